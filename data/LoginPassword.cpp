@@ -1,0 +1,62 @@
+#include "LoginPassword.h"
+
+#include <sodium.h>
+
+#include <QByteArray>
+
+#include <stdexcept>
+
+namespace saldiro::data {
+namespace {
+
+void ensureSodium()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
+}
+
+}  // namespace
+
+QString LoginPasswordStoredForm(const QString& password)
+{
+    ensureSodium();
+    QByteArray utf8 = password.toUtf8();
+    char stored[crypto_pwhash_STRBYTES];
+    const int rc = crypto_pwhash_str(stored, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                                     crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
+    if (rc != 0)
+        throw std::runtime_error("out of memory while hashing the password");
+    return QString::fromLatin1(stored);
+}
+
+bool IsLoginPasswordStoredForm(const QString& stored)
+{
+    return stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
+}
+
+bool LoginPasswordMatches(const QString& typed, const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return false;
+    const QString storedText = stored.toString();
+    if (storedText.isEmpty())
+        return false;
+    ensureSodium();
+    QByteArray typedUtf8 = typed.toUtf8();
+    bool match = false;
+    if (IsLoginPasswordStoredForm(storedText)) {
+        const QByteArray form = storedText.toLatin1();
+        match = crypto_pwhash_str_verify(form.constData(), typedUtf8.constData(),
+                                         static_cast<unsigned long long>(typedUtf8.size()))
+                == 0;
+    } else {
+        const QByteArray clear = storedText.toUtf8();
+        match = clear.size() == typedUtf8.size()
+                && sodium_memcmp(clear.constData(), typedUtf8.constData(), static_cast<size_t>(clear.size())) == 0;
+    }
+    sodium_memzero(typedUtf8.data(), static_cast<size_t>(typedUtf8.size()));
+    return match;
+}
+
+}  // namespace saldiro::data

@@ -1,0 +1,21 @@
+#pragma once
+// The stored form of the login password (the PW row of Tech): an Argon2id string
+// "$argon2id$v=19$m=...,t=...,p=...$<salt>$<hash>" with a new random salt for every password.
+
+#include <QString>
+#include <QVariant>
+
+namespace saldiro::data {
+
+// Hashes a password; the password itself is never kept.
+QString LoginPasswordStoredForm(const QString& password);
+
+// Whether a stored text is in the hashed form (and not a password kept in the clear).
+bool IsLoginPasswordStoredForm(const QString& stored);
+
+// Whether the typed text is the password: verified against the hashed form, or compared
+// exactly and in constant time with a password kept in the clear by older data.
+// A null or empty stored value never matches.
+bool LoginPasswordMatches(const QString& typed, const QVariant& stored);
+
+}  // namespace saldiro::data

@@ -1,0 +1,48 @@
+#pragma once
+// The opening of the data file. Every action opens the file, does its work and closes it.
+// The outermost opening of an action opens the connection (exclusive, full sync) and begins
+// one transaction; openings made while it is open share its connection. When the outermost
+// opening closes, the transaction commits, unless a statement failed or an exception is
+// leaving the action, in which case everything the action wrote is rolled back.
+
+#include "Sqlite.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace saldiro::data {
+
+// Thrown after a statement's failure has been reported: the action stops here.
+struct ActionAborted {};
+
+class Opening {
+public:
+    Opening();
+    // Commits when the outermost opening closes normally. A failing commit is reported
+    // like a failing statement and throws ActionAborted (only when no exception is in flight).
+    ~Opening() noexcept(false);
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    // A reading statement with its parameters bound.
+    Statement select(std::string_view sql, std::initializer_list<QVariant> params = {}) const;
+    // A changing statement run through RunStatement.
+    void run(std::string_view sql, std::initializer_list<QVariant> params = {}) const;
+
+    const Connection& connection() const;
+
+    // True while an action holds the data file open.
+    static bool isOpen();
+
+private:
+    int exceptionsAtStart_;
+};
+
+// Executes a changing statement. On failure: one database error box per engine error,
+// the action's writes are rolled back, and ActionAborted is thrown.
+void RunStatement(Statement& statement);
+
+// Forgets the key derived for the current data file (after the file was replaced).
+void forgetDerivedKey();
+
+}  // namespace saldiro::data

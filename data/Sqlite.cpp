@@ -1,0 +1,222 @@
+#include "Sqlite.h"
+
+#include "SqlFunctions.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+
+namespace saldiro::data {
+
+EngineError errorOf(sqlite3* db, int rc)
+{
+    EngineError e;
+    e.code = db ? sqlite3_extended_errcode(db) : rc;
+    if (e.code == 0)
+        e.code = rc;
+    e.description = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return e;
+}
+
+Connection::Connection(const QString& path, bool create)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const EngineError e = errorOf(db_, rc);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw FatalError{e.code, e.description};
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    registerSqlFunctions(db_);
+}
+
+Connection::~Connection()
+{
+    sqlite3_close_v2(db_);
+}
+
+void Connection::setKey(const QByteArray& key)
+{
+    const int rc = sqlite3_key(db_, key.constData(), static_cast<int>(key.size()));
+    if (rc != SQLITE_OK) {
+        const EngineError e = errorOf(db_, rc);
+        throw FatalError{e.code, e.description};
+    }
+}
+
+void Connection::rekey(const QByteArray& key)
+{
+    const int rc = sqlite3_rekey(db_, key.constData(), static_cast<int>(key.size()));
+    if (rc != SQLITE_OK) {
+        const EngineError e = errorOf(db_, rc);
+        throw FatalError{e.code, e.description};
+    }
+}
+
+Statement Connection::prepare(std::string_view sql) const
+{
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        const EngineError e = errorOf(db_, rc);
+        sqlite3_finalize(stmt);
+        throw FatalError{e.code, e.description};
+    }
+    return Statement(db_, stmt);
+}
+
+EngineError Connection::execute(std::string_view sql) const
+{
+    const std::string text(sql);
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return {};
+    return errorOf(db_, rc);
+}
+
+void Connection::executeOrThrow(std::string_view sql) const
+{
+    const EngineError e = execute(sql);
+    if (e.code != 0)
+        throw FatalError{e.code, e.description};
+}
+
+EngineError Connection::lastError() const
+{
+    return errorOf(db_, sqlite3_errcode(db_));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_)
+{
+    other.stmt_ = nullptr;
+}
+
+Statement& Statement::bind(int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull() || !value.isValid()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        case QMetaType::QDate: {
+            const QByteArray iso = value.toDate().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, iso.constData(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const EngineError e = errorOf(db_, rc);
+        throw FatalError{e.code, e.description};
+    }
+    return *this;
+}
+
+Statement& Statement::bindAll(std::initializer_list<QVariant> values)
+{
+    int index = 1;
+    for (const QVariant& v : values)
+        bind(index++, v);
+    return *this;
+}
+
+bool Statement::next()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const EngineError e = errorOf(db_, rc);
+    throw FatalError{e.code, e.description};
+}
+
+EngineError Statement::execute()
+{
+    int rc;
+    do {
+        rc = sqlite3_step(stmt_);
+    } while (rc == SQLITE_ROW);
+    if (rc == SQLITE_DONE)
+        return {};
+    EngineError e = errorOf(db_, rc);
+    sqlite3_reset(stmt_);
+    return e;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+int Statement::columnIndex(std::string_view name) const
+{
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) {
+        if (sqlite3_strnicmp(sqlite3_column_name(stmt_, i), name.data(), static_cast<int>(name.size())) == 0
+            && sqlite3_column_name(stmt_, i)[name.size()] == '\0')
+            return i;
+    }
+    return -1;
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_NULL:
+        return QVariant();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
+    }
+    }
+}
+
+QVariant Statement::value(std::string_view name) const
+{
+    const int index = columnIndex(name);
+    if (index < 0)
+        throw FatalError{SQLITE_ERROR, QStringLiteral("no such column: %1").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))};
+    return value(index);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+}  // namespace saldiro::data

@@ -1,0 +1,92 @@
+#pragma once
+// The one thin RAII layer over the SQLCipher C API. Nothing outside data/ calls sqlite3_*.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace saldiro::data {
+
+// An engine error: its number (the extended result code) and its description.
+struct EngineError {
+    int code = 0;
+    QString description;
+};
+
+// A failure that nothing in an action handles: the program shows it and ends.
+struct FatalError {
+    int code = 0;
+    QString description;
+};
+
+class Statement;
+
+// An open connection to one database file; closed by the destructor.
+class Connection {
+public:
+    // Opens an existing file for reading and writing; never creates one unless `create`.
+    // Throws FatalError when the engine refuses the file.
+    explicit Connection(const QString& path, bool create = false);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Sets the key: a passphrase, or a raw key written as x'<64 hex digits>'.
+    void setKey(const QByteArray& key);
+    void rekey(const QByteArray& key);
+
+    Statement prepare(std::string_view sql) const;
+    // Runs SQL without parameters or results (pragmas, schema, transaction control).
+    // Returns the engine error, or code 0 when it succeeded.
+    EngineError execute(std::string_view sql) const;
+    void executeOrThrow(std::string_view sql) const;
+
+    EngineError lastError() const;
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// One prepared statement; parameters are bound by position, results read by name or index.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds a value to parameter `index` (from 1): null, whole numbers, doubles,
+    // texts and dates (stored as ISO text).
+    Statement& bind(int index, const QVariant& value);
+    Statement& bindAll(std::initializer_list<QVariant> values);
+
+    // Steps to the next row. Returns false at the end. Throws FatalError on a read error.
+    bool next();
+    // Executes a changing statement to its end; returns the engine error (code 0 on success).
+    EngineError execute();
+
+    int columnCount() const;
+    int columnIndex(std::string_view name) const;  // -1 when the result has no such column
+    QVariant value(int column) const;               // null, qint64, double or QString
+    QVariant value(std::string_view name) const;    // throws FatalError for an unknown column
+    bool isNull(int column) const;
+
+    void reset();
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+EngineError errorOf(sqlite3* db, int rc);
+
+}  // namespace saldiro::data

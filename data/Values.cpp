@@ -1,0 +1,267 @@
+#include "Values.h"
+
+#include "TextPiece.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+namespace saldiro::data {
+namespace {
+
+constexpr double kLargestAmount = 1e13;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The locale's grouping separators; a space-like group also accepts the other spaces,
+// since keyboards type a plain blank where the locale writes a no-break space.
+bool isGroupSeparator(QChar c, const QString& group)
+{
+    if (group.size() != 1)
+        return false;
+    if (isBlank(group.front()))
+        return isBlank(c);
+    return c == group.front();
+}
+
+}  // namespace
+
+std::optional<double> NumberOf(const QString& text)
+{
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QChar decimalChar = decimal.size() == 1 ? decimal.front() : QChar(u',');
+
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && isBlank(text[i]))
+        ++i;
+    while (end > i && isBlank(text[end - 1]))
+        --end;
+
+    QByteArray ascii;
+    if (i < end && (text[i] == u'-' || text[i] == u'+' || text[i] == locale.negativeSign().front())) {
+        if (text[i] != u'+')
+            ascii += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool inFraction = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            ascii += char(c.unicode());
+            ++digits;
+        } else if (c == decimalChar && !inFraction) {
+            ascii += '.';
+            inFraction = true;
+        } else if (!inFraction && isGroupSeparator(c, group) && i > 0 && isAsciiDigit(text[i - 1]) && i + 1 < end
+                   && isAsciiDigit(text[i + 1])) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    bool ok = false;
+    const double value = ascii.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) >= kLargestAmount)
+        return std::nullopt;
+    return value;
+}
+
+bool IsNumber(const QString& text)
+{
+    return NumberOf(text).has_value();
+}
+
+double RoundAmount(double value)
+{
+    const double rounded = std::floor(value * 100.0 + 0.5) / 100.0;
+    return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
+}
+
+double RoundAmount(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return 0.0;
+    return RoundAmount(value.toDouble());
+}
+
+QString NumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    const double shown = std::strtod(buffer, nullptr);
+    if (shown == 0.0)
+        return QStringLiteral("0");
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+    const int decimals = std::clamp(14 - exponent, 0, 340);
+    QString text = QString::number(shown, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
+}
+
+QString NumberText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid() || value.toString().isEmpty())
+        return QStringLiteral("0");
+    return NumberText(value.toDouble());
+}
+
+std::optional<QDate> DateOf(const QString& text)
+{
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The order of day, month and year in the locale's short format.
+    const qsizetype dayAt = format.indexOf(u'd');
+    const qsizetype monthAt = format.indexOf(u'M');
+    const qsizetype yearAt = format.indexOf(u'y');
+    if (dayAt < 0 || monthAt < 0 || yearAt < 0)
+        return std::nullopt;
+    QChar separator = u'.';
+    for (QChar c : format) {
+        if (!c.isLetter()) {
+            separator = c;
+            break;
+        }
+    }
+
+    const QString trimmed = text.trimmed();
+    QStringList parts;
+    QString current;
+    QChar usedSeparator;
+    for (QChar c : trimmed) {
+        if (isAsciiDigit(c)) {
+            current += c;
+        } else if (c == separator || c == u'.' || c == u'/' || c == u'-') {
+            if (!usedSeparator.isNull() && c != usedSeparator)
+                return std::nullopt;
+            usedSeparator = c;
+            parts << current;
+            current.clear();
+        } else {
+            return std::nullopt;
+        }
+    }
+    parts << current;
+    if (parts.size() != 3)
+        return std::nullopt;
+
+    struct Field {
+        qsizetype at;
+        char kind;
+    };
+    Field order[3] = {{dayAt, 'd'}, {monthAt, 'M'}, {yearAt, 'y'}};
+    std::sort(std::begin(order), std::end(order), [](const Field& a, const Field& b) { return a.at < b.at; });
+    int day = 0, month = 0, year = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString& part = parts[k];
+        if (part.isEmpty())
+            return std::nullopt;
+        const int number = part.toInt();
+        switch (order[k].kind) {
+        case 'd':
+            if (part.size() > 2)
+                return std::nullopt;
+            day = number;
+            break;
+        case 'M':
+            if (part.size() > 2)
+                return std::nullopt;
+            month = number;
+            break;
+        default:
+            if (part.size() == 2)
+                year = number < 30 ? 2000 + number : 1900 + number;
+            else if (part.size() == 4)
+                year = number;
+            else
+                return std::nullopt;
+        }
+    }
+    if (year < 1000)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool IsDate(const QString& text)
+{
+    return DateOf(text).has_value();
+}
+
+QString DateText(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QDate StoredDate(const QVariant& stored)
+{
+    if (stored.isNull() || !stored.isValid())
+        return {};
+    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
+}
+
+QString CodeNameItem(const QVariant& code, const QVariant& name)
+{
+    QString codeText;
+    if (!code.isNull() && code.isValid()) {
+        const double number = code.toDouble();
+        codeText = number == std::floor(number) ? QString::number(code.toLongLong()) : NumberText(number);
+    }
+    return codeText + QStringLiteral(" - ") + (name.isNull() ? QString() : name.toString());
+}
+
+QString CodePart(const QString& item)
+{
+    return TextPiece(item, QStringLiteral(" -"), 1);
+}
+
+std::optional<qint64> CodeOf(const QString& item)
+{
+    bool ok = false;
+    const qint64 code = CodePart(item).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return code;
+}
+
+QString NamePart(const QString& item)
+{
+    return TextPiece(item, QStringLiteral("- "), 2);
+}
+
+const QStringList& MonthNames()
+{
+    static const QStringList names{
+        QStringLiteral("Январь"),  QStringLiteral("Февраль"), QStringLiteral("Март"),
+        QStringLiteral("Апрель"),  QStringLiteral("Май"),     QStringLiteral("Июнь"),
+        QStringLiteral("Июль"),    QStringLiteral("Август"),  QStringLiteral("Сентябрь"),
+        QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"),  QStringLiteral("Декабрь"),
+    };
+    return names;
+}
+
+}  // namespace saldiro::data

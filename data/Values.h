@@ -1,0 +1,47 @@
+#pragma once
+// How amounts, dates and list items travel between the windows' texts and the data file.
+// Every conversion follows the user's locale (QLocale()).
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace saldiro::data {
+
+// Amount texts. A number is: blanks, an optional sign, digits (the locale's digit grouping
+// allowed between them) with at most one decimal separator of the locale, blanks.
+// Not numbers: exponents, currency signs, other digits than 0-9, and values that are not
+// finite or whose magnitude is 10^13 or more (beyond that two decimals are not kept exactly).
+bool IsNumber(const QString& text);
+std::optional<double> NumberOf(const QString& text);  // not rounded; nullopt when not a number
+
+// floor(x * 100 + 0.5) / 100 in double precision: halves go towards plus infinity.
+double RoundAmount(double value);
+double RoundAmount(const QVariant& value);  // null counts as 0
+
+// The shortest decimal form with at most 15 significant digits, no grouping, no trailing
+// zeros, the locale's decimal separator. Null or empty counts as 0.
+QString NumberText(double value);
+QString NumberText(const QVariant& value);
+
+// Operation dates: day, month and year in the locale's short date order, separated by the
+// locale's date separator (also "/" or "-"); a two-digit year means 1930-2029.
+bool IsDate(const QString& text);
+std::optional<QDate> DateOf(const QString& text);
+QString DateText(const QDate& date);  // the locale's short date format: 15.03.2006
+// A date as stored in the data file (ISO text); invalid when it is none.
+QDate StoredDate(const QVariant& stored);
+
+// Code-name items of the lists: "12 - Продукты".
+QString CodeNameItem(const QVariant& code, const QVariant& name);
+QString CodePart(const QString& item);               // "12"; empty for an empty item
+std::optional<qint64> CodeOf(const QString& item);   // the code part as a whole number
+QString NamePart(const QString& item);               // " Продукты"
+
+// The month names, January first.
+const QStringList& MonthNames();
+
+}  // namespace saldiro::data

@@ -1,0 +1,28 @@
+#include "HelpViewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace saldiro::shell {
+
+HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Сальдиро — помощь"));
+    resize(760, 640);
+    auto* browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HelpText"));
+    browser->setOpenLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    QFile file(helpFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        browser->setHtml(QString::fromUtf8(file.readAll()));
+    } else {
+        browser->setPlainText(QStringLiteral("Файл помощи не найден: ") + helpFile);
+    }
+}
+
+}  // namespace saldiro::shell

@@ -1,0 +1,171 @@
+#include "MainFrame.h"
+
+#include "HelpViewer.h"
+#include "PasswordWindow.h"
+#include "SplashWindow.h"
+
+#include "analytics/AnalyticsWindow.h"
+#include "charts/ChartsWindow.h"
+#include "data/DataFile.h"
+#include "operations/OperationsWindow.h"
+#include "service/ServiceWindow.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace saldiro::shell {
+namespace {
+
+// Fixed places of the windows inside the client area.
+constexpr QPoint kOperationsPlace{8, 8};
+constexpr QPoint kPasswordPlace{300, 200};
+constexpr QPoint kServicePlace{40, 40};
+constexpr QPoint kAnalyticsPlace{60, 24};
+constexpr QPoint kChartsPlace{90, 50};
+
+}  // namespace
+
+MainFrame::MainFrame()
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Сальдиро (Версия 2.0)"));
+    setWindowIcon(QIcon(QStringLiteral(":/resources/saldiro.png")));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("ClientArea"));
+    area_->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(area_);
+    resize(initialClientSize());
+}
+
+MainFrame::~MainFrame() = default;
+
+QSize MainFrame::initialClientSize()
+{
+    return {1100, 760};
+}
+
+QMdiSubWindow* MainFrame::addChild(QWidget* window, const QPoint& position, Qt::WindowFlags flags)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
+    // A fixed-size window keeps its size inside the frame.
+    if (window->minimumSize() == window->maximumSize())
+        sub->setFixedSize(sub->sizeHint());
+    sub->move(position);
+    sub->show();
+    return sub;
+}
+
+void MainFrame::closeChild(QWidget* window)
+{
+    if (!window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+operations::OperationsWindow* MainFrame::showOperationsWindow()
+{
+    if (operations_) {
+        area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(operations_->parentWidget()));
+        return operations_;
+    }
+    operations_ = new operations::OperationsWindow;
+    auto* ops = operations_.data();
+    connect(ops, &operations::OperationsWindow::serviceRequested, this, [this] { showServiceWindow(); });
+    connect(ops, &operations::OperationsWindow::analyticsRequested, this, [this] { showAnalyticsWindow(); });
+    connect(ops, &operations::OperationsWindow::helpRequested, this, [this] { showHelp(); });
+    connect(ops, &operations::OperationsWindow::exitRequested, this, [this] { close(); });
+    // Closing the operations window closes the windows opened from it.
+    connect(ops, &QObject::destroyed, this, [this] {
+        closeChild(service_);
+        closeChild(analytics_);
+        closeChild(charts_);
+    });
+    addChild(ops, kOperationsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                                        | Qt::WindowCloseButtonHint);
+    return ops;
+}
+
+PasswordWindow* MainFrame::showPasswordWindow()
+{
+    if (password_)
+        return password_;
+    password_ = new PasswordWindow;
+    auto* window = password_.data();
+    connect(window, &PasswordWindow::accepted, this, [this] {
+        closeChild(password_);
+        showOperationsWindow();
+    });
+    connect(window, &PasswordWindow::rejected, this, [this] {
+        closeChild(password_);
+        close();
+    });
+    addChild(window, kPasswordPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    return window;
+}
+
+SplashWindow* MainFrame::showSplash()
+{
+    if (splash_)
+        return splash_;
+    splash_ = new SplashWindow(initialClientSize());
+    QMdiSubWindow* sub = addChild(splash_, QPoint(0, 0), Qt::FramelessWindowHint);
+    sub->setFixedSize(initialClientSize());
+    sub->raise();
+    area_->setActiveSubWindow(sub);
+    return splash_;
+}
+
+service::ServiceWindow* MainFrame::showServiceWindow()
+{
+    if (!service_) {
+        service_ = new service::ServiceWindow(operations_);
+        connect(service_.data(), &service::ServiceWindow::programEndRequested, this, [this] { close(); });
+        addChild(service_, kServicePlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(service_->parentWidget()));
+    return service_;
+}
+
+analytics::AnalyticsWindow* MainFrame::showAnalyticsWindow()
+{
+    if (!analytics_) {
+        analytics_ = new analytics::AnalyticsWindow;
+        connect(analytics_.data(), &analytics::AnalyticsWindow::chartsRequested, this, [this] {
+            showChartsWindow()->ChartBegin();
+        });
+        addChild(analytics_, kAnalyticsPlace,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(analytics_->parentWidget()));
+    return analytics_;
+}
+
+charts::ChartsWindow* MainFrame::showChartsWindow()
+{
+    if (!charts_) {
+        charts_ = new charts::ChartsWindow(analytics_);
+        addChild(charts_, kChartsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(charts_->parentWidget()));
+    return charts_;
+}
+
+void MainFrame::showHelp()
+{
+    if (!help_) {
+        help_ = new HelpViewer(QDir(data::programDirectory()).filePath(QStringLiteral("saldiro.hlp")), this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+}  // namespace saldiro::shell

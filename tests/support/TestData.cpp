@@ -1,0 +1,140 @@
+#include "TestData.h"
+
+#include "data/Clock.h"
+#include "data/DataFile.h"
+#include "data/Opening.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace saldiro::testing {
+
+QString TestData::pristineDataFile()
+{
+    const QString fromEnvironment = qEnvironmentVariable("SALDIRO_PRISTINE_DATA_FILE");
+    return fromEnvironment.isEmpty() ? QStringLiteral(SALDIRO_DEFAULT_PRISTINE) : fromEnvironment;
+}
+
+QString TestData::binaryDirectory()
+{
+    const QString fromEnvironment = qEnvironmentVariable("SALDIRO_BINARY_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(SALDIRO_DEFAULT_BINARY_DIR) : fromEnvironment;
+}
+
+TestData::TestData(const QDate& today)
+{
+    if (!dir_.isValid())
+        qFatal("cannot make a temporary program directory");
+    if (!QFile::copy(pristineDataFile(), dataFile()))
+        qFatal("cannot copy the pristine data file %s", qPrintable(pristineDataFile()));
+    QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
+    data::setProgramDirectory(dir_.path());
+    data::setToday(today);
+}
+
+TestData::~TestData()
+{
+    data::setToday(QDate());
+}
+
+QString TestData::directory() const
+{
+    return dir_.path();
+}
+
+QString TestData::dataFile() const
+{
+    return dir_.filePath(QStringLiteral("sr.mdb"));
+}
+
+QString TestData::backupFile() const
+{
+    return dir_.filePath(QStringLiteral("sr_backup.mdb"));
+}
+
+void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
+{
+    data::Opening db;
+    data::Statement st = db.select(sql, params);
+    const data::EngineError e = st.execute();
+    if (e.code != 0)
+        qFatal("fixture statement failed: %s: %s", sql, qPrintable(e.description));
+}
+
+QVariant TestData::scalar(const char* sql, std::initializer_list<QVariant> params)
+{
+    data::Opening db;
+    data::Statement st = db.select(sql, params);
+    return st.next() ? st.value(0) : QVariant();
+}
+
+QList<QVariantList> TestData::rows(const char* sql, std::initializer_list<QVariant> params)
+{
+    data::Opening db;
+    data::Statement st = db.select(sql, params);
+    QList<QVariantList> result;
+    while (st.next()) {
+        QVariantList row;
+        for (int i = 0; i < st.columnCount(); ++i)
+            row << st.value(i);
+        result << row;
+    }
+    return result;
+}
+
+qint64 TestData::count(const char* table)
+{
+    const QByteArray sql = QByteArray("SELECT count(*) FROM ") + table;
+    return scalar(sql.constData()).toLongLong();
+}
+
+void TestData::setRemainder(double remainder)
+{
+    exec("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {remainder});
+}
+
+double TestData::remainder()
+{
+    return scalar("SELECT F2 FROM Tech WHERE F0 = 'OSTATOK'").toDouble();
+}
+
+void TestData::addAccount(qint64 code, const QString& name)
+{
+    exec("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
+}
+
+void TestData::addPurse(qint64 code, const QString& name, std::optional<double> balance)
+{
+    exec("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    if (balance)
+        exec("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {code, *balance});
+}
+
+void TestData::addBank(const QDate& date, double amount, const QString& comment)
+{
+    exec("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {date, amount, comment});
+}
+
+void TestData::addExpense(const QDate& date, qint64 account, double amount, const QString& name,
+                          const QString& note, qint64 purse)
+{
+    exec("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+         {date, account, amount, name, note, purse});
+}
+
+void TestData::setLoginPassword(const QVariant& stored)
+{
+    exec("DELETE FROM Tech WHERE F0 = 'PW'");
+    if (stored.isValid())
+        exec("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)", {stored});
+}
+
+QByteArray TestData::fileBytes() const
+{
+    QFile file(dataFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+}  // namespace saldiro::testing

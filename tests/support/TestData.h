@@ -1,0 +1,51 @@
+#pragma once
+// A fresh program directory for one test: a copy of the pristine data file, a fixed "today",
+// and direct access to the file's rows through the data layer.
+
+#include <QDate>
+#include <QList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <initializer_list>
+#include <optional>
+
+namespace saldiro::testing {
+
+class TestData {
+public:
+    // Copies the pristine data file into a new temporary program directory and fixes today.
+    explicit TestData(const QDate& today = QDate(2006, 3, 15));
+    ~TestData();
+    TestData(const TestData&) = delete;
+    TestData& operator=(const TestData&) = delete;
+
+    QString directory() const;
+    QString dataFile() const;   // <directory>/sr.mdb
+    QString backupFile() const; // <directory>/sr_backup.mdb
+    static QString pristineDataFile();
+    static QString binaryDirectory();
+
+    // One committed action each.
+    void exec(const char* sql, std::initializer_list<QVariant> params = {});
+    QVariant scalar(const char* sql, std::initializer_list<QVariant> params = {});
+    QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> params = {});
+    qint64 count(const char* table);
+
+    // Common fixtures.
+    void setRemainder(double remainder);
+    double remainder();
+    void addAccount(qint64 code, const QString& name);
+    void addPurse(qint64 code, const QString& name, std::optional<double> balance = 0.0);
+    void addBank(const QDate& date, double amount, const QString& comment = {});
+    void addExpense(const QDate& date, qint64 account, double amount, const QString& name = {},
+                    const QString& note = {}, qint64 purse = 1);
+    void setLoginPassword(const QVariant& stored);  // null removes the row
+
+    QByteArray fileBytes() const;  // the data file as it lies on disk
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace saldiro::testing
