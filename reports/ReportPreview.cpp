@@ -1,0 +1,10 @@
+#include "ReportPreview.h"
+
+namespace saldiro::reports {
+
+QWidget* showReportPreview(QWidget*, const ReportRequest&)
+{
+    return nullptr;
+}
+
+}  // namespace saldiro::reports

@@ -1,0 +1,23 @@
+#pragma once
+// The printed reports: a layout data file (resources/reports/*.json) filled from a details
+// table and shown in a non-modal print preview that prints and exports to PDF.
+
+#include <QMap>
+#include <QString>
+
+class QAbstractItemModel;
+class QWidget;
+
+namespace saldiro::reports {
+
+struct ReportRequest {
+    QString layout;                 // "DataReport1" (receipts) or "DataReport2" (expenses)
+    QString windowTitle;            // the preview's title
+    QMap<QString, QString> labels;  // texts of the layout's named labels (L6, L7, ...)
+    const QAbstractItemModel* details = nullptr;  // the rows of the details band
+};
+
+// Shows the report in a non-modal print preview over `parent`. Returns the preview window.
+QWidget* showReportPreview(QWidget* parent, const ReportRequest& request);
+
+}  // namespace saldiro::reports
