@@ -17,8 +17,9 @@ public:
     QString yearText() const;
 
 signals:
-    // "Пересчитать" with "Диаграмма" ticked: the frame opens or refreshes the charts window.
-    void chartsRequested();
+    // "Пересчитать" with "Диаграмма" ticked: the frame opens the charts window (or brings it
+    // to the front) and writes its period boxes. An empty month item leaves T1 as it is.
+    void chartsRequested(const QString& monthItem, const QString& year);
 };
 
 }  // namespace saldiro::analytics

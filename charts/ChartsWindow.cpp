@@ -15,4 +15,6 @@ ChartsWindow::~ChartsWindow() = default;
 
 void ChartsWindow::ChartBegin() {}
 
+void ChartsWindow::setPeriodTexts(const QString&, const QString&) {}
+
 }  // namespace saldiro::charts

@@ -138,9 +138,10 @@ analytics::AnalyticsWindow* MainFrame::showAnalyticsWindow()
 {
     if (!analytics_) {
         analytics_ = new analytics::AnalyticsWindow;
-        connect(analytics_.data(), &analytics::AnalyticsWindow::chartsRequested, this, [this] {
-            showChartsWindow()->ChartBegin();
-        });
+        connect(analytics_.data(), &analytics::AnalyticsWindow::chartsRequested, this,
+                [this](const QString& monthItem, const QString& year) {
+                    showChartsWindow()->setPeriodTexts(monthItem, year);
+                });
         addChild(analytics_, kAnalyticsPlace,
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
