@@ -96,11 +96,11 @@ std::unique_ptr<Connection> openDataFile()
             throw explained(e);
     };
     check("PRAGMA busy_timeout = 250");
-    check("PRAGMA locking_mode = EXCLUSIVE");
     check("PRAGMA journal_mode = DELETE");
     check("PRAGMA synchronous = FULL");
-    check("BEGIN EXCLUSIVE");
-    // The first read tells a wrong password or a damaged file.
+    // The first read tells a wrong password or a damaged file. It also rolls back the journal
+    // of an action cut off by a crash; done before the exclusive mode, so the journal is deleted
+    // and not kept beside the file.
     {
         Statement probe = connection->prepare("PRAGMA application_id");
         bool hasRow = false;
@@ -113,15 +113,38 @@ std::unique_ptr<Connection> openDataFile()
             throw FatalError{SQLITE_NOTADB, QStringLiteral("file is not a data file of Сальдиро: ") + path};
         }
     }
+    check("PRAGMA locking_mode = EXCLUSIVE");
+    check("BEGIN EXCLUSIVE");
     return connection;
+}
+
+// A journal left beside the file after a clean close holds nothing to undo: the opening has
+// rolled back any journal of a crashed action, and a journal that the engine ignored (its
+// header never written) would otherwise stay beside the file and make it look torn.
+void removeColdJournal()
+{
+    const QString journal = dataFilePath() + QStringLiteral("-journal");
+    if (QFile::exists(journal))
+        QFile::remove(journal);
+}
+
+void closeConnection(SharedOpening& s, bool clean)
+{
+    s.connection.reset();
+    s.failed = false;
+    if (clean)
+        removeColdJournal();
 }
 
 void rollbackAndClose(SharedOpening& s)
 {
-    if (s.connection)
-        s.connection->execute("ROLLBACK");
-    s.connection.reset();
-    s.failed = false;
+    bool clean = true;
+    if (s.connection) {
+        const EngineError e = s.connection->execute("ROLLBACK");
+        // "no transaction is active": the engine has already rolled back on its own.
+        clean = e.code == 0 || e.code == SQLITE_ERROR;
+    }
+    closeConnection(s, clean);
 }
 
 }  // namespace
@@ -152,7 +175,7 @@ Opening::~Opening() noexcept(false)
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
-    s.connection.reset();
+    closeConnection(s, true);
 }
 
 Statement Opening::select(std::string_view sql, std::initializer_list<QVariant> params) const

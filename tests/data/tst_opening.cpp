@@ -14,34 +14,61 @@
 using namespace saldiro;
 using saldiro::testing::TestData;
 
+namespace {
+
+// A child process started in `mode` on `dir`, once it has said it is ready.
+struct Child {
+    QProcess process;
+    Child(const char* mode, const QString& dir)
+    {
+        process.start(QStringLiteral(OPENING_CHILD), {QString::fromLatin1(mode), dir});
+        process.waitForReadyRead(10000);
+    }
+    ~Child()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool ready() { return process.readAllStandardOutput().startsWith("ready"); }
+};
+
+}  // namespace
+
 class OpeningTest : public QObject {
     Q_OBJECT
 private slots:
-    void lookupFieldFindsLastRowAndTellsNullFromNothing();
-    void failingStatementRollsBackTheWholeAction();
+    void lookupField();
+    void runStatementRollsBackTheWholeAction();
     void nestedOpeningsShareOneTransaction();
+    void failedOpeningIsFatalAndChangesNothing_data();
+    void failedOpeningIsFatalAndChangesNothing();
+    void killedActionLeavesTheFileAsBefore();
 };
 
-void OpeningTest::lookupFieldFindsLastRowAndTellsNullFromNothing()
+void OpeningTest::lookupField()
 {
     TestData data;
     shell::ScriptedDialogService dialogs;
     data.setRemainder(850.51);
-    data.exec("INSERT INTO Cur (F0, F1) VALUES (2, 99.5)");
-    data::runAction([] {
-        const auto remainder = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"));
-        QVERIFY(remainder.has_value());
-        QCOMPARE(remainder->toDouble(), 850.51);
+    data.exec("INSERT INTO Cur (F0, F1) VALUES (2, 99.5)");  // a second row 2: the last one wins
+    const bool completed = data::runAction([] {
+        QCOMPARE(data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"))->toDouble(), 850.51);
         QVERIFY(!data::LookupField("Tech", "F1", QStringLiteral("PW")).has_value());
         const auto backup = data::LookupField("Tech", "F3", QStringLiteral("BACKUP"));
         QVERIFY(backup.has_value());
         QVERIFY(backup->isNull());
         QCOMPARE(data::LookupField("Cur", "F1", 2)->toDouble(), 99.5);
     });
+    QVERIFY(completed);
     QVERIFY(dialogs.shown().isEmpty());
+
+    // A name outside the schema never reaches the SQL text.
+    QVERIFY(!data::runAction([] { data::LookupField("Tech; DROP TABLE Bank", "F1", 1); }));
+    QVERIFY(dialogs.fatalErrorShown());
+    QCOMPARE(data.count("Bank"), 0);
 }
 
-void OpeningTest::failingStatementRollsBackTheWholeAction()
+void OpeningTest::runStatementRollsBackTheWholeAction()
 {
     TestData data;
     shell::ScriptedDialogService dialogs;
@@ -50,7 +77,8 @@ void OpeningTest::failingStatementRollsBackTheWholeAction()
         [&] {
             data::Opening db;
             db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QStringLiteral("ok")});
-            db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QString(300, u'x')});
+            db.run("UPDATE Tech SET F2 = 10 WHERE F0 = 'OSTATOK'");
+            db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QString(256, u'x')});
             later = true;
         },
         [&] { aborted = true; });
@@ -58,23 +86,98 @@ void OpeningTest::failingStatementRollsBackTheWholeAction()
     QVERIFY(aborted);
     QVERIFY(!later);
     QCOMPARE(data.count("Bank"), 0);
+    QCOMPARE(data.remainder(), 0.0);
     QCOMPARE(dialogs.shown().size(), 1);
-    QCOMPARE(dialogs.shown()[0].title, QStringLiteral("saldiro"));
-    QVERIFY(dialogs.shown()[0].text.startsWith(QStringLiteral("Error number: 275\r")));
+    const shell::RecordedDialog& box = dialogs.shown()[0];
+    QCOMPARE(box.kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(box.title, QStringLiteral("saldiro"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY(!box.centred);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Error number: 275\rCHECK constraint failed")), qPrintable(box.text));
 }
 
 void OpeningTest::nestedOpeningsShareOneTransaction()
 {
     TestData data;
     shell::ScriptedDialogService dialogs;
-    data::runAction([] {
+    const bool completed = data::runAction([] {
         data::Opening outer;
         outer.run("UPDATE Tech SET F2 = 5 WHERE F0 = 'OSTATOK'");
-        QCOMPARE(data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"))->toDouble(), 5.0);
+        {
+            data::Opening inner;
+            inner.run("INSERT INTO Cur (F0, F1) VALUES (9, 1)");
+        }
         QVERIFY(data::Opening::isOpen());
+        QCOMPARE(data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"))->toDouble(), 5.0);
     });
+    QVERIFY(completed);
     QVERIFY(!data::Opening::isOpen());
     QCOMPARE(data.remainder(), 5.0);
+    QCOMPARE(data.scalar("SELECT count(*) FROM Cur WHERE F0 = 9").toInt(), 1);
+}
+
+void OpeningTest::failedOpeningIsFatalAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing file") << "missing" << 14;
+    QTest::newRow("wrong password") << "password" << 26;
+    QTest::newRow("held by another process") << "held" << 5;
+}
+
+void OpeningTest::failedOpeningIsFatalAndChangesNothing()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, code);
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    std::unique_ptr<Child> holder;
+    if (cause == u"missing")
+        QFile::remove(data.dataFile());
+    if (cause == u"password")
+        qputenv("SALDIRO_DATABASE_PASSWORD", "not the password");
+    if (cause == u"held") {
+        holder = std::make_unique<Child>("hold", data.directory());
+        QVERIFY(holder->ready());
+    }
+    const QByteArray before = data.fileBytes();
+
+    bool reached = false;
+    const bool completed = data::runAction([&] {
+        data::Opening db;
+        db.run("UPDATE Tech SET F2 = 1 WHERE F0 = 'OSTATOK'");
+        reached = true;
+    });
+    qunsetenv("SALDIRO_DATABASE_PASSWORD");
+    data::forgetDerivedKey();
+
+    QVERIFY(!completed);
+    QVERIFY(!reached);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.shown()[0].kind, shell::DialogKind::FatalError);
+    QVERIFY2(dialogs.shown()[0].text.startsWith(QStringLiteral("Error number: %1\r").arg(code)),
+             qPrintable(dialogs.shown()[0].text));
+    QCOMPARE(data.fileBytes(), before);
+    QVERIFY(!data::Opening::isOpen());
+}
+
+void OpeningTest::killedActionLeavesTheFileAsBefore()
+{
+    TestData data;
+    data.setRemainder(100);
+    const QList<QVariantList> before = data.rows("SELECT * FROM Bank UNION ALL SELECT F0, F1, F2, F3 FROM Tech");
+    {
+        Child half("half", data.directory());
+        QVERIFY(half.ready());
+    }  // killed with its first statement written into the file and not committed
+    QVERIFY(QFile::exists(data.dataFile() + QStringLiteral("-journal")));
+
+    shell::ScriptedDialogService dialogs;
+    // The next opening rolls the half action back (the pages are encrypted anew, so the
+    // bytes differ while the rows are the same).
+    QCOMPARE(data.rows("SELECT * FROM Bank UNION ALL SELECT F0, F1, F2, F3 FROM Tech"), before);
+    QVERIFY(!QFile::exists(data.dataFile() + QStringLiteral("-journal")));
+    QCOMPARE(data.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 SALDIRO_TEST_MAIN(OpeningTest)

@@ -1,5 +1,9 @@
+// Amounts, dates and list items under Russian settings.
+
 #include "support/TestMain.h"
 
+#include "data/Currency.h"
+#include "data/TextPiece.h"
 #include "data/Values.h"
 
 using namespace saldiro::data;
@@ -7,24 +11,224 @@ using namespace saldiro::data;
 class ValuesTest : public QObject {
     Q_OBJECT
 private slots:
+    void numbers_data();
+    void numbers();
     void rounding_data();
     void rounding();
+    void numberText_data();
+    void numberText();
+    void dates_data();
+    void dates();
+    void dateText();
+    void textPiece_data();
+    void textPiece();
+    void items_data();
+    void items();
+    void currencyText_data();
+    void currencyText();
 };
+
+void ValuesTest::numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "25,5" << true << 25.5;
+    QTest::newRow("negative") << "-3" << true << -3.0;
+    QTest::newRow("plus sign") << "+7" << true << 7.0;
+    QTest::newRow("blanks around") << "  100  " << true << 100.0;
+    QTest::newRow("group no-break space") << QString("1\u00a0000,5") << true << 1000.5;
+    QTest::newRow("group plain blank") << "12 345" << true << 12345.0;
+    QTest::newRow("leading comma") << ",5" << true << 0.5;
+    QTest::newRow("zero") << "0" << true << 0.0;
+    QTest::newRow("largest kept") << "9999999999999,99" << true << 9999999999999.99;
+    QTest::newRow("10^13 is too large") << "10000000000000" << false << 0.0;
+    QTest::newRow("just under 10^13") << "999999999999,99" << true << 999999999999.99;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blanks only") << "   " << false << 0.0;
+    QTest::newRow("dot is not the separator") << "25.5" << false << 0.0;
+    QTest::newRow("two separators") << "1,2,3" << false << 0.0;
+    QTest::newRow("exponent") << "1e5" << false << 0.0;
+    QTest::newRow("overflow") << "1e309" << false << 0.0;
+    QTest::newRow("NaN") << "NaN" << false << 0.0;
+    QTest::newRow("infinity sign") << QString("\u221e") << false << 0.0;
+    QTest::newRow("currency sign") << QString("100\u20bd") << false << 0.0;
+    QTest::newRow("full-width digits") << QString("\uff11\uff12") << false << 0.0;
+    QTest::newRow("sign then blank") << "- 5" << false << 0.0;
+    QTest::newRow("trailing sign") << "5-" << false << 0.0;
+    QTest::newRow("only a sign") << "-" << false << 0.0;
+    QTest::newRow("only a separator") << "," << false << 0.0;
+}
+
+void ValuesTest::numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    QCOMPARE(IsNumber(text), isNumber);
+    if (isNumber)
+        QCOMPARE(*NumberOf(text), value);
+}
 
 void ValuesTest::rounding_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("0,125") << "0,125" << "0,13";
-    QTest::newRow("-0,125") << "-0,125" << "-0,12";
-    QTest::newRow("1,005") << "1,005" << "1";
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("25,505") << 25.505 << 25.51;
+    QTest::newRow("0,005") << 0.005 << 0.01;
+    QTest::newRow("-0,005 to zero") << -0.005 << 0.0;
+    QTest::newRow("0,125 upward") << 0.125 << 0.13;
+    QTest::newRow("-0,125 upward") << -0.125 << -0.12;
+    QTest::newRow("1,005 in double is below the half") << 1.005 << 1.0;
+    QTest::newRow("10,005") << 10.005 << 10.01;
+    QTest::newRow("whole") << 300.0 << 300.0;
 }
 
 void ValuesTest::rounding()
 {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(RoundAmount(value), rounded);
+    QVERIFY(!std::signbit(RoundAmount(-0.005)));
+    QCOMPARE(RoundAmount(QVariant()), 0.0);
+}
+
+void ValuesTest::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("125.5") << 125.5 << "125,5";
+    QTest::newRow("100") << 100.0 << "100";
+    QTest::newRow("-0.12") << -0.12 << "-0,12";
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0,3";
+    QTest::newRow("-0,005 rounded") << RoundAmount(-0.005) << "0";
+    QTest::newRow("no grouping") << 1234567.25 << "1234567,25";
+    QTest::newRow("large, no exponent") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("small, no exponent") << 0.00001 << "0,00001";
+    QTest::newRow("850.51") << 1000 + 250.5 - 300 - 99.99 << "850,51";
+}
+
+void ValuesTest::numberText()
+{
+    QFETCH(double, value);
     QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(NumberText(RoundAmount(*NumberOf(text))), shown);
+    QCOMPARE(NumberText(value), text);
+}
+
+void ValuesTest::dates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("short") << "1.3.2006" << QDate(2006, 3, 1);
+    QTest::newRow("full") << "15.03.2006" << QDate(2006, 3, 15);
+    QTest::newRow("two-digit year") << "15.03.06" << QDate(2006, 3, 15);
+    QTest::newRow("slashes") << "15/03/2006" << QDate(2006, 3, 15);
+    QTest::newRow("blanks around") << " 15.03.2006 " << QDate(2006, 3, 15);
+    QTest::newRow("leap day") << "29.02.2008" << QDate(2008, 2, 29);
+    QTest::newRow("no leap day") << "29.02.2005" << QDate();
+    QTest::newRow("31 April") << "31.04.2006" << QDate();
+    QTest::newRow("zeros") << "00.00.0000" << QDate();
+    QTest::newRow("month 13") << "32.13.2006" << QDate();
+    QTest::newRow("letters") << "abc" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("two parts") << "15.03" << QDate();
+    QTest::newRow("mixed separators") << "15.03/2006" << QDate();
+    QTest::newRow("three-digit year") << "15.03.206" << QDate();
+}
+
+void ValuesTest::dates()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(IsDate(text), date.isValid());
+    if (date.isValid())
+        QCOMPARE(*DateOf(text), date);
+}
+
+void ValuesTest::dateText()
+{
+    QCOMPARE(DateText(QDate(2006, 3, 15)), QStringLiteral("15.03.2006"));
+    QCOMPARE(*DateOf(DateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
+}
+
+void ValuesTest::textPiece_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("code of an item") << "12 - Food" << " -" << 1 << "12";
+    QTest::newRow("rest keeps the hyphen") << "12 - Food" << " -" << 2 << "- Food";
+    QTest::newRow("name part: code and blank") << "12 - Food" << "- " << 1 << "12 ";
+    QTest::newRow("name part") << "12 - Food" << "- " << 2 << " Food";
+    QTest::newRow("no separator") << "7" << " -" << 1 << "7";
+    QTest::newRow("March") << QString("3 - Март") << " -" << 2 << QString("- Март");
+    QTest::newRow("third piece") << QString("5 - Еда - дом") << " -" << 3 << QString("- дом");
+    QTest::newRow("empty text") << "" << " -" << 1 << "";
+    QTest::newRow("past the last piece") << "1 - a" << " -" << 5 << "";
+    QTest::newRow("n is 0") << "1 - a" << " -" << 0 << "";
+    QTest::newRow("separator is the marker") << QString("a\u0002b") << QString("\u0002") << 2 << "b";
+    QTest::newRow("overlapping occurrences") << "a---b" << "--" << 3 << "-b";
+}
+
+void ValuesTest::textPiece()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(int, n);
+    QFETCH(QString, piece);
+    QCOMPARE(TextPiece(text, separator, n), piece);
+    QVERIFY(!TextPiece(text, separator, n).isNull());
+    QCOMPARE(TextPiece(QString(), separator, n), QString(""));
+}
+
+void ValuesTest::items_data()
+{
+    QTest::addColumn<QVariant>("code");
+    QTest::addColumn<QVariant>("name");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("codePart");
+    QTest::addColumn<QString>("namePart");
+    QTest::newRow("account") << QVariant(qint64(12)) << QVariant(QString("Продукты")) << QString("12 - Продукты")
+                             << "12" << QString(" Продукты");
+    QTest::newRow("two hyphens") << QVariant(qint64(7)) << QVariant(QString("Транспорт - личный"))
+                                 << QString("7 - Транспорт - личный") << "7" << QString(" Транспорт ");
+    QTest::newRow("null name") << QVariant(qint64(3)) << QVariant() << "3 - " << "3" << " ";
+    QTest::newRow("code stored as REAL") << QVariant(4.0) << QVariant(QString("x")) << "4 - x" << "4" << " x";
+}
+
+void ValuesTest::items()
+{
+    QFETCH(QVariant, code);
+    QFETCH(QVariant, name);
+    QFETCH(QString, item);
+    QFETCH(QString, codePart);
+    QFETCH(QString, namePart);
+    QCOMPARE(CodeNameItem(code, name), item);
+    QCOMPARE(CodePart(item), codePart);
+    QCOMPARE(NamePart(item), namePart);
+    QCOMPARE(*CodeOf(item), code.toLongLong());
+    QCOMPARE(CodePart(QString()), QString(""));
+    QVERIFY(!CodeOf(QString()).has_value());
+}
+
+void ValuesTest::currencyText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 100.0 << "100,0000";
+    QTest::newRow("grouped") << 1234.5 << QString("1\u00a0234,5000");
+    QTest::newRow("negative fraction") << -0.5 << "-0,5000";
+    QTest::newRow("cents exact") << 0.1 + 0.2 << "0,3000";
+}
+
+void ValuesTest::currencyText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Currency::fromDouble(value).text(), text);
+    QCOMPARE(Currency::fromDouble(value).toDouble(), std::round(value * 10000) / 10000);
 }
 
 SALDIRO_TEST_MAIN(ValuesTest)

@@ -1,0 +1,68 @@
+#include "FileCheck.h"
+
+#include "DataFile.h"
+#include "Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace saldiro::data {
+
+QString journalPathOf(const QString& path)
+{
+    return path + QStringLiteral("-journal");
+}
+
+FileCheckResult checkDataFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {false, QStringLiteral("файл не найден")};
+    try {
+        Connection connection(path);
+        connection.setKey(databasePasswordSetting());
+        {
+            Statement version = connection.prepare("PRAGMA cipher_version");
+            if (!version.next())
+                return {false, QStringLiteral("ядро базы данных не поддерживает шифрование")};
+        }
+        {
+            Statement id = connection.prepare("PRAGMA application_id");
+            if (!id.next() || id.value(0).toLongLong() != kApplicationId)
+                return {false, QStringLiteral("это не файл данных Сальдиро")};
+        }
+        Statement check = connection.prepare("PRAGMA integrity_check");
+        QStringList answer;
+        while (check.next())
+            answer << check.value(0).toString();
+        if (answer != QStringList{QStringLiteral("ok")}) {
+            return {false, QStringLiteral("файл повреждён (проверка целостности: %1)")
+                               .arg(answer.isEmpty() ? QString() : answer.first())};
+        }
+    } catch (const FatalError& e) {
+        if ((e.code & 0xff) == SQLITE_NOTADB)
+            return {false, QStringLiteral("файл не открывается с паролем базы данных: "
+                                          "он защищён другим паролем или повреждён")};
+        if ((e.code & 0xff) == SQLITE_CORRUPT)
+            return {false, QStringLiteral("файл повреждён")};
+        return {false, QStringLiteral("файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description)};
+    }
+    return {true, {}};
+}
+
+bool settleDataFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    try {
+        Connection connection(path);
+        connection.setKey(databasePasswordSetting());
+        Statement read = connection.prepare("SELECT count(*) FROM sqlite_master");
+        return read.next();
+    } catch (const FatalError&) {
+        return false;
+    }
+}
+
+}  // namespace saldiro::data

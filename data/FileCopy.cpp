@@ -1,0 +1,129 @@
+#include "FileCopy.h"
+
+#include "FileCheck.h"
+#include "Opening.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace saldiro::data {
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A rename is only durable once the folder's entry is on the disk too.
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(target)
+{
+    if (Opening::isOpen()) {
+        fail(QStringLiteral("файл данных открыт другим действием программы"));
+        return;
+    }
+    if (QFileInfo::exists(journalPathOf(source))) {
+        fail(QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
+        return;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        return;
+    }
+    QTemporaryFile out(QFileInfo(target).absoluteDir().filePath(QFileInfo(target).fileName()
+                                                                 + QStringLiteral(".part-XXXXXX")));
+    out.setAutoRemove(false);
+    if (!out.open()) {
+        fail(QStringLiteral("не удалось создать файл рядом с %1: %2").arg(target, out.errorString()));
+        return;
+    }
+    staged_ = out.fileName();
+    qint64 copied = 0;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size()) {
+            fail(QStringLiteral("не удалось записать файл %1: %2").arg(staged_, out.errorString()));
+            return;
+        }
+        copied += chunk.size();
+    }
+    if (in.error() != QFileDevice::NoError || copied != in.size()) {
+        fail(QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        return;
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
+        fail(QStringLiteral("не удалось записать файл %1 на диск: %2").arg(staged_, systemError()));
+        return;
+    }
+    out.close();
+}
+
+StagedCopy::~StagedCopy()
+{
+    if (!committed_ && !staged_.isEmpty())
+        QFile::remove(staged_);
+}
+
+void StagedCopy::fail(const QString& error)
+{
+    if (error_.isEmpty())
+        error_ = error;
+}
+
+bool StagedCopy::commit()
+{
+    if (!ok())
+        return false;
+    if (Opening::isOpen()) {
+        fail(QStringLiteral("файл данных открыт другим действием программы"));
+        return false;
+    }
+    if (QFileInfo::exists(journalPathOf(target_))) {
+        fail(QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
+        return false;
+    }
+    if (std::rename(QFile::encodeName(staged_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        fail(QStringLiteral("не удалось заменить файл %1: %2").arg(target_, systemError()));
+        return false;
+    }
+    committed_ = true;
+    if (!syncFolder(QFileInfo(target_).absolutePath())) {
+        fail(QStringLiteral("не удалось записать на диск папку файла %1: %2").arg(target_, systemError()));
+        return false;
+    }
+    return true;
+}
+
+QString copyFileSafely(const QString& source, const QString& target)
+{
+    StagedCopy copy(source, target);
+    copy.commit();
+    return copy.error();
+}
+
+}  // namespace saldiro::data
