@@ -10,6 +10,7 @@
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
 #include <QMdiArea>
@@ -40,6 +41,14 @@ MainFrame::MainFrame()
 }
 
 MainFrame::~MainFrame() = default;
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (help_)
+        help_->close();
+    area_->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+}
 
 QSize MainFrame::initialClientSize()
 {

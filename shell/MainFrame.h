@@ -45,6 +45,10 @@ public:
     // The client area's size when the frame opens; the splash fills it.
     static QSize initialClientSize();
 
+protected:
+    // Closing the frame closes every window in it at once (the splash's timer goes with it).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QMdiSubWindow* addChild(QWidget* window, const QPoint& position, Qt::WindowFlags flags = {});
     void closeChild(QWidget* window);

@@ -6,6 +6,7 @@
 
 #include "data/Action.h"
 #include "data/DataFile.h"
+#include "data/DataFileCheck.h"
 #include "data/LookupField.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ bool startUp(MainFrame& frame)
 {
     QString stored;
     const bool read = data::runAction([&] {
+        data::VerifyDataFile();  // a damaged or foreign file is refused before anything reads it
         const auto value = data::LookupField("Tech", "F1", QStringLiteral("PW"));
         if (value && !value->isNull())
             stored = value->toString();

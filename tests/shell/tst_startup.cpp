@@ -1,0 +1,208 @@
+// Start-up, the splash and the password window, through the real main frame.
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "data/LoginPassword.h"
+#include "shell/MainFrame.h"
+#include "shell/ScriptedDialogService.h"
+#include "shell/Startup.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+
+namespace {
+
+QStringList childWindows(const shell::MainFrame& frame)
+{
+    QStringList names;
+    for (const char* name : {"Form1", "Form5", "Form6"}) {
+        if (frame.findChild<QWidget*>(QLatin1String(name)))
+            names << QLatin1String(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithoutPassword_data();
+    void startsWithoutPassword();
+    void passwordSetShowsOnlyThePasswordWindow();
+    void password_data();
+    void password();
+    void storedFormIsSaltedAndNeverThePassword();
+    void unreadableDataFileEndsBeforeAnyWindow();
+    void closingTheFrameDuringTheSplashEndsAtOnce();
+    void programDirectory_data();
+    void programDirectory();
+};
+
+void StartupTest::startsWithoutPassword_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("no PW row") << QVariant();
+    QTest::newRow("empty F1") << QVariant(QString(""));
+    QTest::newRow("null F1") << QVariant(QMetaType(QMetaType::QString));
+}
+
+void StartupTest::startsWithoutPassword()
+{
+    QFETCH(QVariant, stored);
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    if (stored.isValid()) {
+        data.exec("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)", {stored});
+    }
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    QCOMPARE(childWindows(frame), (QStringList{"Form1", "Form6"}));
+    // The splash lies on top, then goes after its interval.
+    QCOMPARE(frame.area()->subWindowList(QMdiArea::StackingOrder).last()->widget()->objectName(), QStringLiteral("Form6"));
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<QWidget*>(QStringLiteral("Form6")), 6000);
+    QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form1"))->isVisible());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void StartupTest::passwordSetShowsOnlyThePasswordWindow()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.setLoginPassword(data::LoginPasswordStoredForm(QStringLiteral("секрет")));
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    QCOMPARE(childWindows(frame), (QStringList{"Form5", "Form6"}));
+    auto* T1 = frame.findChild<QLineEdit*>(QStringLiteral("T1"));
+    QVERIFY(T1);
+    QCOMPARE(T1->echoMode(), QLineEdit::Password);
+    QVERIFY(T1->text().isEmpty());
+    QCOMPARE(frame.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Вход"));
+}
+
+void StartupTest::password_data()
+{
+    QTest::addColumn<QString>("stored");  // "hash:<password>" for the hashed form
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right password") << "hash:Секрет1" << "Секрет1" << false << true;
+    QTest::newRow("right password, Enter") << "hash:Секрет1" << "Секрет1" << true << true;
+    QTest::newRow("other letter case") << "hash:Секрет1" << "секрет1" << false << false;
+    QTest::newRow("empty text") << "hash:Секрет1" << "" << false << false;
+    QTest::newRow("a password of one blank") << "hash: " << " " << false << true;
+    QTest::newRow("legacy clear text") << "abc" << "abc" << false << true;
+    QTest::newRow("legacy clear text, other case") << "abc" << "ABC" << false << false;
+    QTest::newRow("legacy clear text, longer") << "abc" << "abcd" << false << false;
+}
+
+void StartupTest::password()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(bool, accepted);
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.setLoginPassword(stored.startsWith(u"hash:") ? data::LoginPasswordStoredForm(stored.mid(5)) : stored);
+    const QByteArray before = data.fileBytes();
+
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    auto* T1 = frame.findChild<QLineEdit*>(QStringLiteral("T1"));
+    QTest::keyClicks(T1, typed);
+    if (byEnter)
+        QTest::keyClick(T1, Qt::Key_Return);
+    else
+        QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (accepted) {
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(!frame.findChild<QWidget*>(QStringLiteral("Form5")));
+        QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form1")));
+        QVERIFY(frame.isVisible());
+    } else {
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Ошибка"));
+        QCOMPARE(dialogs.shown()[0].text, QStringLiteral("Введен неправильный пароль!"));
+        QCOMPARE(dialogs.shown()[0].icon, QMessageBox::Information);
+        QVERIFY(!frame.isVisible());
+        QVERIFY(childWindows(frame).isEmpty());
+        QCOMPARE(data.fileBytes(), before);
+    }
+}
+
+void StartupTest::storedFormIsSaltedAndNeverThePassword()
+{
+    const QString first = data::LoginPasswordStoredForm(QStringLiteral("пароль"));
+    const QString second = data::LoginPasswordStoredForm(QStringLiteral("пароль"));
+    QVERIFY(first.startsWith(QStringLiteral("$argon2id$")));
+    QVERIFY(!first.contains(QStringLiteral("пароль")));
+    QVERIFY(first != second);
+    QVERIFY(data::LoginPasswordMatches(QStringLiteral("пароль"), first));
+    QVERIFY(data::LoginPasswordMatches(QStringLiteral("пароль"), second));
+    // A stored form typed as the password is no match: the form is verified, never compared.
+    QVERIFY(!data::LoginPasswordMatches(first, first));
+    QVERIFY(!data::LoginPasswordMatches(QString(), QVariant()));
+}
+
+void StartupTest::unreadableDataFileEndsBeforeAnyWindow()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    QFile::remove(data.dataFile());
+    shell::MainFrame frame;
+    QVERIFY(!shell::startUp(frame));
+    QVERIFY(childWindows(frame).isEmpty());
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.shown()[0].kind, shell::DialogKind::FatalError);
+    QVERIFY(dialogs.shown()[0].text.startsWith(QStringLiteral("Error number: 14\r")));
+    QVERIFY(!QFile::exists(data.dataFile()));  // never created
+}
+
+void StartupTest::closingTheFrameDuringTheSplashEndsAtOnce()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    frame.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(childWindows(frame).isEmpty());
+    QVERIFY(!frame.isVisible());
+}
+
+void StartupTest::programDirectory_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("executable's folder") << QStringList{"saldiro"} << "" << "/opt/saldiro";
+    QTest::newRow("--data-dir DIR") << QStringList{"saldiro", "--data-dir", "/books"} << "/env" << "/books";
+    QTest::newRow("--data-dir=DIR") << QStringList{"saldiro", "--data-dir=/books"} << "" << "/books";
+    QTest::newRow("environment") << QStringList{"saldiro"} << "/env" << "/env";
+}
+
+void StartupTest::programDirectory()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QString, directory);
+    qputenv("SALDIRO_DATA_DIR", environment.toUtf8());
+    QCOMPARE(shell::programDirectoryFrom(arguments, QStringLiteral("/opt/saldiro")), directory);
+    qunsetenv("SALDIRO_DATA_DIR");
+}
+
+SALDIRO_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"
