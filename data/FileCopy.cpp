@@ -112,10 +112,8 @@ bool StagedCopy::commit()
         return false;
     }
     committed_ = true;
-    if (!syncFolder(QFileInfo(target_).absolutePath())) {
-        fail(QStringLiteral("не удалось записать на диск папку файла %1: %2").arg(target_, systemError()));
-        return false;
-    }
+    // The new file is in place either way; the folder's flush only makes the rename durable.
+    syncFolder(QFileInfo(target_).absolutePath());
     return true;
 }
 

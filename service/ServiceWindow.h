@@ -5,6 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace saldiro::operations {
 class OperationsWindow;
 }
@@ -22,12 +31,103 @@ public:
     // Fills every list of expense accounts, the operations window's R2 too.
     void BillsRef();
 
+    // The window's fixed size; with its frame it fits the main frame's client area.
+    static QSize fixedSize();
+
 signals:
     // A restore replaced the data file: the program ends.
     void programEndRequested();
 
 private:
+    void buildControls();
+    void buildLayout();
+    void connectActions();
+    void load();
+
+    // Shared by the actions.
+    void info(const QString& title, const QString& text);
+    bool ask(const QString& text);
+    void refreshOperations();
+    void showBackupDate(const QVariant& stored);
+    // Whether the account still lies in the register; tells the user when it does not.
+    bool accountStillExists(qint64 code);
+
+    // Accounts (Frame2).
+    void loadAccount();    // VC1A
+    void saveAccount();    // VC2A
+    void deleteAccount();  // VC3A
+    void newAccount();     // VC4A
+    // Login password (B2).
+    void setPassword();
+    // Currency rates (B7).
+    void storeRates();
+    void showStoredRates();
+    // Backup and restore (C1, C2).
+    void saveBackup();
+    void restoreBackup();
+    // Deleting single operations (С12, C14, C15).
+    void chooseDate();
+    void ForDel();
+    void deleteBankOperation();
+    void deleteExpense();
+    // Moving expenses (C3).
+    void moveExpenses();
+    // Clearing the database (Check1, C16).
+    void clearDatabase();
+    // B1
+    void closeWindow();
+
     QPointer<operations::OperationsWindow> operations_;
+
+    // Курсы
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* T7 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* T8 = nullptr;
+    QPushButton* B7 = nullptr;
+    // Спасение
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* C1 = nullptr;
+    QPushButton* C2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* T1 = nullptr;
+    // Счета
+    QGroupBox* Frame2 = nullptr;
+    QComboBox* Combo1A = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* T1A = nullptr;
+    QPushButton* VC1A = nullptr;
+    QPushButton* VC2A = nullptr;
+    QPushButton* VC4A = nullptr;
+    QPushButton* VC3A = nullptr;
+    // Перенос расходов на другой счет
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* Combo1B = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* Combo1C = nullptr;
+    QPushButton* C3 = nullptr;
+    // Удаление операций
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLineEdit* T12 = nullptr;
+    QPushButton* С12 = nullptr;  // the Cyrillic С
+    QGroupBox* Frame6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* C14 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QPushButton* C15 = nullptr;
+    // Очистить базу
+    QGroupBox* Frame9 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QPushButton* C16 = nullptr;
+    // Bottom right
+    QPushButton* B2 = nullptr;
+    QPushButton* B1 = nullptr;
 };
 
 }  // namespace saldiro::service

@@ -1,0 +1,108 @@
+// Backup and restore (Frame1). The copies land whole or not at all, a restore checks the
+// backup before it replaces the data file, and neither copy is made while the file is open.
+
+#include "ServiceWindow.h"
+
+#include "data/Action.h"
+#include "data/Clock.h"
+#include "data/DataFile.h"
+#include "data/FileCheck.h"
+#include "data/FileCopy.h"
+#include "data/LookupField.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+#include "shell/DialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace saldiro::service {
+namespace {
+
+const QString kError = QStringLiteral("Ошибка");
+const QString kInformation = QStringLiteral("Информация");
+
+QVariant storedBackupDate()
+{
+    const auto stored = data::LookupField("Tech", "F3", QStringLiteral("BACKUP"));
+    return stored ? *stored : QVariant();
+}
+
+}  // namespace
+
+void ServiceWindow::saveBackup()
+{
+    if (!ask(QStringLiteral("Сейчас будет выполнено спасение!\r\nВНИМАНИЕ!!! Предыдущее спасение будет "
+                            "перезаписано! ")))
+        return;
+    // The date goes into the data file first, so that the copy carries its own date.
+    QVariant previous;
+    const bool dated = data::runAction([&] {
+        data::Opening db;
+        previous = storedBackupDate();
+        db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {data::today()});
+    });
+    if (!dated)
+        return;
+    const QString backup = data::backupFilePath();
+    const QString failure = data::copyFileSafely(data::dataFilePath(), backup);
+    if (!failure.isEmpty()) {
+        // No copy was made: the data file must not claim one.
+        data::runAction([&] {
+            data::Opening db;
+            db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {previous});
+        });
+        info(kError, QStringLiteral("Спасение не выполнено!\r\n") + failure
+                         + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
+        return;
+    }
+    T1->setText(data::DateText(data::today()));
+    info(kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
+                                      "расположена в\r\n")
+                           + QDir::toNativeSeparators(backup));
+}
+
+void ServiceWindow::restoreBackup()
+{
+    if (!ask(QStringLiteral("Вы действительно хотите восстановить базу данных?\r\nВНИМАНИЕ! Все введенные "
+                            "данные с момента последнего спасения будут утеряны!")))
+        return;
+    const QString backup = data::backupFilePath();
+    const QString dataFile = data::dataFilePath();
+    const auto refuse = [&](const QString& why) {
+        info(kError, QStringLiteral("Восстановление не выполнено!\r\n") + why
+                         + QStringLiteral("\r\nБаза данных не изменена."));
+    };
+    if (!QFileInfo(backup).isFile()) {
+        info(kError, QStringLiteral("Резервная копия базы данных не найдена:\r\n") + QDir::toNativeSeparators(backup)
+                         + QStringLiteral("\r\nСначала выполните спасение. База данных не изменена."));
+        return;
+    }
+    // The bytes that will become the data file are checked where they lie, beside it.
+    data::StagedCopy copy(backup, dataFile);
+    if (!copy.ok()) {
+        refuse(copy.error());
+        return;
+    }
+    const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
+    if (!check.ok) {
+        refuse(QStringLiteral("Резервная копия ") + QDir::toNativeSeparators(backup) + QStringLiteral(": ")
+               + check.problem + QStringLiteral("."));
+        return;
+    }
+    // Rolls back any journal of the current file, so that it is never applied to the new one.
+    data::settleDataFile(dataFile);
+    if (!copy.commit()) {
+        refuse(copy.error());
+        return;
+    }
+    data::forgetDerivedKey();
+    data::runAction([this] { showBackupDate(storedBackupDate()); });
+    BillsRef();
+    info(kInformation, QStringLiteral("База данных Сальдиро восстановлена на дату - ") + T1->text()
+                           + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
+    emit programEndRequested();
+}
+
+}  // namespace saldiro::service

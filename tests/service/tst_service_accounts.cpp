@@ -1,0 +1,316 @@
+// The service window's load, its account lists (BillsRef), the account register and moving
+// expenses, through the real window.
+
+#include "ServiceFixture.h"
+#include "support/TestMain.h"
+
+using namespace saldiro;
+using saldiro::testing::ServiceFixture;
+
+class ServiceAccountsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadFillsTheWindow_data();
+    void loadFillsTheWindow();
+    void reopeningReadsEverythingAgain();
+    void closeButtonClosesTheWindow();
+
+    void newAccountTakesTheNextFreeCode_data();
+    void newAccountTakesTheNextFreeCode();
+    void newAccountWithEmptyAnswerWritesNothing();
+    void renamingKeepsTheCodeAndItsExpenses();
+    void deletingAsksNothingAndTheCodeIsNotReused();
+    void newWhileLoadedLeavesTheChooserDisabled();
+    void nameWithoutChosenAccountWritesNothing_data();
+    void nameWithoutChosenAccountWritesNothing();
+    void failedReinsertKeepsTheAccount();
+
+    void movingExpenses_data();
+    void movingExpenses();
+    void movingNeedsBothAccounts();
+};
+
+void ServiceAccountsTest::loadFillsTheWindow_data()
+{
+    QTest::addColumn<QList<qint64>>("codes");
+    QTest::addColumn<QVariant>("backup");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("backupText");
+    QTest::newRow("empty register, no backup") << QList<qint64>{} << QVariant() << QStringList{} << QString();
+    QTest::newRow("codes 3, 1, 2") << QList<qint64>{3, 1, 2} << QVariant(QDate(2006, 3, 1))
+                                   << QStringList{"1 - Счет 1", "2 - Счет 2", "3 - Счет 3"} << "01.03.2006";
+}
+
+void ServiceAccountsTest::loadFillsTheWindow()
+{
+    QFETCH(QList<qint64>, codes);
+    QFETCH(QVariant, backup);
+    QFETCH(QStringList, items);
+    QFETCH(QString, backupText);
+    ServiceFixture f;
+    for (qint64 code : codes)
+        f.data.addAccount(code, QStringLiteral("Счет %1").arg(code));
+    f.data.exec("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {backup});
+    f.operations = std::make_unique<operations::OperationsWindow>();
+    // The expense entry shows an account before the service window opens.
+    f.R2()->addItem(QStringLiteral("9 - Старый"));
+    f.R2()->setCurrentIndex(0);
+    f.open();
+
+    for (const char* name : {"Combo1A", "Combo1B", "Combo1C"}) {
+        QCOMPARE(ServiceFixture::items(f.combo(name)), items);
+        QCOMPARE(f.combo(name)->currentIndex(), -1);
+    }
+    QCOMPARE(ServiceFixture::items(f.R2()), items);
+    QCOMPARE(f.R2()->currentIndex(), -1);
+    QCOMPARE(f.edit("T1A")->text(), QString());
+    QCOMPARE(f.edit("T1")->text(), backupText);
+    QCOMPARE(f.edit("T7")->text(), QStringLiteral("30"));
+    QCOMPARE(f.edit("T8")->text(), QStringLiteral("36"));
+    QCOMPARE(f.edit("T12")->text(), QStringLiteral("15.03.2006"));
+    QVERIFY(f.edit("T1")->isReadOnly());
+    QCOMPARE(f.edit("T1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.service->windowTitle(), QStringLiteral("Сальдиро (сервис)"));
+    QCOMPARE(f.service->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(f.button("С12")->text(), QStringLiteral("Выбрать"));  // the Cyrillic С
+    QVERIFY(!f.button("C16")->isEnabled());
+    QVERIFY(f.dialogs.shown().isEmpty());
+}
+
+void ServiceAccountsTest::reopeningReadsEverythingAgain()
+{
+    ServiceFixture f;
+    f.open();
+    f.type("T12", QStringLiteral("01.01.2000"));
+    f.type("T7", QStringLiteral("99"));
+    f.data.exec("UPDATE Cur SET F1 = 31.5 WHERE F0 = 2");
+    f.data.exec("UPDATE Tech SET F3 = '2006-02-01' WHERE F0 = 'BACKUP'");
+    f.data.addAccount(4, QStringLiteral("Еда"));
+    f.open();
+    QCOMPARE(f.edit("T7")->text(), QStringLiteral("31,5"));
+    QCOMPARE(f.edit("T1")->text(), QStringLiteral("01.02.2006"));
+    QCOMPARE(f.edit("T12")->text(), QStringLiteral("15.03.2006"));
+    QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"4 - Еда"});
+}
+
+void ServiceAccountsTest::closeButtonClosesTheWindow()
+{
+    ServiceFixture f;
+    f.open();
+    QVERIFY(f.service->isVisible());
+    f.click("B1");
+    QVERIFY(!f.service->isVisible());
+}
+
+void ServiceAccountsTest::newAccountTakesTheNextFreeCode_data()
+{
+    QTest::addColumn<QList<qint64>>("accounts");
+    QTest::addColumn<QList<qint64>>("expenseAccounts");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("empty register") << QList<qint64>{} << QList<qint64>{} << qint64(1);
+    QTest::newRow("codes 1, 2, 7") << QList<qint64>{1, 2, 7} << QList<qint64>{1} << qint64(8);
+    QTest::newRow("deleted highest code still on expenses") << QList<qint64>{1, 2} << QList<qint64>{2, 3} << qint64(4);
+    QTest::newRow("only expenses of a deleted account") << QList<qint64>{} << QList<qint64>{5} << qint64(6);
+}
+
+void ServiceAccountsTest::newAccountTakesTheNextFreeCode()
+{
+    QFETCH(QList<qint64>, accounts);
+    QFETCH(QList<qint64>, expenseAccounts);
+    QFETCH(qint64, expected);
+    ServiceFixture f;
+    for (qint64 code : accounts)
+        f.data.addAccount(code, QStringLiteral("Счет %1").arg(code));
+    for (qint64 code : expenseAccounts)
+        f.data.addExpense(QDate(2006, 3, 1), code, 10.0);
+    f.open();
+    f.dialogs.answerPrompt(QStringLiteral("Питание"));
+    f.click("VC4A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.shown().size(), 2);
+    QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Добавление счета"));
+    QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Введите имя нового счета"));
+    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Информация"));
+    QCOMPARE(f.lastText(), QStringLiteral("Счет успешно добавлен"));
+    QCOMPARE(f.data.scalar("SELECT F1 FROM Bills_Dict WHERE F0 = ?", {expected}).toString(), QStringLiteral("Питание"));
+    const QString item = QString::number(expected) + QStringLiteral(" - Питание");
+    QVERIFY(ServiceFixture::items(f.combo("Combo1A")).contains(item));
+    QVERIFY(ServiceFixture::items(f.R2()).contains(item));
+    QCOMPARE(f.R2()->currentIndex(), -1);
+}
+
+void ServiceAccountsTest::newAccountWithEmptyAnswerWritesNothing()
+{
+    ServiceFixture f;
+    f.open();
+    f.dialogs.cancelPrompt();
+    f.click("VC4A");
+    f.dialogs.answerPrompt(QString());
+    f.click("VC4A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.shown().size(), 2);  // the two prompts, no message
+    QCOMPARE(f.data.count("Bills_Dict"), 0);
+}
+
+void ServiceAccountsTest::renamingKeepsTheCodeAndItsExpenses()
+{
+    ServiceFixture f;
+    f.data.addAccount(2, QStringLiteral("Еда"));
+    f.data.addExpense(QDate(2006, 3, 1), 2, 99.99);
+    f.open();
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    QCOMPARE(f.edit("T1A")->text(), QStringLiteral("Еда"));
+    QVERIFY(!f.combo("Combo1A")->isEnabled());
+    f.type("T1A", QStringLiteral("Продукты"));
+    f.click("VC2A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.lastText(), QStringLiteral("Изменеия успешно внесены"));
+    QCOMPARE(f.data.rows("SELECT F0, F1 FROM Bills_Dict"), (QList<QVariantList>{{qint64(2), QStringLiteral("Продукты")}}));
+    QCOMPARE(f.data.scalar("SELECT F2 FROM Bills").toLongLong(), 2);
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+    QCOMPARE(f.edit("T1A")->text(), QString());
+    QCOMPARE(ServiceFixture::items(f.R2()), QStringList{"2 - Продукты"});
+}
+
+void ServiceAccountsTest::deletingAsksNothingAndTheCodeIsNotReused()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Аренда"));
+    f.data.addAccount(2, QStringLiteral("Еда"));
+    f.data.addExpense(QDate(2006, 3, 1), 2, 50.0);
+    f.open();
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    f.click("VC3A");
+    QCOMPARE(f.dialogs.texts(), QStringList{"Счет успешно удален"});
+    QCOMPARE(f.data.count("Bills_Dict"), 1);
+    QCOMPARE(f.data.count("Bills"), 1);  // expenses are never touched
+    QCOMPARE(ServiceFixture::items(f.combo("Combo1B")), QStringList{"1 - Аренда"});
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+
+    f.dialogs.answerPrompt(QStringLiteral("Кино"));
+    f.click("VC4A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.data.scalar("SELECT F0 FROM Bills_Dict WHERE F1 = 'Кино'").toLongLong(), 3);
+}
+
+void ServiceAccountsTest::newWhileLoadedLeavesTheChooserDisabled()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.open();
+    f.choose("Combo1A", "1");
+    f.click("VC1A");
+    f.dialogs.answerPrompt(QStringLiteral("Кино"));
+    f.click("VC4A");
+    QVERIFY(!f.combo("Combo1A")->isEnabled());
+    QCOMPARE(f.combo("Combo1A")->currentIndex(), -1);
+    QCOMPARE(f.edit("T1A")->text(), QString());
+    f.click("VC2A");
+    QCOMPARE(f.lastText(), QStringLiteral("Необходимо задать наименование счета например - Питание"));
+    QCOMPARE(f.dialogs.shown().back().title, QStringLiteral("Ошибка"));
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+    QCOMPARE(f.data.rows("SELECT F0, F1 FROM Bills_Dict ORDER BY F0"),
+             (QList<QVariantList>{{qint64(1), QStringLiteral("Еда")}, {qint64(2), QStringLiteral("Кино")}}));
+    QVERIFY(f.clean());
+}
+
+void ServiceAccountsTest::nameWithoutChosenAccountWritesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Сохранить") << "VC2A" << "Необходимо выбрать счет для редакции";
+    QTest::newRow("Удалить") << "VC3A" << "Необходимо выбрать счет для удаления";
+}
+
+void ServiceAccountsTest::nameWithoutChosenAccountWritesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.open();
+    const QByteArray before = f.data.fileBytes();
+    f.type("T1A", QStringLiteral("Питание"));
+    f.click(button.toUtf8().constData());
+    QCOMPARE(f.dialogs.texts(), QStringList{message});
+    QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(f.data.fileBytes(), before);
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+}
+
+void ServiceAccountsTest::failedReinsertKeepsTheAccount()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.open();
+    f.choose("Combo1A", "1");
+    f.click("VC1A");
+    f.type("T1A", QString(51, u'я'));  // longer than an account name may be
+    f.click("VC2A");
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.data.rows("SELECT F0, F1 FROM Bills_Dict"), (QList<QVariantList>{{qint64(1), QStringLiteral("Еда")}}));
+    QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"1 - Еда"});
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+}
+
+void ServiceAccountsTest::movingExpenses_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QList<qint64>>("accountsAfter");  // F2 of the expenses, by number
+    QTest::newRow("1 to 2") << "1" << "2" << QList<qint64>{2, 2, 2};
+    QTest::newRow("source = target") << "1" << "1" << QList<qint64>{1, 2, 1};
+    QTest::newRow("source without expenses") << "3" << "1" << QList<qint64>{1, 2, 1};
+}
+
+void ServiceAccountsTest::movingExpenses()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QList<qint64>, accountsAfter);
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.data.addAccount(2, QStringLiteral("Продукты"));
+    f.data.addAccount(3, QStringLiteral("Кино"));
+    for (qint64 account : {1, 2, 1})
+        f.data.addExpense(QDate(2006, 3, 1), account, 10.0);
+    f.open();
+    f.choose("Combo1B", source);
+    f.choose("Combo1C", target);
+    f.dialogs.answerQuestion(true);
+    f.click("C3");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("ВНИМАНИЕ!!!"));
+    QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ")
+                                            + f.combo("Combo1B")->currentText() + QStringLiteral("\r\n на счет: ")
+                                            + f.combo("Combo1C")->currentText());
+    QCOMPARE(f.lastText(), QStringLiteral("Перенос расходов выполнен!"));
+    QList<qint64> after;
+    for (const QVariantList& row : f.data.rows("SELECT F2 FROM Bills ORDER BY F0"))
+        after << row[0].toLongLong();
+    QCOMPARE(after, accountsAfter);
+    QCOMPARE(f.data.count("Bills_Dict"), 3);  // the source stays in the register
+}
+
+void ServiceAccountsTest::movingNeedsBothAccounts()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.data.addExpense(QDate(2006, 3, 1), 1, 10.0);
+    f.open();
+    f.choose("Combo1B", "1");
+    f.click("C3");
+    QCOMPARE(f.dialogs.texts(), QStringList{"Необходимо выбрать счета для переноса расходов!"});
+    f.choose("Combo1C", "1");
+    f.dialogs.answerQuestion(false);
+    f.click("C3");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.shown().size(), 2);  // the question answered No, no message
+}
+
+SALDIRO_TEST_MAIN(ServiceAccountsTest)
+
+#include "tst_service_accounts.moc"
