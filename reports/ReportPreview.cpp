@@ -1,10 +1,91 @@
 #include "ReportPreview.h"
 
+#include "ReportPainter.h"
+
+#include "shell/DialogService.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+
+#include <memory>
+
 namespace saldiro::reports {
 
-QWidget* showReportPreview(QWidget*, const ReportRequest&)
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Ошибка");
+
+QString suggestedPdfPath(const QString& title)
 {
-    return nullptr;
+    QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (directory.isEmpty())
+        directory = QDir::homePath();
+    return QDir(directory).filePath(title + QStringLiteral(".pdf"));
+}
+
+void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report> report)
+{
+    auto* action = new QAction(preview->style()->standardIcon(QStyle::SP_DialogSaveButton),
+                               QStringLiteral("Экспорт в PDF"), preview);
+    action->setObjectName(QString::fromLatin1(kExportPdfAction));
+    action->setToolTip(QStringLiteral("Сохранить отчет в файл PDF"));
+    QObject::connect(action, &QAction::triggered, preview, [preview, report] {
+        QString path = QFileDialog::getSaveFileName(preview, QStringLiteral("Экспорт в PDF"),
+                                                    suggestedPdfPath(report->layout.title),
+                                                    QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        QString error;
+        if (!exportPdf(*report, path, &error))
+            shell::dialogs().information(preview, kErrorTitle,
+                                         QStringLiteral("Не удалось сохранить отчет в файл\r\n%1\r\n%2")
+                                             .arg(QDir::toNativeSeparators(path), error));
+    });
+    if (auto* toolbar = preview->findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        toolbar->addAction(action);
+    } else {
+        preview->addAction(action);
+    }
+}
+
+}  // namespace
+
+QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
+{
+    QString error;
+    std::optional<ReportLayout> layout = builtInLayout(request.layout, &error);
+    if (!layout) {
+        shell::dialogs().information(parent, kErrorTitle,
+                                     QStringLiteral("Макет отчета %1 не прочитан: %2").arg(request.layout, error));
+        return nullptr;
+    }
+    auto report = std::make_shared<Report>();
+    report->layout = *std::move(layout);
+    report->data = copyDetails(request.details);
+    report->data.labels = request.labels;
+
+    auto* preview = new QPrintPreviewDialog(parent);
+    preview->setObjectName(request.layout);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(request.windowTitle);
+    preview->setModal(false);
+    preparePrinter(*preview->printer(), *report);
+    std::shared_ptr<const Report> shown = report;
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [shown](QPrinter* printer) { printReport(*shown, *printer); });
+    addExportAction(preview, shown);
+    preview->resize(900, 1000);
+    preview->show();
+    return preview;
 }
 
 }  // namespace saldiro::reports

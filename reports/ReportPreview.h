@@ -17,7 +17,12 @@ struct ReportRequest {
     const QAbstractItemModel* details = nullptr;  // the rows of the details band
 };
 
-// Shows the report in a non-modal print preview over `parent`. Returns the preview window.
+// Shows the report in a non-modal print preview over `parent`. Returns the preview window
+// (a QPrintPreviewDialog named after the layout, deleted when closed), or null when the
+// layout is unknown (a message says so). The preview keeps its own copy of the rows.
 QWidget* showReportPreview(QWidget* parent, const ReportRequest& request);
+
+// The preview's action that writes the report as a PDF file.
+inline constexpr const char* kExportPdfAction = "exportPdf";
 
 }  // namespace saldiro::reports

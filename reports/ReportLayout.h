@@ -1,0 +1,70 @@
+#pragma once
+// A report's layout as its data file describes it: bands of labels, field boxes and lines,
+// positions and sizes in twips (1/1440 inch) from the band's top left corner inside the
+// page margins.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace saldiro::reports {
+
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPoint = 20;
+
+enum class ElementKind { Label, Field, Line };
+enum class BandKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
+
+struct ReportFont {
+    QString family;
+    double pointSize = 0.0;
+    bool bold = false;
+    friend bool operator==(const ReportFont&, const ReportFont&) = default;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+struct LayoutElement {
+    QString name;
+    ElementKind kind = ElementKind::Label;
+    QString text;    // a label's text; "%p" and "%P" stand for the page number and count
+    QString column;  // a field box's column of the details table
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;  // 0 for lines
+    TextAlign align = TextAlign::Left;
+    ReportFont font;
+};
+
+struct LayoutBand {
+    QString name;
+    BandKind kind = BandKind::Detail;
+    int height = 0;
+    QList<LayoutElement> elements;
+};
+
+struct ReportLayout {
+    QString name;
+    QString title;
+    int width = 0;
+    int marginLeft = kTwipsPerInch;
+    int marginTop = kTwipsPerInch;
+    int marginRight = kTwipsPerInch;
+    int marginBottom = kTwipsPerInch;
+    QList<LayoutBand> bands;
+    // Printed in the details' place when the table has no rows.
+    std::optional<LayoutElement> emptyDetails;
+
+    const LayoutBand* band(BandKind kind) const;
+};
+
+// Reads a layout data file; nullopt (and the reason in `error`) when it is not one.
+std::optional<ReportLayout> parseLayout(const QByteArray& json, QString* error = nullptr);
+
+// The layout compiled into the program under that name (DataReport1, DataReport2).
+std::optional<ReportLayout> builtInLayout(const QString& name, QString* error = nullptr);
+
+}  // namespace saldiro::reports

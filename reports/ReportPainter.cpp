@@ -1,0 +1,150 @@
+#include "ReportPainter.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace saldiro::reports {
+
+namespace {
+
+constexpr int kLineWidth = 15;         // twips: 3/4 of a point
+constexpr int kNarrowestStretch = 80;  // how far a too-long text is condensed before it is cut
+
+// Fonts are sized in painter units, which are twips here.
+QFont fontOf(const ReportFont& font)
+{
+    QFont result(font.family);
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * kTwipsPerPoint))));
+    result.setBold(font.bold);
+    return result;
+}
+
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A text wider than its box is first condensed a little, then cut with an ellipsis; it
+// never runs into its neighbour.
+void drawText(QPainter& painter, const PlacedElement& element)
+{
+    if (element.text.isEmpty())
+        return;
+    QFont font = fontOf(element.font);
+    QString text = element.text;
+    const qreal width = element.rect.width();
+    const qreal natural = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (natural > width && natural > 0) {
+        font.setStretch(std::max(kNarrowestStretch, static_cast<int>(std::floor(100.0 * width / natural))));
+        const QFontMetricsF condensed(font, painter.device());
+        if (condensed.horizontalAdvance(text) > width)
+            text = condensed.elidedText(text, Qt::ElideRight, width);
+    }
+    painter.setFont(font);
+    painter.drawText(element.rect, static_cast<int>(alignmentOf(element.align) | Qt::TextSingleLine), text);
+}
+
+void paintPage(QPainter& painter, const ReportPage& page)
+{
+    for (const PlacedElement& element : page.elements) {
+        if (element.kind == ElementKind::Line) {
+            painter.setPen(QPen(Qt::black, kLineWidth));
+            painter.drawLine(element.rect.left(), element.rect.top(), element.rect.left() + element.rect.width(),
+                             element.rect.top());
+        } else {
+            painter.setPen(Qt::black);
+            drawText(painter, element);
+        }
+    }
+}
+
+}  // namespace
+
+QSize paperTwips(const QPagedPaintDevice& device)
+{
+    const QSizeF points = device.pageLayout().fullRect(QPageLayout::Point).size();
+    return {static_cast<int>(std::lround(points.width() * kTwipsPerPoint)),
+            static_cast<int>(std::lround(points.height() * kTwipsPerPoint))};
+}
+
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<ReportPage>& pages)
+{
+    // One painter unit is one twip from the paper's corner.
+    const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const QRectF paintable = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    painter.save();
+    painter.translate(paper.topLeft() - paintable.topLeft());
+    painter.scale(device.logicalDpiX() / double(kTwipsPerInch), device.logicalDpiY() / double(kTwipsPerInch));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        paintPage(painter, pages[i]);
+    }
+    painter.restore();
+}
+
+void preparePrinter(QPrinter& printer, const Report& report)
+{
+    printer.setDocName(report.layout.title);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+bool printReport(const Report& report, QPrinter& printer)
+{
+    const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(printer));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    paintPages(painter, printer, pages);
+    return painter.end();
+}
+
+bool exportPdf(const Report& report, const QString& path, QString* error)
+{
+    {
+        // QPdfWriter says nothing when it cannot write; try the file first.
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            if (error)
+                *error = probe.errorString();
+            return false;
+        }
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setTitle(report.layout.title);
+    writer.setCreator(QStringLiteral("Сальдиро"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("файл PDF не открылся для записи");
+        return false;
+    }
+    paintPages(painter, writer, pages);
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("файл PDF не удалось дописать");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace saldiro::reports
