@@ -2,13 +2,30 @@
 // The analytics window Form3: month and year totals, the yearly table by account, the
 // details of one month's operations, and the printed reports.
 
+#include "analytics/MemoryTable.h"
+
+#include <QMap>
+#include <QPointer>
 #include <QWidget>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
 namespace saldiro::analytics {
+
+class MemoryTable;
 
 class AnalyticsWindow : public QWidget {
     Q_OBJECT
 public:
+    // Loads the window: fills the lists and computes every figure for the current period.
     explicit AnalyticsWindow(QWidget* parent = nullptr);
     ~AnalyticsWindow() override;
 
@@ -16,10 +33,78 @@ public:
     QString monthText() const;
     QString yearText() const;
 
+    // The tables bound to DataGrid1 and DataGrid2, and DataGrid2's caption.
+    const MemoryTable* yearlyTable() const { return yearly_; }
+    const MemoryTable* detailsTable() const { return details_; }
+    QString detailsCaption() const;
+
+    // A length in twips (1/1440 inch) as pixels of this window's screen.
+    int twipsToPixels(int twips) const;
+
 signals:
     // "Пересчитать" with "Диаграмма" ticked: the frame opens the charts window (or brings it
     // to the front) and writes its period boxes. An empty month item leaves T1 as it is.
     void chartsRequested(const QString& monthItem, const QString& year);
+
+private:
+    void buildControls();
+    void setFocusOrder();
+    void load();
+
+    // The window procedures; each opens the data file for itself.
+    void StatMY();
+    void StatS();
+    void StatDet();
+    // StatS, StatMY and StatDet in this order, as one action; false when it did not complete.
+    bool refresh();
+
+    void recompute();        // B1
+    void receiptsReport();   // B2
+    void expensesReport();   // B3
+    void closeWindow();      // B4
+    void showReport(const QString& layout, const QString& title, const QMap<QString, QString>& labels);
+
+    void bind(QTableView* grid, MemoryTable* table, QPointer<MemoryTable>& bound);
+    void setColumnWidth(QTableView* grid, int column, int twips);
+    void simulateEnter(const QModelIndex& current, const QModelIndex& previous);
+
+public:
+    // Controls, named as the window's objects.
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* T3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* T4 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* T5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* T6 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QTableView* DataGrid1 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* R2 = nullptr;
+    QRadioButton* O2 = nullptr;
+    QRadioButton* O1 = nullptr;
+    QCheckBox* C1 = nullptr;
+    QLabel* DataGrid2Caption = nullptr;
+    QTableView* DataGrid2 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QPushButton* B2 = nullptr;
+    QPushButton* B3 = nullptr;
+    QPushButton* B1 = nullptr;
+    QPushButton* B4 = nullptr;
+
+private:
+    QPointer<MemoryTable> yearly_;
+    QPointer<MemoryTable> details_;
+    QMap<QString, QPointer<QWidget>> previews_;  // the open preview of each report
 };
 
 }  // namespace saldiro::analytics

@@ -1,0 +1,50 @@
+#include "Period.h"
+
+#include "data/Clock.h"
+#include "data/Values.h"
+
+#include <QDate>
+
+namespace saldiro::analytics {
+namespace {
+
+// Stored dates have four-digit years; a range past the year 9999 ends after every such date.
+QString dayText(int year, int month)
+{
+    if (year > 9999)
+        return QStringLiteral("9999-99");
+    return QStringLiteral("%1-%2-01").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+Period analysisPeriod(const QString& monthText, const QString& yearText)
+{
+    const QDate today = data::today();
+    Period period{today.month(), today.year()};
+    if (const auto month = data::CodeOf(monthText))
+        period.month = static_cast<int>(*month);
+    bool ok = false;
+    const int year = yearText.trimmed().toInt(&ok);
+    if (ok)
+        period.year = year;
+    return period;
+}
+
+DateRange monthRange(const Period& period)
+{
+    const int next = period.month % 12 + 1;
+    return {dayText(period.year, period.month), dayText(period.month == 12 ? period.year + 1 : period.year, next)};
+}
+
+DateRange yearRange(int year)
+{
+    return {dayText(year, 1), dayText(year + 1, 1)};
+}
+
+QString reportPeriodText(const Period& period)
+{
+    return QStringLiteral("%1.%2").arg(period.month, 2, 10, QLatin1Char('0')).arg(period.year);
+}
+
+}  // namespace saldiro::analytics
