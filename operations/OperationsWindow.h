@@ -4,7 +4,14 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace saldiro::operations {
 
@@ -22,14 +29,102 @@ public:
     // The expense entry's account chooser R2, which the service window's account lists mirror.
     QComboBox* accountChooser() const;
 
+    // The window's fixed size; with its frame it fits the main frame's client area.
+    static QSize fixedSize();
+
 signals:
     void analyticsRequested();
     void serviceRequested();
     void helpRequested();
     void exitRequested();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void buildControls();
+    void buildLayout();
+    void connectActions();
+
+    // Refreshes, each a part of an action (they share the caller's opening when there is one).
+    void refreshRegisters();
+    void refreshMonthStats();
+    void SetPurseBalance();
+    void showStoredPurseBalance();
+
+    // The code of the purse chosen in Combo1; nullopt when none is chosen.
+    std::optional<qint64> chosenPurse() const;
+    // Tells the user that the name box holds a name but no purse is chosen.
+    void reportNoPurseChosen();
+
+    // Click handlers.
+    void bankOperation();        // Command1
+    void enterExpense();         // B3
+    void purseOperation();       // Command2
+    void loadPurse();            // VC1
+    void savePurse();            // VC2
+    void deletePurse();          // VC3
+    void newPurse();             // VC4
+
+    void info(const QString& title, const QString& text);
+
+    // Дата операций, В кошельках, В банке
+    QLineEdit* T12 = nullptr;
+    QLineEdit* T10 = nullptr;
+    QLineEdit* T11 = nullptr;
+    // Банк
+    QLabel* Label5 = nullptr;
+    QLineEdit* T9 = nullptr;
+    QRadioButton* O1 = nullptr;
+    QRadioButton* O2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    // Дополнительно
+    QPushButton* B7 = nullptr;
+    QPushButton* B4 = nullptr;
+    QPushButton* B1 = nullptr;
+    QPushButton* B2 = nullptr;
+    // Расходы
+    QLabel* Label7 = nullptr;
+    QLineEdit* R1 = nullptr;
+    QLabel* Label8 = nullptr;
     QComboBox* R2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* R3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* R4 = nullptr;
+    QPushButton* B3 = nullptr;
+    // Статистика
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* S1 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* S2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* S3 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* S4 = nullptr;
+    // Кошельки
+    QGroupBox* Frame1 = nullptr;
+    QLabel* L5 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* L1 = nullptr;
+    QLineEdit* T1 = nullptr;
+    QLabel* L3 = nullptr;
+    QLineEdit* T3 = nullptr;
+    QPushButton* VC1 = nullptr;
+    QPushButton* VC3 = nullptr;
+    QPushButton* VC4 = nullptr;
+    QPushButton* VC2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLineEdit* T4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* T14 = nullptr;
+    QRadioButton* O3 = nullptr;
+    QRadioButton* O4 = nullptr;
+    QPushButton* Command2 = nullptr;
+    // The product line.
+    QLabel* Label4 = nullptr;
 };
 
 }  // namespace saldiro::operations

@@ -1,0 +1,22 @@
+#pragma once
+// Titles and messages that several actions of the operations window share.
+
+#include <QString>
+
+namespace saldiro::operations::texts {
+
+inline const QString kError = QStringLiteral("Ошибка");
+inline const QString kInformation = QStringLiteral("Информация");
+
+inline const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
+inline const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
+
+// The name box holds a name while the chooser shows no purse: nothing is written.
+inline const QString kNoPurseChosen = QStringLiteral(
+    "Кошелек не выбран! Выберите кошелек в списке «Выбор кошелька» и нажмите «На редакцию».");
+// The loaded purse has no balance row, so its balance is unknown: the expense is not entered.
+inline const QString kNoPurseBalance = QStringLiteral(
+    "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
+    "в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.");
+
+}  // namespace saldiro::operations::texts

@@ -1,0 +1,52 @@
+// "Операция" of the frame "Кошельки": cash put into or taken from the loaded purse.
+
+#include "OperationsWindow.h"
+#include "OperationsTexts.h"
+
+#include "data/Action.h"
+#include "data/LookupField.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace saldiro::operations {
+
+void OperationsWindow::purseOperation()
+{
+    data::runAction(
+        [this] {
+            data::Opening db;
+            if (T1->text().isEmpty()) {
+                info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
+                return;
+            }
+            const std::optional<qint64> code = chosenPurse();
+            if (!code) {
+                reportNoPurseChosen();
+                return;
+            }
+            const auto stored = data::LookupField("Purse", "F1", *code);
+            const double balance = stored && !stored->isNull() ? stored->toDouble() : 0.0;
+            const QString amountText = T14->text();
+            const std::optional<double> amount = data::NumberOf(amountText);
+            if (!amount) {
+                info(texts::kError, texts::kNotANumber);
+                return;
+            }
+            db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
+            const bool put = O3->isChecked();
+            const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
+            // The confirmation comes before the new balance row, as users know it; the action is
+            // one transaction, so a failing insert rolls the delete back with it.
+            info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
+                                          + (put ? QStringLiteral(" добавлена в кошелек")
+                                                 : QStringLiteral(" снята с кошелька")));
+            db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, updated});
+            refreshRegisters();
+        },
+        [this] { refreshRegisters(); });
+}
+
+}  // namespace saldiro::operations
