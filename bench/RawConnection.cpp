@@ -1,0 +1,127 @@
+#include "RawConnection.h"
+
+#include <sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFile>
+#include <QPasswordDigestor>
+
+#include "data/DataFile.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace saldiro::bench {
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
+}
+
+}  // namespace
+
+QByteArray deriveRawKey(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray salt = file.read(16);
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1,
+                                                              data::databasePasswordSetting(), salt, 64000, 32);
+    return "x'" + key.toHex() + "'";
+}
+
+RawConnection::RawConnection(const QString& path, const QByteArray& rawKey)
+{
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(db_, "open");
+    if (sqlite3_key(db_, rawKey.constData(), int(rawKey.size())) != SQLITE_OK)
+        fail(db_, "key");
+    exec("PRAGMA locking_mode = EXCLUSIVE");
+    exec("PRAGMA journal_mode = DELETE");
+    exec("PRAGMA synchronous = FULL");
+}
+
+RawConnection::~RawConnection()
+{
+    sqlite3_close_v2(db_);
+}
+
+void RawConnection::exec(const char* sql)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(db_, sql);
+}
+
+sqlite3_stmt* RawConnection::prepare(const char* sql, std::initializer_list<QVariant> params)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK)
+        fail(db_, sql);
+    int i = 1;
+    for (const QVariant& p : params) {
+        switch (p.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            sqlite3_bind_int64(st, i, p.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(st, i, p.toDouble());
+            break;
+        case QMetaType::QDate: {
+            const QByteArray iso = p.toDate().toString(Qt::ISODate).toUtf8();
+            sqlite3_bind_text(st, i, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = p.toString().toUtf8();
+            sqlite3_bind_text(st, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+        ++i;
+    }
+    return st;
+}
+
+int RawConnection::query(const char* sql, std::initializer_list<QVariant> params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    int rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++rows;
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n; ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                (void)sqlite3_column_text(st, c);
+            else
+                (void)sqlite3_column_double(st, c);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        fail(db_, sql);
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+double RawConnection::scalar(const char* sql, std::initializer_list<QVariant> params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    double value = 0;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        value = sqlite3_column_double(st, 0);
+    else if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        fail(db_, sql);
+    }
+    sqlite3_finalize(st);
+    return value;
+}
+
+}  // namespace saldiro::bench

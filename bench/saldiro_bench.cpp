@@ -1,0 +1,409 @@
+// The benchmarks of `make bench`: every figure is the median of several runs, set against a
+// baseline measured in the same run on the same file, and printed as one table.
+//
+//   saldiro_bench --small FILE --large FILE --pristine FILE --work DIR
+//                 --startup-probe EXE --minimal-window EXE [--runs N] [--markdown OUT]
+//
+// FILE copies are made in DIR (on disk, so that full sync really syncs); the originals are
+// never written.
+
+#include "Measure.h"
+#include "RawConnection.h"
+#include "ReportFigure.h"
+
+#include "data/Action.h"
+#include "data/Clock.h"
+#include "data/DataFile.h"
+#include "data/Opening.h"
+#include "operations/OperationsWindow.h"
+#if __has_include("analytics/MemoryTable.h")
+#include "analytics/MemoryTable.h"
+#endif
+#include "analytics/AnalyticsWindow.h"
+#include "shell/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+using namespace saldiro;
+using namespace saldiro::bench;
+
+namespace {
+
+const QString kNotBuilt = QStringLiteral("n/a (window not built yet)");
+
+struct Options {
+    QString small, large, pristine, work, startupProbe, minimalWindow, markdown;
+    int runs = 7;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const QString& k = args[i];
+        const QString& v = args[i + 1];
+        if (k == "--small") o.small = v;
+        else if (k == "--large") o.large = v;
+        else if (k == "--pristine") o.pristine = v;
+        else if (k == "--work") o.work = v;
+        else if (k == "--startup-probe") o.startupProbe = v;
+        else if (k == "--minimal-window") o.minimalWindow = v;
+        else if (k == "--markdown") o.markdown = v;
+        else if (k == "--runs") o.runs = v.toInt();
+        else throw std::runtime_error("unknown option " + k.toStdString());
+    }
+    if (o.small.isEmpty() || o.large.isEmpty() || o.pristine.isEmpty() || o.work.isEmpty())
+        throw std::runtime_error("usage: saldiro_bench --small FILE --large FILE --pristine FILE --work DIR ...");
+    return o;
+}
+
+void note(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// A program directory holding a fresh copy of `source` as sr.mdb.
+QString workCopy(const QString& work, const QString& name, const QString& source)
+{
+    const QString dir = work + '/' + name;
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    if (!QFile::copy(source, dir + QStringLiteral("/sr.mdb")))
+        throw std::runtime_error("cannot copy " + source.toStdString());
+    return dir;
+}
+
+QString dataFileIn(const QString& dir)
+{
+    return dir + QStringLiteral("/sr.mdb");
+}
+
+// The last day with an expense: the benchmarks' "today", so that the current month is full
+// of rows however long ago the file was made.
+QDate lastExpenseDate(const QString& dir, const QByteArray& key)
+{
+    RawConnection raw(dataFileIn(dir), key);
+    const double days = raw.scalar("SELECT julianday(MAX(F1)) - julianday('2000-01-01') FROM Bills");
+    return QDate(2000, 1, 1).addDays(qint64(days));
+}
+
+void checkInvariant(const QString& dir, const QByteArray& key)
+{
+    RawConnection raw(dataFileIn(dir), key);
+    const double remainder = raw.scalar("SELECT F2 FROM Tech WHERE F0 = 'OSTATOK'");
+    const double sums = raw.scalar("SELECT (SELECT total(F2) FROM Bank) - (SELECT total(F3) FROM Bills)");
+    const double expenses = raw.scalar("SELECT COUNT(*) FROM Bills");
+    note(QStringLiteral("  %1: %2 expenses, remainder %3, bank − expenses %4 (%5)")
+             .arg(dir)
+             .arg(qint64(expenses))
+             .arg(remainder, 0, 'f', 2)
+             .arg(sums, 0, 'f', 2)
+             .arg(std::abs(remainder - sums) < 0.005 ? "invariant kept" : "INVARIANT BROKEN"));
+}
+
+struct MonthRange {
+    QDate from, to;  // [from, to)
+};
+MonthRange monthOf(const QDate& d)
+{
+    const QDate first(d.year(), d.month(), 1);
+    return {first, first.addMonths(1)};
+}
+MonthRange yearOf(const QDate& d)
+{
+    return {QDate(d.year(), 1, 1), QDate(d.year() + 1, 1, 1)};
+}
+
+// ---- Issue 2: the opening layer ----
+
+void openingFigures(Table& table, const QString& dir, const QByteArray& key, int runs)
+{
+    data::setProgramDirectory(dir);
+    auto opening = [] { data::runAction([] { data::Opening db; }); };
+    auto first = [&] {
+        data::forgetDerivedKey();
+        opening();
+    };
+    // The first opening is the one that derives the key; later ones reuse it.
+    std::vector<double> firsts, laters;
+    for (int i = 0; i < runs * 2 + 1; ++i) {
+        firsts.push_back(millisecondsOf(first));
+        laters.push_back(millisecondsOf(opening));
+    }
+    table.ratio(QStringLiteral("an opening after the first / the first opening (derives the key)"), median(laters),
+                median(firsts), 0.1);
+
+    const QDate day = data::today();
+    auto layered = [&] {
+        data::runAction([&] {
+            data::Opening db;
+            db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+                   {day, qint64(1), 12.5, QStringLiteral("Хлеб"), QString(), qint64(1)});
+            db.run("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {12.5});
+            db.run("UPDATE Purse SET F1 = F1 - ? WHERE F0 = ?", {12.5, qint64(1)});
+        });
+    };
+    auto raw = [&] {
+        RawConnection c(dataFileIn(dir), key);
+        c.exec("BEGIN EXCLUSIVE");
+        c.query("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+                {day, qint64(1), 12.5, QStringLiteral("Хлеб"), QString(), qint64(1)});
+        c.query("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {12.5});
+        c.query("UPDATE Purse SET F1 = F1 - ? WHERE F0 = ?", {12.5, qint64(1)});
+        c.exec("COMMIT");
+    };
+    const auto [a, b] = medianPair(runs * 3, layered, raw);
+    table.ratio(QStringLiteral("three-statement action through the opening layer / raw SQLCipher"), a, b, 1.3);
+}
+
+// ---- Issue 9: the windows ----
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The least SQL that yields the analytics window's figures for the period of `day`.
+void analyticsBaseline(const QString& dir, const QByteArray& key, const QDate& day)
+{
+    RawConnection c(dataFileIn(dir), key);
+    const MonthRange m = monthOf(day);
+    const MonthRange y = yearOf(day);
+    c.query("SELECT Bills.F2, substr(Bills.F1, 6, 2) AS M, Bills_Dict.F0 || ' - ' || Bills_Dict.F1 AS Bill, "
+            "SUM(Bills.F3) AS Ras1 FROM Bills JOIN Bills_Dict ON Bills.F2 = Bills_Dict.F0 "
+            "WHERE Bills.F1 >= ? AND Bills.F1 < ? GROUP BY Bills.F2, M",
+            {y.from, y.to});
+    c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+    c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {y.from, y.to});
+    c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+    c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {y.from, y.to});
+    c.query("SELECT F1, F2, F3, F0 FROM Bank WHERE F1 >= ? AND F1 < ? ORDER BY F1 DESC", {m.from, m.to});
+}
+
+void operationsBaseline(const QString& dir, const QByteArray& key, const QDate& day)
+{
+    RawConnection c(dataFileIn(dir), key);
+    const MonthRange m = monthOf(day);
+    const MonthRange p = monthOf(day.addMonths(-1));
+    c.query("SELECT * FROM Bills_Dict ORDER BY F0");
+    c.query("SELECT * FROM Purse_Dict ORDER BY F0");
+    c.scalar("SELECT SUM(F1) FROM Purse");
+    c.scalar("SELECT F2 FROM Tech WHERE F0 = ?", {QStringLiteral("OSTATOK")});
+    c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+    c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+    c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
+    c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
+}
+
+// The analytics window refreshed by "Пересчитать"; nullopt when the window cannot yet.
+std::optional<double> analyticsRefresh(const QString& dir, int runs, shell::ScriptedDialogService& dialogs,
+                                       const std::function<void()>& baseline, double* baselineMs)
+{
+    data::setProgramDirectory(dir);
+    analytics::AnalyticsWindow window;
+    window.show();
+    auto* b1 = child<QPushButton>(&window, "B1");
+    auto* t6 = child<QLineEdit>(&window, "T6");
+    if (!b1 || !t6)
+        return std::nullopt;
+    t6->clear();
+    QTest::mouseClick(b1, Qt::LeftButton);
+    if (t6->text().isEmpty() || dialogs.fatalErrorShown())
+        return std::nullopt;
+    const auto [a, b] = medianPair(runs, [&] { QTest::mouseClick(b1, Qt::LeftButton); }, baseline);
+    *baselineMs = b;
+    return a;
+}
+
+void windowFigures(Table& table, const Options& o, const QString& smallDir, const QString& largeDir,
+                   const QByteArray& smallKey, const QByteArray& largeKey)
+{
+    shell::ScriptedDialogService dialogs;
+
+    // Analytics on both files, for the figure and for its growth.
+    const QDate largeDay = lastExpenseDate(largeDir, largeKey);
+    const QDate smallDay = lastExpenseDate(smallDir, smallKey);
+    data::setToday(largeDay);
+    double largeBase = 0;
+    const auto large = analyticsRefresh(largeDir, o.runs, dialogs,
+                                        [&] { analyticsBaseline(largeDir, largeKey, largeDay); }, &largeBase);
+    data::setToday(smallDay);
+    double smallBase = 0;
+    const auto small = analyticsRefresh(smallDir, o.runs, dialogs,
+                                        [&] { analyticsBaseline(smallDir, smallKey, smallDay); }, &smallBase);
+    const QString analyticsName = QStringLiteral("analytics refresh (StatS, StatMY, StatDet) on the 1,000,000 file / least raw SQL");
+    const QString growthName = QStringLiteral("growth: analytics refresh on the 1,000,000 file / on the 100,000 file");
+    if (large && small) {
+        table.ratio(analyticsName, *large, largeBase, 2.0);
+        table.ratio(growthName, *large, *small, 2.0);
+        note(QStringLiteral("  (analytics refresh on the 100,000 file: %1 ms, raw %2 ms)").arg(*small, 0, 'f', 1).arg(smallBase, 0, 'f', 1));
+    } else {
+        table.missing(analyticsName, kNotBuilt, QStringLiteral("≤ 2"));
+        table.missing(growthName, kNotBuilt, QStringLiteral("≤ 2"));
+    }
+
+    // The operations window's two refresh procedures.
+    data::setToday(largeDay);
+    data::setProgramDirectory(largeDir);
+    const QString operationsName = QStringLiteral("operations refresh (RefreshRegisters + RefreshMonthStats) on the 1,000,000 file / raw SQL");
+    const QString expenseName = QStringLiteral("one expense entered end to end (\"Ввод\", full sync) / three raw writes in one transaction");
+    {
+        operations::OperationsWindow window;
+        window.show();
+        auto* t10 = child<QLineEdit>(&window, "T10");
+        auto* s2 = child<QLineEdit>(&window, "S2");
+        const bool built = t10 && s2 && !t10->text().isEmpty() && !s2->text().isEmpty();
+        if (built) {
+            const auto [a, b] = medianPair(
+                o.runs,
+                [&] {
+                    window.RefreshRegisters();
+                    window.RefreshMonthStats();
+                },
+                [&] { operationsBaseline(largeDir, largeKey, largeDay); });
+            table.ratio(operationsName, a, b, 2.0);
+        } else {
+            table.missing(operationsName, kNotBuilt, QStringLiteral("≤ 2"));
+        }
+
+        // One expense: a purse loaded for editing, an account chosen, then "Ввод".
+        auto* combo1 = child<QComboBox>(&window, "Combo1");
+        auto* vc1 = child<QPushButton>(&window, "VC1");
+        auto* r1 = child<QLineEdit>(&window, "R1");
+        auto* r2 = child<QComboBox>(&window, "R2");
+        auto* r3 = child<QLineEdit>(&window, "R3");
+        auto* b3 = child<QPushButton>(&window, "B3");
+        std::optional<std::pair<double, double>> expense;
+        if (built && combo1 && vc1 && r1 && r2 && r3 && b3 && combo1->count() > 0 && r2->count() > 0) {
+            combo1->setCurrentIndex(0);
+            QTest::mouseClick(vc1, Qt::LeftButton);
+            r2->setCurrentIndex(0);
+            int entered = 0, tried = 0;
+            auto enter = [&] {
+                r1->setText(QStringLiteral("123,45"));
+                r3->setText(QStringLiteral("Хлеб"));
+                dialogs.clear();
+                QTest::mouseClick(b3, Qt::LeftButton);
+                ++tried;
+                if (dialogs.texts().join('\n').contains(QStringLiteral("Успешно добавлен!")))
+                    ++entered;
+            };
+            const QDate day = largeDay;
+            auto raw = [&] {
+                RawConnection c(dataFileIn(largeDir), largeKey);
+                c.exec("BEGIN EXCLUSIVE");
+                c.query("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+                        {day, qint64(1), 123.45, QStringLiteral("Хлеб"), QString(), qint64(1)});
+                c.query("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {123.45});
+                c.query("UPDATE Purse SET F1 = F1 - ? WHERE F0 = ?", {123.45, qint64(1)});
+                c.exec("COMMIT");
+            };
+            const auto pair = medianPair(o.runs * 2, enter, raw);
+            if (entered == tried)
+                expense = pair;
+            else
+                note(QStringLiteral("  the expense was entered %1 times of %2: %3").arg(entered).arg(tried).arg(dialogs.texts().join(" | ")));
+        }
+        if (expense)
+            table.ratio(expenseName, expense->first, expense->second, 1.5);
+        else
+            table.missing(expenseName, kNotBuilt, QStringLiteral("≤ 1.5"));
+    }
+
+    // Start-up: a process of its own, against a minimal widgets program.
+    const QString startupName = QStringLiteral("start-up to Form1 shown (offscreen, no password, 1,000,000 file) / minimal Qt Widgets program");
+    auto runProcess = [](const QString& program, const QStringList& args, QString* out = nullptr) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw std::runtime_error("the probe failed: " + program.toStdString() + " exit code " + std::to_string(p.exitCode()));
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    const QStringList probeArgs = {QStringLiteral("--data-dir"), largeDir, QStringLiteral("--today"),
+                                   largeDay.toString(Qt::ISODate)};
+    QString probeAnswer;
+    runProcess(o.startupProbe, probeArgs, &probeAnswer);
+    if (probeAnswer == QLatin1String("Form1")) {
+        const auto [a, b] = medianPair(o.runs, [&] { runProcess(o.startupProbe, probeArgs); },
+                                       [&] { runProcess(o.minimalWindow, {}); });
+        table.ratio(startupName, a, b, 1.5);
+    } else {
+        table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
+    }
+
+    // The receipts report rendered to PDF: 10,000 rows against 1,000.
+    reportFigure(table, o.pristine, o.work, o.runs);
+
+    // Peak memory of the whole program (frame, Form1, analytics refreshed) on the large file.
+    const QString memoryName = QStringLiteral("peak resident memory during the analytics refresh on the 1,000,000 file");
+    QString peak;
+    runProcess(o.startupProbe, probeArgs + QStringList{QStringLiteral("--analytics")}, &peak);
+    bool isNumber = false;
+    const double kb = peak.toDouble(&isNumber);
+    if (isNumber)
+        table.value(memoryName, kb / 1024.0, QStringLiteral("MB"), 120);
+    else
+        table.missing(memoryName, kNotBuilt + " — " + peak, QStringLiteral("≤ 120 MB"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication app(argc, argv);
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
+    try {
+        const Options o = parse(QCoreApplication::arguments());
+        QDir().mkpath(o.work);
+        note(QStringLiteral("copying the data files into %1").arg(o.work));
+        const QString smallDir = workCopy(o.work, QStringLiteral("small"), o.small);
+        const QString largeDir = workCopy(o.work, QStringLiteral("large"), o.large);
+        const QByteArray smallKey = deriveRawKey(dataFileIn(smallDir));
+        const QByteArray largeKey = deriveRawKey(dataFileIn(largeDir));
+        checkInvariant(smallDir, smallKey);
+        checkInvariant(largeDir, largeKey);
+
+        Table table;
+        {
+            // The opening layer is measured on a copy of its own, so its writes touch no other figure.
+            const QString dir = workCopy(o.work, QStringLiteral("opening"), o.small);
+            data::setToday(lastExpenseDate(dir, smallKey));
+            note(QStringLiteral("measuring the opening layer"));
+            openingFigures(table, dir, deriveRawKey(dataFileIn(dir)), o.runs);
+        }
+        note(QStringLiteral("measuring the windows"));
+        windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
+        table.print();
+        if (!o.markdown.isEmpty()) {
+            QFile out(o.markdown);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(table.markdown().toUtf8());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "saldiro_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
