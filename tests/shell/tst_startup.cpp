@@ -2,6 +2,7 @@
 
 #include "support/TestData.h"
 #include "support/TestMain.h"
+#include "support/Typing.h"
 
 #include "data/LoginPassword.h"
 #include "shell/MainFrame.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace saldiro;
@@ -119,7 +121,7 @@ void StartupTest::password()
     frame.show();
     QVERIFY(shell::startUp(frame));
     auto* T1 = frame.findChild<QLineEdit*>(QStringLiteral("T1"));
-    QTest::keyClicks(T1, typed);
+    testing::typeText(T1, typed);
     if (byEnter)
         QTest::keyClick(T1, Qt::Key_Return);
     else
