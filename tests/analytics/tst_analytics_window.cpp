@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsWindow.h"
 #include "analytics/MemoryTable.h"
+#include "analytics/Period.h"
 #include "shell/ScriptedDialogService.h"
 
 #include <QCheckBox>
@@ -27,6 +28,8 @@ using saldiro::testing::TestData;
 class AnalyticsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void reportPeriodText_data();
+    void reportPeriodText();
     void clearedDatabaseShowsEmptyLists();
     void yearListHasOneItemPerYearOfBankOperations_data();
     void yearListHasOneItemPerYearOfBankOperations();
@@ -116,6 +119,25 @@ bool hasAmount(const MemoryTable* table, int row, const QString& column)
 }
 
 }  // namespace
+
+void AnalyticsWindowTest::reportPeriodText_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("lists empty on 15.03.2006") << "" << "" << "03.2006";
+    QTest::newRow("November 2006") << "11 - Ноябрь" << "2006" << "11.2006";
+    QTest::newRow("only the year picked") << "" << "2005" << "03.2005";
+}
+
+void AnalyticsWindowTest::reportPeriodText()
+{
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, period);
+    TestData data;
+    QCOMPARE(analytics::reportPeriodText(analytics::analysisPeriod(month, year)), period);
+}
 
 void AnalyticsWindowTest::clearedDatabaseShowsEmptyLists()
 {
