@@ -60,6 +60,11 @@ LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
         element.column = object.value(QLatin1String("column")).toString();
         if (element.column.isEmpty())
             throw Invalid{QStringLiteral("field %1 names no column").arg(element.name)};
+        const QString format = object.value(QLatin1String("format")).toString(QStringLiteral("asShown"));
+        if (format == QLatin1String("amount"))
+            element.format = FieldFormat::Amount;
+        else if (format != QLatin1String("asShown"))
+            throw Invalid{QStringLiteral("field %1 has an unknown format \"%2\"").arg(element.name, format)};
     } else if (kind == QLatin1String("line")) {
         element.kind = ElementKind::Line;
     } else {

@@ -26,6 +26,10 @@ struct ReportFont {
 
 enum class TextAlign { Left, Centre, Right };
 
+// How a field box shows its column's text: as the table shows it, or as an amount with
+// two decimals where the table's further decimals are zeros ("1 234,5000" -> "1 234,50").
+enum class FieldFormat { AsShown, Amount };
+
 struct LayoutElement {
     QString name;
     ElementKind kind = ElementKind::Label;
@@ -36,6 +40,7 @@ struct LayoutElement {
     int width = 0;
     int height = 0;  // 0 for lines
     TextAlign align = TextAlign::Left;
+    FieldFormat format = FieldFormat::AsShown;
     ReportFont font;
 };
 

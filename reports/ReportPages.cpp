@@ -1,10 +1,33 @@
 #include "ReportPages.h"
 
 #include <QAbstractItemModel>
+#include <QLocale>
 
 namespace saldiro::reports {
 
 namespace {
+
+// Amounts are kept to two decimals when they are stored: the table's four decimals end in
+// zeros and only make the column wider than its box.
+QString amountText(const QString& shown)
+{
+    const QString point = QLocale().decimalPoint();
+    const qsizetype at = shown.lastIndexOf(point);
+    if (at < 0)
+        return shown;
+    const QString fraction = shown.mid(at + point.size());
+    if (fraction.size() <= 2 || fraction.size() > 4)
+        return shown;
+    for (QChar c : fraction) {
+        if (!c.isDigit())
+            return shown;
+    }
+    for (qsizetype i = 2; i < fraction.size(); ++i) {
+        if (fraction[i] != u'0')
+            return shown;
+    }
+    return shown.left(at + point.size() + 2);
+}
 
 class Paginator {
 public:
@@ -93,6 +116,8 @@ private:
             const qsizetype column = data_.columns.indexOf(element.column);
             if (row >= 0 && column >= 0 && column < data_.rows[row].size())
                 placed.text = data_.rows[row][column];
+            if (element.format == FieldFormat::Amount)
+                placed.text = amountText(placed.text);
             break;
         }
         case ElementKind::Line:

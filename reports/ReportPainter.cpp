@@ -14,7 +14,9 @@ namespace saldiro::reports {
 namespace {
 
 constexpr int kLineWidth = 15;         // twips: 3/4 of a point
-constexpr int kNarrowestStretch = 80;  // how far a too-long text is condensed before it is cut
+constexpr int kNarrowestStretch = 80;  // how far a too-long text is condensed...
+constexpr qreal kSmallestScale = 0.8;  // ...and then made smaller before it is cut
+constexpr int kPadding = 20;           // twips kept free at each side of a box's text
 
 // Fonts are sized in painter units, which are twips here.
 QFont fontOf(const ReportFont& font)
@@ -39,24 +41,30 @@ Qt::Alignment alignmentOf(TextAlign align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// A text wider than its box is first condensed a little, then cut with an ellipsis; it
-// never runs into its neighbour.
+// A text wider than its box is first condensed, then made a little smaller, and only then
+// cut with an ellipsis; it never runs into its neighbour.
 void drawText(QPainter& painter, const PlacedElement& element)
 {
     if (element.text.isEmpty())
         return;
     QFont font = fontOf(element.font);
     QString text = element.text;
-    const qreal width = element.rect.width();
-    const qreal natural = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    if (natural > width && natural > 0) {
-        font.setStretch(std::max(kNarrowestStretch, static_cast<int>(std::floor(100.0 * width / natural))));
-        const QFontMetricsF condensed(font, painter.device());
-        if (condensed.horizontalAdvance(text) > width)
-            text = condensed.elidedText(text, Qt::ElideRight, width);
+    const QRect box = element.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const qreal width = box.width();
+    qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (advance > width && advance > 0) {
+        font.setStretch(std::max(kNarrowestStretch, static_cast<int>(std::floor(100.0 * width / advance))));
+        advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    }
+    if (advance > width && advance > 0) {
+        const qreal scale = std::max(kSmallestScale, width / advance);
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * scale))));
+        const QFontMetricsF smaller(font, painter.device());
+        if (smaller.horizontalAdvance(text) > width)
+            text = smaller.elidedText(text, Qt::ElideRight, width);
     }
     painter.setFont(font);
-    painter.drawText(element.rect, static_cast<int>(alignmentOf(element.align) | Qt::TextSingleLine), text);
+    painter.drawText(box, static_cast<int>(alignmentOf(element.align) | Qt::TextSingleLine), text);
 }
 
 void paintPage(QPainter& painter, const ReportPage& page)

@@ -74,6 +74,8 @@ private slots:
     void expensesRowHasNameOverNoteAndNoPurse();
     void emptyTablePrintsOnePageWithItsNote();
     void pageNumbersFillOnlyTheLayoutsLabels();
+    void amountsPrintWithTwoDecimals_data();
+    void amountsPrintWithTwoDecimals();
 };
 
 void ReportPagesTest::layoutsHoldTheirBands_data()
@@ -299,6 +301,30 @@ void ReportPagesTest::pageNumbersFillOnlyTheLayoutsLabels()
     const QList<ReportPage> pages = paginate(layout(QStringLiteral("DataReport1")), data);
     QCOMPARE(pages.first().first(QStringLiteral("Text3"))->text, QStringLiteral("скидка 5%p и %P"));
     QCOMPARE(pages.first().first(QStringLiteral("L6"))->text, QStringLiteral("%p"));
+}
+
+void ReportPagesTest::amountsPrintWithTwoDecimals_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("grouped") << QStringLiteral("1\u00a0234,5000") << QStringLiteral("1\u00a0234,50");
+    QTest::newRow("withdrawal") << "-500,0000" << "-500,00";
+    QTest::newRow("more decimals kept") << "12,3456" << "12,3456";
+    QTest::newRow("two decimals") << "7,25" << "7,25";
+    QTest::newRow("whole") << "15" << "15";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ReportPagesTest::amountsPrintWithTwoDecimals()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, printed);
+    ReportData data = details(receiptsColumns(), 1, QStringLiteral("DataReport1"));
+    data.rows[0][1] = shown;
+    data.rows[0][3] = QStringLiteral("17,0000");  // only the amount column is an amount
+    const QList<ReportPage> pages = paginate(layout(QStringLiteral("DataReport1")), data);
+    QCOMPARE(pages.first().first(QStringLiteral("Text2"))->text, printed);
+    QCOMPARE(pages.first().first(QStringLiteral("Text4"))->text, QStringLiteral("17,0000"));
 }
 
 SALDIRO_TEST_MAIN(ReportPagesTest)
