@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -78,7 +79,7 @@ void drawLyingCoin(QPainter& p, QPointF centre, qreal radius, qreal thickness)
     // Reeding on the rim.
     p.setPen(QPen(withAlpha(kGoldDark.darker(150), 110), 1.0));
     for (int i = 1; i < 24; ++i) {
-        const qreal angle = M_PI * i / 24.0;
+        const qreal angle = std::numbers::pi * i / 24.0;
         const qreal x = centre.x() - radius * std::cos(angle);
         const qreal y = centre.y() + radius * squash * std::sin(angle);
         p.drawLine(QPointF(x, y + 1), QPointF(x, y + thickness - 1));
