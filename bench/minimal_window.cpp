@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Сальдиро"));
     window.resize(640, 480);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -67,11 +68,17 @@ int main(int argc, char** argv)
         std::printf("start-up failed: %s\n", dialogs.texts().join(" | ").toUtf8().constData());
         return 0;
     }
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // Form1 counts as shown once the event loop has handled its show and first paint.
+    QPointer<saldiro::operations::OperationsWindow> form1 = frame.operationsWindow();
+    bool shown = false;
+    QTimer::singleShot(0, &app, [&] {
+        shown = form1 && form1->isVisible();
+        QCoreApplication::exit(0);
+    });
     QApplication::exec();
-    auto* form1 = frame.operationsWindow();
-    if (!form1 || !form1->isVisible()) {
-        std::printf("Form1 not shown\n");
+    if (!shown) {
+        std::printf("Form1 not shown (%s, password window %s, dialogs: %s)\n", form1 ? "hidden" : "absent",
+                    frame.passwordWindow() ? "shown" : "absent", dialogs.texts().join(" | ").toUtf8().constData());
         return 0;
     }
     if (!analytics) {
