@@ -40,7 +40,12 @@ MainFrame::MainFrame()
     resize(initialClientSize());
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame()
+{
+    // The children die after this part of the frame; their signals must not reach it.
+    if (operations_)
+        disconnect(operations_, nullptr, this, nullptr);
+}
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
