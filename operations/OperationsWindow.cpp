@@ -94,7 +94,7 @@ OperationsWindow::~OperationsWindow() = default;
 
 QSize OperationsWindow::fixedSize()
 {
-    return {1040, 600};
+    return {1060, 460};
 }
 
 QComboBox* OperationsWindow::accountChooser() const
@@ -172,8 +172,8 @@ void OperationsWindow::buildControls()
 void OperationsWindow::buildLayout()
 {
     // A figure box wide enough for a large amount.
-    for (QLineEdit* edit : {T12, T10, T11, S1, S2, S3, S4, T4})
-        edit->setMinimumWidth(130);
+    for (QLineEdit* edit : {T12, T10, T11, S1, S2, S3, S4, T4, T9, R1, T14})
+        edit->setMinimumWidth(120);
 
     // The figures row: three small frames.
     auto single = [this](const char* name, const QString& title, QWidget* content) {
@@ -264,10 +264,8 @@ void OperationsWindow::buildLayout()
     auto* operationRow = new QHBoxLayout;
     operationRow->addWidget(Label6);
     operationRow->addWidget(T14, 1);
-    operationRow->addSpacing(8);
     operationRow->addWidget(O3);
     operationRow->addWidget(O4);
-    operationRow->addSpacing(8);
     operationRow->addWidget(Command2);
     purseLayout->addLayout(operationRow, 5, 0, 1, 2);
     purseLayout->setColumnStretch(0, 1);
@@ -278,7 +276,7 @@ void OperationsWindow::buildLayout()
     QGroupBox* more = frame(this, "MoreFrame", QStringLiteral("Дополнительно"));
     auto* moreLayout = new QVBoxLayout(more);
     moreLayout->addWidget(B7);
-    moreLayout->addSpacing(8);
+    moreLayout->addSpacing(4);
     moreLayout->addWidget(B4);
     moreLayout->addWidget(B1);
     moreLayout->addWidget(B2);
@@ -305,8 +303,8 @@ void OperationsWindow::buildLayout()
     right->addStretch(1);
 
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 4);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(columns, 1);
