@@ -99,8 +99,7 @@ std::unique_ptr<Connection> openDataFile()
     check("PRAGMA journal_mode = DELETE");
     check("PRAGMA synchronous = FULL");
     // The first read tells a wrong password or a damaged file. It also rolls back the journal
-    // of an action cut off by a crash; done before the exclusive mode, so the journal is deleted
-    // and not kept beside the file.
+    // of an action cut off by a crash, and deletes its journal.
     {
         Statement probe = connection->prepare("PRAGMA application_id");
         bool hasRow = false;
@@ -113,7 +112,10 @@ std::unique_ptr<Connection> openDataFile()
             throw FatalError{SQLITE_NOTADB, QStringLiteral("file is not a data file of Сальдиро: ") + path};
         }
     }
-    check("PRAGMA locking_mode = EXCLUSIVE");
+    // Normal locking with an exclusive transaction: no other program gets in while the action
+    // runs, and the commit is the deletion of the journal, after which nothing is written.
+    // (In the exclusive locking mode the journal's header is overwritten and synced after the
+    // data pages, so a failure there reported an action as failed that was in fact stored.)
     check("BEGIN EXCLUSIVE");
     return connection;
 }
@@ -140,9 +142,10 @@ void rollbackAndClose(SharedOpening& s)
 {
     bool clean = true;
     if (s.connection) {
-        const EngineError e = s.connection->execute("ROLLBACK");
-        // "no transaction is active": the engine has already rolled back on its own.
-        clean = e.code == 0 || e.code == SQLITE_ERROR;
+        // Only a rollback that succeeded leaves a journal with nothing to undo. After a failed
+        // commit or rollback ("no transaction is active" included) the journal may still hold
+        // the undo of the action: it stays, and the next opening rolls the action back.
+        clean = s.connection->execute("ROLLBACK").code == 0;
     }
     closeConnection(s, clean);
 }
