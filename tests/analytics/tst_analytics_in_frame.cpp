@@ -1,0 +1,76 @@
+// The analytics window inside the main frame: one instance at its place, fitting the client
+// area, and "Пересчитать" with "Диаграмма" ticked opening the charts window for the period.
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "analytics/AnalyticsWindow.h"
+#include "charts/ChartsWindow.h"
+#include "shell/MainFrame.h"
+#include "shell/ScriptedDialogService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+
+class AnalyticsInFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void singleInstanceFitsTheClientArea();
+    void recomputeWithChartsTickedWritesThePeriodBoxes();
+};
+
+void AnalyticsInFrameTest::singleInstanceFitsTheClientArea()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();
+    QCOMPARE(frame.showAnalyticsWindow(), window);
+    QCOMPARE(frame.area()->subWindowList().size(), 1);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QVERIFY(sub);
+    QCOMPARE(sub->pos(), QPoint(60, 24));
+    QVERIFY2(QRect(QPoint(0, 0), shell::MainFrame::initialClientSize()).contains(sub->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(sub->width()).arg(sub->height())));
+    QCOMPARE(window->size(), sub->widget()->size());
+
+    QPointer<analytics::AnalyticsWindow> open(window);
+    QTest::mouseClick(window->findChild<QPushButton*>("B4"), Qt::LeftButton);
+    QTRY_VERIFY(open.isNull());
+    QVERIFY(frame.area()->subWindowList().isEmpty());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void AnalyticsInFrameTest::recomputeWithChartsTickedWritesThePeriodBoxes()
+{
+    TestData data;  // today 15.03.2006
+    shell::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();
+    QTest::mouseClick(window->findChild<QCheckBox*>("C1"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("B1"), Qt::LeftButton);
+    charts::ChartsWindow* charts = frame.chartsWindow();
+    QVERIFY(charts);
+    QCOMPARE(charts->findChild<QLineEdit*>("T1")->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(charts->findChild<QLineEdit*>("T2")->text(), QStringLiteral("2006"));
+
+    // Again with another period: the same charts window, its boxes rewritten.
+    auto* months = window->findChild<QComboBox*>("Combo1");
+    months->setCurrentIndex(months->findText(QStringLiteral("11 - Ноябрь")));
+    QTest::mouseClick(window->findChild<QPushButton*>("B1"), Qt::LeftButton);
+    QCOMPARE(frame.chartsWindow(), charts);
+    QCOMPARE(charts->findChild<QLineEdit*>("T1")->text(), QStringLiteral("11 - Ноябрь"));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+SALDIRO_TEST_MAIN(AnalyticsInFrameTest)
+#include "tst_analytics_in_frame.moc"
