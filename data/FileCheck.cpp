@@ -19,6 +19,7 @@ FileCheckResult checkDataFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return {false, QStringLiteral("файл не найден")};
+    bool opened = false;  // the password was right: a later failure is damage
     try {
         Connection connection(path);
         connection.setKey(databasePasswordSetting());
@@ -32,6 +33,7 @@ FileCheckResult checkDataFile(const QString& path)
             if (!id.next() || id.value(0).toLongLong() != kApplicationId)
                 return {false, QStringLiteral("это не файл данных Сальдиро")};
         }
+        opened = true;
         Statement check = connection.prepare("PRAGMA integrity_check");
         QStringList answer;
         while (check.next())
@@ -41,11 +43,11 @@ FileCheckResult checkDataFile(const QString& path)
                                .arg(answer.isEmpty() ? QString() : answer.first())};
         }
     } catch (const FatalError& e) {
+        if (opened || (e.code & 0xff) == SQLITE_CORRUPT)
+            return {false, QStringLiteral("файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description)};
         if ((e.code & 0xff) == SQLITE_NOTADB)
             return {false, QStringLiteral("файл не открывается с паролем базы данных: "
                                           "он защищён другим паролем или повреждён")};
-        if ((e.code & 0xff) == SQLITE_CORRUPT)
-            return {false, QStringLiteral("файл повреждён")};
         return {false, QStringLiteral("файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description)};
     }
     return {true, {}};

@@ -53,8 +53,12 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         fail(QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
-    QTemporaryFile out(QFileInfo(target).absoluteDir().filePath(QFileInfo(target).fileName()
-                                                                 + QStringLiteral(".part-XXXXXX")));
+    const QDir folder = QFileInfo(target).absoluteDir();
+    const QString partName = QFileInfo(target).fileName() + QStringLiteral(".part-");
+    // Parts of copies cut off by a crash are of no use to anyone.
+    for (const QString& stale : folder.entryList({partName + QStringLiteral("??????")}, QDir::Files))
+        QFile::remove(folder.filePath(stale));
+    QTemporaryFile out(folder.filePath(partName + QStringLiteral("XXXXXX")));
     out.setAutoRemove(false);
     if (!out.open()) {
         fail(QStringLiteral("не удалось создать файл рядом с %1: %2").arg(target, out.errorString()));

@@ -3,6 +3,7 @@
 // dialogs. Controls are found by their object names.
 
 #include "support/TestData.h"
+#include "support/Typing.h"
 
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
@@ -50,9 +51,7 @@ public:
     {
         QLineEdit* box = edit(name);
         box->clear();
-        // keyClicks takes Latin-1 only; Cyrillic letters go as key events with their text.
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        typeText(box, text);
     }
     // Chooses the item whose text starts with `prefix` (a code, a number).
     void choose(const char* name, const QString& prefix) const

@@ -1,0 +1,288 @@
+// Backup and restore through the service window: safe copies, the check of the backup before
+// it replaces the data file, and processes killed in the middle of a restore or a clearing.
+
+#include "ServiceFixture.h"
+#include "support/TestMain.h"
+
+#include "data/Action.h"
+#include "data/Clock.h"
+#include "data/DataFile.h"
+#include "data/FileCheck.h"
+#include "data/LookupField.h"
+#include "data/Sqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+
+using namespace saldiro;
+using saldiro::testing::ServiceFixture;
+
+namespace {
+
+bool yesAnd(ServiceFixture& f, const char* button)
+{
+    f.dialogs.answerQuestion(true);
+    f.click(button);
+    return f.clean();
+}
+
+// Files left beside the data file other than the data file and its backup.
+QStringList strayFiles(const ServiceFixture& f)
+{
+    QStringList names = QDir(f.data.directory()).entryList(QDir::Files);
+    names.removeAll(QStringLiteral("sr.mdb"));
+    names.removeAll(QStringLiteral("sr_backup.mdb"));
+    return names;
+}
+
+void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(at));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class ServiceBackupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savingMakesTheBackupAndNamesIt();
+    void failedCopyKeepsTheOldBackupDate();
+    void restoreBringsBackTheSavedBooks();
+    void restoreWithoutBackupChangesNothing();
+    void unsoundBackupIsRefused_data();
+    void unsoundBackupIsRefused();
+    void killedInTheMiddleLeavesOneState_data();
+    void killedInTheMiddleLeavesOneState();
+};
+
+void ServiceBackupTest::savingMakesTheBackupAndNamesIt()
+{
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), 100.0);
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Сейчас будет выполнено спасение!\r\nВНИМАНИЕ!!! Предыдущее "
+                                                       "спасение будет перезаписано! "));
+    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Информация"));
+    QCOMPARE(f.lastText(), QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
+                                          "расположена в\r\n")
+                               + f.data.directory() + QStringLiteral("/sr_backup.mdb"));
+    QCOMPARE(f.edit("T1")->text(), QStringLiteral("15.03.2006"));
+    QCOMPARE(f.data.scalar("SELECT F3 FROM Tech WHERE F0 = 'BACKUP'").toString(), QStringLiteral("2006-03-15"));
+    // The copy is the data file as it stands, its own date included.
+    QCOMPARE(QFile(f.data.backupFile()).size(), QFile(f.data.dataFile()).size());
+    QVERIFY(data::checkDataFile(f.data.backupFile()).ok);
+    QCOMPARE(strayFiles(f), QStringList());
+
+    // A second save on another day replaces it.
+    data::setToday(QDate(2006, 3, 16));
+    f.data.addBank(QDate(2006, 3, 16), 5.0);
+    QVERIFY(yesAnd(f, "C1"));
+    QCOMPARE(f.edit("T1")->text(), QStringLiteral("16.03.2006"));
+    {
+        data::Connection backup(f.data.backupFile());
+        backup.setKey(data::databasePasswordSetting());
+        data::Statement rows = backup.prepare("SELECT count(*) FROM Bank");
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 2);
+    }
+    QCOMPARE(strayFiles(f), QStringList());
+}
+
+void ServiceBackupTest::failedCopyKeepsTheOldBackupDate()
+{
+    ServiceFixture f;
+    QVERIFY(QDir(f.data.directory()).mkdir(QStringLiteral("sr_backup.mdb")));  // the copy cannot land
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Ошибка"));
+    QVERIFY(f.lastText().startsWith(QStringLiteral("Спасение не выполнено!\r\n")));
+    QVERIFY(f.data.scalar("SELECT F3 FROM Tech WHERE F0 = 'BACKUP'").isNull());
+    QCOMPARE(f.edit("T1")->text(), QString());
+    QCOMPARE(strayFiles(f), QStringList());
+}
+
+void ServiceBackupTest::restoreBringsBackTheSavedBooks()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.data.addBank(QDate(2006, 3, 1), 100.0);
+    f.data.setRemainder(100);
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+
+    // Later work, on a later day.
+    data::setToday(QDate(2006, 4, 2));
+    f.data.addBank(QDate(2006, 4, 2), 50.0);
+    f.data.setRemainder(150);
+    f.data.addAccount(2, QStringLiteral("Кино"));
+    f.open();
+    for (int time = 0; time < 2; ++time) {  // restoring twice restores the same copy
+        f.dialogs.clear();
+        QSignalSpy end(f.service.get(), &service::ServiceWindow::programEndRequested);
+        QVERIFY(yesAnd(f, "C2"));
+        QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Вы действительно хотите восстановить базу данных?\r\n"
+                                                           "ВНИМАНИЕ! Все введенные данные с момента последнего "
+                                                           "спасения будут утеряны!"));
+        QCOMPARE(f.lastText(), QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006\r\n\r\n"
+                                              "Для корректной работы необходимо повторно войти в Сальдиро!"));
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(f.edit("T1")->text(), QStringLiteral("15.03.2006"));
+        QCOMPARE(f.data.count("Bank"), 1);
+        QCOMPARE(f.data.remainder(), 100.0);
+        QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"1 - Еда"});
+        QCOMPARE(f.data.fileBytes(), [&] {
+            QFile backup(f.data.backupFile());
+            return backup.open(QIODevice::ReadOnly) ? backup.readAll() : QByteArray();
+        }());
+        QCOMPARE(strayFiles(f), QStringList());
+        f.data.addBank(QDate(2006, 4, 3), 7.0);
+    }
+}
+
+void ServiceBackupTest::restoreWithoutBackupChangesNothing()
+{
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), 100.0);
+    f.open();
+    const QByteArray before = f.data.fileBytes();
+    QSignalSpy end(f.service.get(), &service::ServiceWindow::programEndRequested);
+    QVERIFY(yesAnd(f, "C2"));
+    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Ошибка"));
+    QVERIFY(f.lastText().startsWith(QStringLiteral("Резервная копия базы данных не найдена:\r\n")
+                                    + f.data.backupFile()));
+    QCOMPARE(f.data.fileBytes(), before);
+    QCOMPARE(end.count(), 0);
+
+    // Answering No changes nothing either.
+    f.data.addBank(QDate(2006, 3, 2), 1.0);
+    QVERIFY(yesAnd(f, "C1"));
+    f.data.addBank(QDate(2006, 3, 3), 1.0);
+    const QByteArray later = f.data.fileBytes();
+    f.dialogs.answerQuestion(false);
+    f.click("C2");
+    QCOMPARE(f.data.fileBytes(), later);
+    QCOMPARE(end.count(), 0);
+}
+
+void ServiceBackupTest::unsoundBackupIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("bytes overwritten in a page") << "middle" << "повреждён";
+    QTest::newRow("first page overwritten") << "header" << "другим паролем или повреждён";
+    QTest::newRow("another password") << "password" << "другим паролем или повреждён";
+    QTest::newRow("not a database") << "text" << "другим паролем или повреждён";
+    QTest::newRow("journal beside the backup") << "journal" << "журнал";
+}
+
+void ServiceBackupTest::unsoundBackupIsRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, problem);
+    ServiceFixture f;
+    for (int i = 0; i < 200; ++i)  // a few pages
+        f.data.addBank(QDate(2006, 3, 1), i, QString(200, u'щ'));
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    const QString backup = f.data.backupFile();
+    if (damage == u"middle") {
+        overwrite(backup, QFile(backup).size() / 2, QByteArray(64, '\x5a'));
+    } else if (damage == u"header") {
+        overwrite(backup, 0, QByteArray(32, '\0'));
+    } else if (damage == u"password") {
+        data::Connection other(backup);
+        other.setKey(data::databasePasswordSetting());
+        other.executeOrThrow("SELECT count(*) FROM sqlite_master");
+        other.rekey("another password");
+    } else if (damage == u"text") {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, 'x'));
+    } else if (damage == u"journal") {
+        QFile journal(backup + QStringLiteral("-journal"));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("undo");
+    }
+    f.data.addBank(QDate(2006, 3, 2), 1.0);
+    const QByteArray before = f.data.fileBytes();
+    f.dialogs.clear();
+    QSignalSpy end(f.service.get(), &service::ServiceWindow::programEndRequested);
+    QVERIFY(yesAnd(f, "C2"));
+    QCOMPARE(f.dialogs.shown().size(), 2);
+    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Ошибка"));
+    QVERIFY2(f.lastText().startsWith(QStringLiteral("Восстановление не выполнено!\r\n")), qPrintable(f.lastText()));
+    QVERIFY2(f.lastText().contains(problem), qPrintable(f.lastText()));
+    QVERIFY(f.lastText().endsWith(QStringLiteral("База данных не изменена.")));
+    QCOMPARE(f.data.fileBytes(), before);
+    QCOMPARE(end.count(), 0);
+    QCOMPARE(f.data.count("Bank"), 201);
+    QStringList stray = strayFiles(f);
+    stray.removeAll(QStringLiteral("sr_backup.mdb-journal"));
+    QCOMPARE(stray, QStringList());
+}
+
+void ServiceBackupTest::killedInTheMiddleLeavesOneState_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("restore") << "restore";
+    QTest::newRow("clear") << "clear";
+}
+
+void ServiceBackupTest::killedInTheMiddleLeavesOneState()
+{
+    QFETCH(QString, mode);
+    constexpr int kSaved = 50;    // bank operations in the backup
+    constexpr int kEntered = 400; // bank operations each round of the child enters
+    ServiceFixture f;
+    for (int i = 0; i < kSaved; ++i)
+        f.data.addBank(QDate(2006, 3, 1), 1.0);
+    f.data.setRemainder(kSaved);
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    f.service.reset();
+
+    const QList<int> allowed = mode == u"restore" ? QList<int>{kSaved, kEntered} : QList<int>{0, kEntered};
+    QSet<int> seen;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(SERVICE_CRASH_CHILD), {mode, f.data.directory(), QString::number(kEntered)});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        QTest::qWait(40 + (round * 53) % 400);
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();  // SIGKILL: no clean-up of any kind
+        QVERIFY(child.waitForFinished());
+
+        // The program starts on what is left: the file opens and holds one whole state.
+        f.dialogs.clear();
+        int bank = -1;
+        double remainder = -1;
+        QVERIFY(data::runAction([&] {
+            data::LookupField("Tech", "F1", QStringLiteral("PW"));
+            bank = f.data.count("Bank");
+            remainder = f.data.remainder();
+        }));
+        QVERIFY(!f.dialogs.fatalErrorShown());
+        QVERIFY2(allowed.contains(bank), qPrintable(QString::number(bank)));
+        QCOMPARE(remainder, double(bank));
+        QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
+        QVERIFY(!QFile::exists(f.data.dataFile() + QStringLiteral("-journal")));
+        seen.insert(bank);
+    }
+    qInfo("states seen after the kills: %d", int(seen.size()));
+    // Parts of copies cut off by the kills go with the next copy.
+    f.open();
+    QVERIFY(yesAnd(f, mode == u"restore" ? "C2" : "C1"));
+    QCOMPARE(strayFiles(f), QStringList());
+}
+
+SALDIRO_TEST_MAIN(ServiceBackupTest)
+
+#include "tst_service_backup.moc"
