@@ -1,20 +1,171 @@
 #include "ChartsWindow.h"
 
+#include "ChartData.h"
+#include "ExpenseChart.h"
+
 #include "analytics/AnalyticsWindow.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "shell/DialogService.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace saldiro::charts {
+
+namespace {
+
+template <typename T, typename... Args>
+T* named(const char* name, Args&&... args)
+{
+    auto* widget = new T(std::forward<Args>(args)...);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* periodBox(const char* name, const QString& text)
+{
+    auto* box = named<QLineEdit>(name, text);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+// A chart frame: the "no expenses" label lies under the chart, seen while the chart is hidden.
+QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView*& chart,
+                      const char* chartName, QLabel*& label, const char* labelName)
+{
+    auto* frame = named<QGroupBox>(name, caption);
+    auto* grid = new QGridLayout(frame);
+    label = named<QLabel>(labelName, QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    label->setFont(font);
+    chart = new ExpenseChartView;
+    chart->setObjectName(QString::fromLatin1(chartName));
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(chart, 0, 0);
+    return frame;
+}
+
+}  // namespace
 
 ChartsWindow::ChartsWindow(analytics::AnalyticsWindow* analytics, QWidget* parent)
     : QWidget(parent), analytics_(analytics)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Сальдиро (диаграммы)"));
+
+    Frame1 = chartFrame("Frame1", QStringLiteral("Диаграмма расходов по счетам ЗА МЕСЯЦ"), MSChart1, "MSChart1",
+                        Label4, "Label4");
+    Frame3 = chartFrame("Frame3", QStringLiteral("Диаграмма расходов по счетам ЗА ГОД"), MSChart2, "MSChart2",
+                        Label3, "Label3");
+
+    Frame2 = named<QGroupBox>("Frame2", QStringLiteral("Параметры"));
+    Label1 = named<QLabel>("Label1", QStringLiteral("Месяц"));
+    T1 = periodBox("T1", QStringLiteral("Text1"));
+    Label2 = named<QLabel>("Label2", QStringLiteral("Год"));
+    T2 = periodBox("T2", QStringLiteral("Text2"));
+    T1->setMinimumWidth(150);
+    T2->setMaximumWidth(90);
+    auto* period = new QHBoxLayout(Frame2);
+    period->addWidget(Label1);
+    period->addWidget(T1, 2);
+    period->addSpacing(12);
+    period->addWidget(Label2);
+    period->addWidget(T2, 1);
+
+    Frame4 = named<QGroupBox>("Frame4", QStringLiteral("Исключить"));
+    Label5 = named<QLabel>("Label5", QStringLiteral("расходы >"));
+    T3 = named<QLineEdit>("T3");
+    Label5->setBuddy(T3);
+    Command1 = named<QPushButton>("Command1");
+    Command1->setIcon(QIcon(QStringLiteral(":/resources/chart_bars.png")));
+    Command1->setIconSize(QSize(32, 32));
+    Command1->setToolTip(QStringLiteral("Перестроить диаграммы"));
+    Command1->setAccessibleName(QStringLiteral("Перестроить диаграммы"));
+    auto* exclusion = new QHBoxLayout(Frame4);
+    exclusion->addWidget(Label5);
+    exclusion->addWidget(T3, 1);
+    exclusion->addWidget(Command1);
+
+    B1 = named<QPushButton>("B1", QStringLiteral("Закрыть"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Frame1, 0, 0);
+    grid->addWidget(Frame3, 0, 1);
+    grid->addWidget(Frame2, 1, 0);
+    grid->addWidget(Frame4, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(B1);
+    grid->addLayout(buttons, 2, 1);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    setTabOrder(T3, Command1);
+    setTabOrder(Command1, B1);
+
+    connect(Command1, &QPushButton::clicked, this, &ChartsWindow::ChartBegin);
+    connect(B1, &QPushButton::clicked, this, &ChartsWindow::closeWindow);
+
+    resize(1040, 620);
+    ChartBegin();
 }
 
 ChartsWindow::~ChartsWindow() = default;
 
-void ChartsWindow::ChartBegin() {}
+void ChartsWindow::ChartBegin()
+{
+    // A closed analytics window reads as empty lists: the current month and year.
+    const ChartPeriod period = analytics_ ? chartPeriod(analytics_->monthText(), analytics_->yearText())
+                                          : chartPeriod(QString(), QString());
 
-void ChartsWindow::setPeriodTexts(const QString&, const QString&) {}
+    // The threshold is read before the data file is opened, so the message never waits with
+    // the file held.
+    std::optional<data::Currency> threshold = thresholdOf(T3->text());
+    if (!threshold) {
+        shell::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Необходимо вводить число!"));
+        threshold = kDefaultThreshold;
+    }
+
+    ChartData month;
+    ChartData year;
+    const bool read = data::runAction([&] {
+        data::Opening db;
+        month = monthChartData(period, *threshold);
+        year = yearChartData(period, *threshold);
+    });
+    if (!read)
+        return;
+    MSChart1->draw(month);
+    MSChart2->draw(year);
+}
+
+void ChartsWindow::setPeriodTexts(const QString& monthItem, const QString& year)
+{
+    if (!monthItem.isEmpty())
+        T1->setText(monthItem);
+    T2->setText(year);
+}
+
+void ChartsWindow::closeWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
 
 }  // namespace saldiro::charts

@@ -1,0 +1,67 @@
+#pragma once
+// What one expense chart shows: one row for the period, one series per expense account with
+// its legend text and value, the marker of series 1 and the place of the legend. Built from
+// the data file by ChartBegin; the view only draws it.
+
+#include "data/Currency.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace saldiro::charts {
+
+// The period a chart build reads: month 1-12 and year.
+struct ChartPeriod {
+    int month = 0;
+    int year = 0;
+    friend bool operator==(const ChartPeriod&, const ChartPeriod&) = default;
+};
+
+// The analytics window's month item ("3 - Март") and year text ("2005"); the current month
+// and year (data::today()) where a text is empty or holds no number.
+ChartPeriod chartPeriod(const QString& monthItem, const QString& yearText);
+
+// Expenses above this are charted as 0 unless the user types another threshold.
+inline constexpr data::Currency kDefaultThreshold = data::Currency::fromTenThousandths(100000000LL * 10000);
+
+// The threshold typed in T3: the default for an empty text, nullopt for a text that is not
+// a number under the user's number format.
+std::optional<data::Currency> thresholdOf(const QString& text);
+
+// The marker of a series' points as the chart stores it.
+struct SeriesMarker {
+    bool automatic = true;
+    int style = 0;  // 2: the X-shaped marker
+    int size = 0;
+    QColor outline;
+    friend bool operator==(const SeriesMarker&, const SeriesMarker&) = default;
+};
+inline constexpr int kMarkerStyleX = 2;
+
+enum class LegendLocation { BottomLeft = 6 };
+
+struct ChartSeries {
+    QString legend;
+    double value = 0.0;
+    friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
+};
+
+struct ChartData {
+    bool visible = false;  // false: no expenses in the period, "РАСХОДОВ НЕ БЫЛО!!!" shows
+    QString rowLabel;      // 03.2005 on the month chart, 2005 on the year chart
+    QList<ChartSeries> series;  // in the statement's order (by the account's text)
+    SeriesMarker firstSeriesMarker;
+    LegendLocation legend = LegendLocation::BottomLeft;
+};
+
+QString monthRowLabel(const ChartPeriod& period);  // "03.2005"
+QString yearRowLabel(const ChartPeriod& period);   // "2005"
+
+// The charts of a period, read inside the caller's opening of the data file (or their own).
+ChartData monthChartData(const ChartPeriod& period, data::Currency threshold);
+ChartData yearChartData(const ChartPeriod& period, data::Currency threshold);
+
+}  // namespace saldiro::charts

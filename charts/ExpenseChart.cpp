@@ -1,0 +1,176 @@
+#include "ExpenseChart.h"
+
+#include "data/Values.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCursor>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace saldiro::charts {
+
+namespace {
+
+// The share of the category taken by the bars: a few accounts get narrow bars.
+qreal barGroupWidth(qsizetype bars)
+{
+    return std::min(0.6, 0.12 * static_cast<qreal>(bars));
+}
+constexpr qreal kHeadroom = 1.15;  // room above the highest bar for its marker
+
+// An X of the marker's size: the series' colour with an outline of the marker's colour.
+QImage crossImage(int size, const QColor& fill, const QColor& outline)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = size * 0.18;
+    QPainterPath cross;
+    cross.moveTo(inset, inset);
+    cross.lineTo(size - inset, size - inset);
+    cross.moveTo(size - inset, inset);
+    cross.lineTo(inset, size - inset);
+    const qreal stroke = std::max<qreal>(2.0, size / 15.0);
+    painter.strokePath(cross, QPen(outline, stroke + 2.0, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(cross, QPen(fill, stroke, Qt::SolidLine, Qt::RoundCap));
+    return image;
+}
+
+QString axisFormat(double maximum)
+{
+    return maximum >= 10.0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
+}
+
+}  // namespace
+
+QChart* makeExpenseChart(const ChartData& data)
+{
+    auto chart = std::make_unique<QChart>();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    if (!data.visible)
+        return chart.release();
+
+    auto* bars = new QBarSeries;
+    const qreal groupWidth = barGroupWidth(data.series.size());
+    bars->setBarWidth(groupWidth);
+    double maximum = 0.0;
+    for (const ChartSeries& s : data.series) {
+        auto* set = new QBarSet(s.legend);
+        set->append(s.value);
+        bars->append(set);
+        maximum = std::max(maximum, s.value);
+        QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
+            if (status)
+                QToolTip::showText(QCursor::pos(), set->label().trimmed() + QStringLiteral(": ") +
+                                                       data::NumberText(set->at(0)));
+            else
+                QToolTip::hideText();
+        });
+    }
+    chart->addSeries(bars);
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(data.rowLabel);
+    chart->addAxis(categories, Qt::AlignBottom);
+    bars->attachAxis(categories);
+
+    auto* values = new QValueAxis;
+    values->setRange(0.0, maximum > 0.0 ? maximum * kHeadroom : 1.0);
+    values->applyNiceNumbers();
+    values->setLabelFormat(axisFormat(values->max()));
+    chart->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(values);
+
+    // Series 1's marker: automatic markers off, its own style, size and outline.
+    const SeriesMarker& marker = data.firstSeriesMarker;
+    if (!marker.automatic && !bars->barSets().isEmpty()) {
+        QBarSet* first = bars->barSets().first();
+        first->setBorderColor(marker.outline);
+        if (marker.style == kMarkerStyleX) {
+            auto* point = new QScatterSeries;
+            point->setName(QString::fromLatin1(kMarkerSeriesName));
+            const qsizetype n = bars->count();
+            // The centre of the first bar inside the category (-0.5 .. 0.5).
+            const qreal x = -groupWidth / 2 + groupWidth / (2.0 * static_cast<qreal>(n));
+            point->append(x, data.series.first().value);
+            point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+            point->setMarkerSize(marker.size);
+            point->setBrush(QBrush(crossImage(marker.size, first->color(), marker.outline)));
+            point->setPen(QPen(Qt::transparent));
+            chart->addSeries(point);
+            point->attachAxis(categories);
+            point->attachAxis(values);
+            for (QLegendMarker* entry : chart->legend()->markers(point))
+                entry->setVisible(false);
+        }
+    }
+    return chart.release();
+}
+
+ExpenseChartView::ExpenseChartView(QWidget* parent) : QChartView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(360, 320);
+}
+
+ExpenseChartView::~ExpenseChartView() = default;
+
+void ExpenseChartView::draw(const ChartData& data)
+{
+    data_ = data;
+    QChart* old = chart();
+    setChart(makeExpenseChart(data));
+    delete old;
+    placeLegend();
+    setVisible(data.visible);
+}
+
+void ExpenseChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    placeLegend();
+}
+
+// The legend lies in the bottom left corner: detached from the chart's own layout, which
+// can only centre it on an edge. Its entries run down in columns from the left, as many
+// columns as keep it under a third of the chart's height; the plot keeps the room above it.
+void ExpenseChartView::placeLegend()
+{
+    QChart* c = chart();
+    if (!c || !data_.visible || data_.legend != LegendLocation::BottomLeft)
+        return;
+    QLegend* legend = c->legend();
+    legend->setAlignment(Qt::AlignLeft);
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+
+    const QRectF area = c->rect();
+    const QSizeF entry = legend->effectiveSizeHint(Qt::PreferredSize);  // the largest entry
+    const qsizetype entries = data_.series.size();
+    if (entry.isEmpty() || entries == 0 || area.isEmpty())
+        return;
+    const qreal room = std::max(entry.height(), area.height() / 3.0);
+    const qsizetype perColumn = std::max<qsizetype>(1, static_cast<qsizetype>(room / entry.height()));
+    const qsizetype columns = (entries + perColumn - 1) / perColumn;
+    const qsizetype rows = (entries + columns - 1) / columns;
+    const qreal height = static_cast<qreal>(rows) * entry.height() + entry.height() / 2.0;
+    const qreal width = std::min(static_cast<qreal>(columns) * entry.width() + 8.0, area.width() - 16.0);
+
+    c->setMargins(QMargins(8, 8, 8, static_cast<int>(std::ceil(height)) + 4));
+    legend->setGeometry(QRectF(area.left() + 8.0, area.bottom() - height - 4.0, width, height));
+    legend->update();
+}
+
+}  // namespace saldiro::charts

@@ -1,0 +1,36 @@
+#pragma once
+// The Qt Charts drawing of one expense chart: a bar per account (its own series, colour and
+// legend entry) over the period's one category, the X-shaped marker on series 1, the legend
+// in the bottom left corner.
+
+#include "ChartData.h"
+
+#include <QChartView>
+
+namespace saldiro::charts {
+
+// A new chart object drawing `data` (the caller owns it).
+QChart* makeExpenseChart(const ChartData& data);
+
+// The point marker of series 1: a scatter series of one point at the top of its bar.
+inline constexpr const char* kMarkerSeriesName = "marker";
+
+class ExpenseChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit ExpenseChartView(QWidget* parent = nullptr);
+    ~ExpenseChartView() override;
+
+    // Replaces the drawn chart; shows the view when the chart has data and hides it otherwise.
+    void draw(const ChartData& data);
+    const ChartData& data() const { return data_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeLegend();
+    ChartData data_;
+};
+
+}  // namespace saldiro::charts

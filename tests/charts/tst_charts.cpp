@@ -1,0 +1,331 @@
+// The charts window: what ChartBegin charts for a period and threshold, and the chart objects
+// that draw it.
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "analytics/AnalyticsWindow.h"
+#include "charts/ChartData.h"
+#include "charts/ChartsWindow.h"
+#include "charts/ExpenseChart.h"
+#include "shell/ScriptedDialogService.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBarCategoryAxis>
+#include <QComboBox>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScatterSeries>
+
+using namespace saldiro;
+using saldiro::charts::ChartData;
+using saldiro::charts::ChartSeries;
+using saldiro::charts::ChartsWindow;
+using saldiro::testing::TestData;
+
+namespace {
+
+QList<ChartSeries> series(std::initializer_list<std::pair<const char*, double>> items)
+{
+    QList<ChartSeries> list;
+    for (const auto& [legend, value] : items)
+        list.append({QString::fromUtf8(legend), value});
+    return list;
+}
+
+QBarSeries* barsOf(QChart* chart)
+{
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* bars = qobject_cast<QBarSeries*>(s))
+            return bars;
+    }
+    return nullptr;
+}
+
+// Picks the list item whose text starts with `prefix`, as the user would.
+void pick(QComboBox* list, const QString& prefix)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).startsWith(prefix)) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no item %1").arg(prefix)));
+}
+
+}  // namespace
+
+class ChartsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void periodAndRowLabels_data();
+    void periodAndRowLabels();
+    void thresholdLeavesOutOnlyTheValue_data();
+    void thresholdLeavesOutOnlyTheValue();
+    void accountsInTextOrderWithTheirNames();
+    void monthWithoutExpensesHidesOnlyTheMonthChart();
+    void windowChartsTheAnalyticsPeriod();
+    void chartObjectsDrawTheData();
+    void periodBoxesAndClosing();
+};
+
+void ChartsTest::periodAndRowLabels_data()
+{
+    QTest::addColumn<QString>("monthItem");
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<QString>("monthLabel");
+    QTest::addColumn<QString>("yearLabel");
+    // Today is 15.03.2006 in every test.
+    QTest::newRow("lists empty: today") << "" << "" << "03.2006" << "2006";
+    QTest::newRow("march 2005") << "3 - Март" << "2005" << "03.2005" << "2005";
+    QTest::newRow("december 2005") << "12 - Декабрь" << "2005" << "12.2005" << "2005";
+    QTest::newRow("only the year") << "" << "2004" << "03.2004" << "2004";
+    QTest::newRow("only the month") << "11 - Ноябрь" << "" << "11.2006" << "2006";
+}
+
+void ChartsTest::periodAndRowLabels()
+{
+    QFETCH(QString, monthItem);
+    QFETCH(QString, yearText);
+    QFETCH(QString, monthLabel);
+    QFETCH(QString, yearLabel);
+    TestData data;
+    const charts::ChartPeriod period = charts::chartPeriod(monthItem, yearText);
+    QCOMPARE(charts::monthRowLabel(period), monthLabel);
+    QCOMPARE(charts::yearRowLabel(period), yearLabel);
+}
+
+void ChartsTest::thresholdLeavesOutOnlyTheValue_data()
+{
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("charted");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("empty: nothing left out") << "" << 99999999.99 << 99999999.99 << 0;
+    QTest::newRow("equal is charted") << "500" << 500.0 << 500.0 << 0;
+    QTest::newRow("a cent above is 0") << "500" << 500.01 << 0.0 << 0;
+    QTest::newRow("decimal comma") << "500,5" << 500.5 << 500.5 << 0;
+    QTest::newRow("letters: one message, nothing left out") << "abc" << 70000.0 << 70000.0 << 1;
+    QTest::newRow("above the default") << "" << 100000000.01 << 0.0 << 0;
+}
+
+void ChartsTest::thresholdLeavesOutOnlyTheValue()
+{
+    QFETCH(QString, threshold);
+    QFETCH(double, total);
+    QFETCH(double, charted);
+    QFETCH(int, messages);
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.addAccount(1, QStringLiteral("Продукты"));
+    data.addAccount(2, QStringLiteral("Транспорт"));
+    // The total is made of two expenses, the second account stays small.
+    data.addExpense(QDate(2006, 3, 2), 1, total - 100.0);
+    data.addExpense(QDate(2006, 3, 20), 1, 100.0);
+    data.addExpense(QDate(2006, 3, 5), 2, 10.0);
+
+    ChartsWindow window(nullptr);
+    QVERIFY(dialogs.shown().isEmpty());
+    window.T3->setText(threshold);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+
+    QCOMPARE(dialogs.shown().size(), messages);
+    if (messages) {
+        QCOMPARE(dialogs.shown().first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(dialogs.shown().first().text, QStringLiteral("Необходимо вводить число!"));
+        QCOMPARE(dialogs.shown().first().kind, shell::DialogKind::Information);
+        QCOMPARE(window.T3->text(), threshold);  // the user's text stays
+    }
+    // The month and the year chart are compared separately; here both hold the same total.
+    for (const ChartData& chart : {window.MSChart1->data(), window.MSChart2->data()}) {
+        QVERIFY(chart.visible);
+        QCOMPARE(chart.series.size(), 2);
+        QCOMPARE(chart.series[0].legend, QStringLiteral(" Продукты"));
+        QCOMPARE(chart.series[0].value, charted);
+        QCOMPARE(chart.series[1].value, 10.0);
+    }
+}
+
+void ChartsTest::accountsInTextOrderWithTheirNames()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.addAccount(2, QStringLiteral("Транспорт"));
+    data.addAccount(10, QStringLiteral("Связь"));
+    data.addAccount(3, QStringLiteral("Мука - белая - высший сорт"));
+    data.addAccount(4, QStringLiteral("Удаленный"));
+    data.addExpense(QDate(2006, 3, 1), 2, 20.0);
+    data.addExpense(QDate(2006, 3, 2), 10, 100.0);
+    data.addExpense(QDate(2006, 3, 3), 10, 5.5);
+    data.addExpense(QDate(2006, 3, 4), 3, 3.0);
+    data.addExpense(QDate(2006, 3, 5), 4, 4.0);
+    data.addExpense(QDate(2006, 3, 6), 7, 7.0);  // an account code that was never registered
+    data.addExpense(QDate(2006, 4, 1), 2, 1.0);  // April: the year chart only
+    data.exec("DELETE FROM Bills_Dict WHERE F0 = 4");
+
+    ChartsWindow window(nullptr);
+    // Ordered by the account's text: "10 - ..." before "2 - " before "3 - ".
+    const QList<ChartSeries> month = series({{" Связь", 105.5}, {" Транспорт", 20.0}, {" Мука ", 3.0}});
+    QCOMPARE(window.MSChart1->data().series, month);
+    const QList<ChartSeries> year = series({{" Связь", 105.5}, {" Транспорт", 21.0}, {" Мука ", 3.0}});
+    QCOMPARE(window.MSChart2->data().series, year);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void ChartsTest::monthWithoutExpensesHidesOnlyTheMonthChart()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.addAccount(1, QStringLiteral("Продукты"));
+    data.addExpense(QDate(2006, 1, 31), 1, 10.0);
+    data.addExpense(QDate(2006, 4, 1), 1, 20.0);  // the days around March count in neither month
+
+    ChartsWindow window(nullptr);
+    window.show();
+    QVERIFY(window.MSChart1->isHidden());
+    QVERIFY(window.Label4->isVisible());
+    QCOMPARE(window.Label4->text(), QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
+    QVERIFY(window.MSChart2->isVisible());
+    QCOMPARE(window.MSChart2->data().series, series({{" Продукты", 30.0}}));
+
+    // Once March has expenses, a rebuild shows the month chart again.
+    data.addExpense(QDate(2006, 3, 1), 1, 5.0);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QVERIFY(window.MSChart1->isVisible());
+    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 5.0}}));
+
+    // A year without any expense hides both.
+    data.exec("DELETE FROM Bills");
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QVERIFY(window.MSChart1->isHidden());
+    QVERIFY(window.MSChart2->isHidden());
+    QVERIFY(window.Label3->isVisible());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void ChartsTest::windowChartsTheAnalyticsPeriod()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.addAccount(1, QStringLiteral("Продукты"));
+    data.addBank(QDate(2005, 1, 10), 1000.0);
+    data.addExpense(QDate(2005, 12, 24), 1, 12.0);
+    data.addExpense(QDate(2006, 3, 1), 1, 3.0);
+
+    auto* analytics = new analytics::AnalyticsWindow;
+    ChartsWindow window(analytics);
+    // Nothing picked yet: the current period.
+    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 3.0}}));
+
+    pick(analytics->Combo1, QStringLiteral("12 -"));
+    pick(analytics->Combo2, QStringLiteral("2005"));
+    // The charts keep their period until the rebuild button is pressed.
+    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("12.2005"));
+    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 12.0}}));
+    QCOMPARE(window.MSChart2->data().rowLabel, QStringLiteral("2005"));
+
+    // A closed analytics window reads as empty lists.
+    delete analytics;
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(window.MSChart2->data().rowLabel, QStringLiteral("2006"));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ChartsTest::chartObjectsDrawTheData()
+{
+    ChartData data;
+    data.visible = true;
+    data.rowLabel = QStringLiteral("03.2005");
+    data.series = series({{" Связь", 105.5}, {" Транспорт", 0.0}, {" Мука ", 3.0}});
+    data.firstSeriesMarker = {false, charts::kMarkerStyleX, 60, QColor(0, 0, 0)};
+
+    charts::ExpenseChartView view;
+    view.resize(500, 400);
+    view.draw(data);
+    view.show();
+    QChart* chart = view.chart();
+    QBarSeries* bars = barsOf(chart);
+    QVERIFY(bars);
+    // One series (bar set) per account, one category for the period.
+    QCOMPARE(bars->count(), 3);
+    QCOMPARE(bars->barSets()[0]->label(), QStringLiteral(" Связь"));
+    QCOMPARE(bars->barSets()[0]->count(), 1);
+    QCOMPARE(bars->barSets()[0]->at(0), 105.5);
+    QCOMPARE(bars->barSets()[1]->at(0), 0.0);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    QVERIFY(categories);
+    QCOMPARE(categories->categories(), QStringList{QStringLiteral("03.2005")});
+
+    // Series 1: black outline and its X marker of size 60 at the top of its bar, not in the legend.
+    QCOMPARE(bars->barSets()[0]->borderColor(), QColor(0, 0, 0));
+    QScatterSeries* marker = nullptr;
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(s))
+            marker = scatter;
+    }
+    QVERIFY(marker);
+    QCOMPARE(marker->markerSize(), 60.0);
+    QCOMPARE(marker->count(), 1);
+    QCOMPARE(marker->at(0).y(), 105.5);
+    for (QLegendMarker* entry : chart->legend()->markers(marker))
+        QVERIFY(!entry->isVisible());
+
+    // Legend entries for every account, in the bottom left corner of the chart.
+    QCOMPARE(chart->legend()->markers(bars).size(), 3);
+    QVERIFY(chart->legend()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(chart->plotArea().bottom() <= chart->legend()->geometry().top());
+    const QRectF legend = chart->legend()->geometry();
+    QVERIFY(legend.left() < chart->plotArea().left());
+    QVERIFY(legend.bottom() <= chart->rect().bottom());
+    QVERIFY(legend.bottom() > chart->rect().bottom() - 20);
+}
+
+void ChartsTest::periodBoxesAndClosing()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    QMdiArea area;
+    auto* window = new ChartsWindow(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = area.addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    QPointer<ChartsWindow> alive = window;
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Сальдиро (диаграммы)"));
+    QCOMPARE(window->T1->text(), QStringLiteral("Text1"));
+    for (QLineEdit* box : {window->T1, window->T2}) {
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    QVERIFY(!window->Command1->icon().isNull());
+    QVERIFY(window->Command1->text().isEmpty());
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("B1"))->text(), QStringLiteral("Закрыть"));
+
+    window->setPeriodTexts(QStringLiteral("3 - Март"), QStringLiteral("2006"));
+    QCOMPARE(window->T1->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(window->T2->text(), QStringLiteral("2006"));
+    window->setPeriodTexts(QString(), QStringLiteral("2005"));  // no month row: T1 stays
+    QCOMPARE(window->T1->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(window->T2->text(), QStringLiteral("2005"));
+
+    QTest::mouseClick(window->B1, Qt::LeftButton);
+    QTRY_VERIFY(!alive);
+    QVERIFY(area.subWindowList().isEmpty());
+}
+
+SALDIRO_TEST_MAIN(ChartsTest)
+#include "tst_charts.moc"
