@@ -104,7 +104,6 @@ QComboBox* OperationsWindow::accountChooser() const
 
 void OperationsWindow::buildControls()
 {
-    // Created in the order the Tab key visits them.
     T12 = box(this, "T12");
     T10 = figure(this, "T10");
     T11 = figure(this, "T11");
@@ -309,6 +308,13 @@ void OperationsWindow::buildLayout()
     auto* top = new QVBoxLayout(this);
     top->addLayout(columns, 1);
     top->addWidget(product);
+
+    // The Tab key goes down the left column, then through the purses and the navigation;
+    // the figure boxes are not in the chain at all.
+    const QList<QWidget*> chain{T12, T9, O1, O2, Command1, R1, R2, R3, R4, B3, Combo1, T1, T3,
+                                VC1, VC3, VC4, VC2, T14, O3, O4, Command2, B7, B4, B1, B2};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void OperationsWindow::connectActions()
