@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -56,16 +57,13 @@ ServiceWindow::ServiceWindow(operations::OperationsWindow* operations, QWidget* 
     buildControls();
     buildLayout();
     connectActions();
-    setFixedSize(fixedSize());
+    // Fixed at the size its contents need, whatever the font: no caption is ever cut.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     load();
 }
 
 ServiceWindow::~ServiceWindow() = default;
-
-QSize ServiceWindow::fixedSize()
-{
-    return {960, 560};
-}
 
 void ServiceWindow::buildControls()
 {
@@ -190,6 +188,7 @@ void ServiceWindow::buildLayout()
     middle->addWidget(Frame3);
     middle->addStretch();
     auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
     buttons->addWidget(B2);
     buttons->addWidget(B1);
     auto* bottom = new QHBoxLayout;
@@ -197,13 +196,16 @@ void ServiceWindow::buildLayout()
     bottom->addLayout(buttons);
     auto* right = new QVBoxLayout;
     right->addWidget(Frame5);
-    right->addStretch();
     right->addLayout(bottom);
+    right->addStretch();
 
     auto* columns = new QHBoxLayout(this);
     columns->addLayout(left, 3);
     columns->addLayout(middle, 4);
     columns->addLayout(right, 4);
+    Frame4->setMinimumWidth(230);
+    Frame2->setMinimumWidth(320);
+    Frame5->setMinimumWidth(340);
 }
 
 void ServiceWindow::connectActions()

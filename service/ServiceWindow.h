@@ -31,9 +31,6 @@ public:
     // Fills every list of expense accounts, the operations window's R2 too.
     void BillsRef();
 
-    // The window's fixed size; with its frame it fits the main frame's client area.
-    static QSize fixedSize();
-
 signals:
     // A restore replaced the data file: the program ends.
     void programEndRequested();

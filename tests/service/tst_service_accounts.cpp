@@ -4,6 +4,9 @@
 #include "ServiceFixture.h"
 #include "support/TestMain.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 using namespace saldiro;
 using saldiro::testing::ServiceFixture;
 
@@ -14,6 +17,7 @@ private slots:
     void loadFillsTheWindow();
     void reopeningReadsEverythingAgain();
     void closeButtonClosesTheWindow();
+    void windowFitsTheFrameAndClipsNothing();
 
     void newAccountTakesTheNextFreeCode_data();
     void newAccountTakesTheNextFreeCode();
@@ -100,6 +104,47 @@ void ServiceAccountsTest::closeButtonClosesTheWindow()
     QVERIFY(f.service->isVisible());
     f.click("B1");
     QVERIFY(!f.service->isVisible());
+}
+
+void ServiceAccountsTest::windowFitsTheFrameAndClipsNothing()
+{
+    ServiceFixture f;
+    f.data.addAccount(12, QStringLiteral("Коммунальные платежи"));
+    f.open();
+    f.service.reset();
+    // As the main frame places it: a child of its client area at (40, 40).
+    QMdiArea area;
+    area.resize(1100, 760);
+    auto* window = new service::ServiceWindow(f.operations.get());
+    QMdiSubWindow* sub = area.addSubWindow(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    sub->setFixedSize(sub->sizeHint());
+    sub->move(40, 40);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QVERIFY2(QRect(QPoint(0, 0), area.size()).contains(sub->geometry()), qPrintable(QStringLiteral("%1x%2").arg(sub->width()).arg(sub->height())));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->objectName().isEmpty() || !w->isVisible())
+            continue;
+        const QSize hint = w->minimumSizeHint().expandedTo(qobject_cast<QLineEdit*>(w) ? QSize() : w->sizeHint());
+        QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
+                 qPrintable(w->objectName() + QStringLiteral(" is clipped")));
+        QVERIFY2(QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()),
+                 qPrintable(w->objectName() + QStringLiteral(" leaves its frame")));
+        for (QWidget* other : widgets) {
+            if (other != w && other->parentWidget() == w->parentWidget() && !other->objectName().isEmpty()
+                && other->isVisible())
+                QVERIFY2(!w->geometry().intersects(other->geometry()),
+                         qPrintable(w->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+        }
+    }
+    const QString shots = qEnvironmentVariable("SALDIRO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->findChild<QComboBox*>(QStringLiteral("Combo1A"))->setCurrentIndex(0);
+        area.grab().save(shots + QStringLiteral("/service.png"));
+    }
 }
 
 void ServiceAccountsTest::newAccountTakesTheNextFreeCode_data()
