@@ -19,6 +19,20 @@ namespace saldiro::reports {
 
 namespace {
 
+// The preview window with the report it paints.
+class ReportPreviewDialog final : public QPrintPreviewDialog {
+public:
+    ReportPreviewDialog(std::shared_ptr<const Report> report, QWidget* parent)
+        : QPrintPreviewDialog(parent), report_(std::move(report))
+    {
+    }
+    const Report& report() const { return *report_; }
+    std::shared_ptr<const Report> shared() const { return report_; }
+
+private:
+    std::shared_ptr<const Report> report_;
+};
+
 const QString kErrorTitle = QStringLiteral("Ошибка");
 
 QString suggestedPdfPath(const QString& title)
@@ -73,19 +87,25 @@ QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
     report->data = copyDetails(request.details);
     report->data.labels = request.labels;
 
-    auto* preview = new QPrintPreviewDialog(parent);
+    auto* preview = new ReportPreviewDialog(report, parent);
     preview->setObjectName(request.layout);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(request.windowTitle);
     preview->setModal(false);
     preparePrinter(*preview->printer(), *report);
-    std::shared_ptr<const Report> shown = report;
+    const std::shared_ptr<const Report> shown = preview->shared();
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
                      [shown](QPrinter* printer) { printReport(*shown, *printer); });
     addExportAction(preview, shown);
     preview->resize(900, 1000);
     preview->show();
     return preview;
+}
+
+const Report* previewedReport(const QWidget* preview)
+{
+    const auto* dialog = dynamic_cast<const ReportPreviewDialog*>(preview);
+    return dialog ? &dialog->report() : nullptr;
 }
 
 }  // namespace saldiro::reports

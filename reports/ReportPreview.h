@@ -22,6 +22,12 @@ struct ReportRequest {
 // layout is unknown (a message says so). The preview keeps its own copy of the rows.
 QWidget* showReportPreview(QWidget* parent, const ReportRequest& request);
 
+struct Report;
+
+// The report a preview shows (its layout and its own copy of the rows); null for any other
+// widget.
+const Report* previewedReport(const QWidget* preview);
+
 // The preview's action that writes the report as a PDF file.
 inline constexpr const char* kExportPdfAction = "exportPdf";
 
