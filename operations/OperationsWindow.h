@@ -46,7 +46,7 @@ private:
     void buildLayout();
     void connectActions();
 
-    // Refreshes, each a part of an action (they share the caller's opening when there is one).
+    // The refreshes inside an action (they share the caller's opening when there is one).
     void refreshRegisters();
     void refreshMonthStats();
     void SetPurseBalance();

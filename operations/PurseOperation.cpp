@@ -38,8 +38,8 @@ void OperationsWindow::purseOperation()
             db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
             const bool put = O3->isChecked();
             const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
-            // The confirmation comes before the new balance row, as users know it; the action is
-            // one transaction, so a failing insert rolls the delete back with it.
+            // The confirmation comes before the new balance row is written; the click is one
+            // transaction, so a failing insert rolls the delete back with it.
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
                                           + (put ? QStringLiteral(" добавлена в кошелек")
                                                  : QStringLiteral(" снята с кошелька")));
