@@ -141,14 +141,14 @@ void ServiceWindow::moveExpenses()
         info(kError, QStringLiteral("Необходимо выбрать счета для переноса расходов!"));
         return;
     }
-    if (!ask(QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ") + source
-             + QStringLiteral("\r\n на счет: ") + target))
-        return;
     // Expenses moved to an account that is gone would drop out of every table.
     if (!accountStillExists(*targetCode)) {
         BillsRef();
         return;
     }
+    if (!ask(QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ") + source
+             + QStringLiteral("\r\n на счет: ") + target))
+        return;
     const bool moved = data::runAction([&] {
         data::Opening db;
         db.run("UPDATE Bills SET F2 = ? WHERE F2 = ?", {*targetCode, *sourceCode});

@@ -28,6 +28,8 @@ private slots:
     void nameWithoutChosenAccountWritesNothing_data();
     void nameWithoutChosenAccountWritesNothing();
     void failedReinsertKeepsTheAccount();
+    void accountGoneBehindTheListsIsNotRecreated_data();
+    void accountGoneBehindTheListsIsNotRecreated();
 
     void movingExpenses_data();
     void movingExpenses();
@@ -297,6 +299,47 @@ void ServiceAccountsTest::failedReinsertKeepsTheAccount()
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
     QCOMPARE(f.data.rows("SELECT F0, F1 FROM Bills_Dict"), (QList<QVariantList>{{qint64(1), QStringLiteral("Еда")}}));
+    QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"1 - Еда"});
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+}
+
+void ServiceAccountsTest::accountGoneBehindTheListsIsNotRecreated_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Сохранить") << "save";
+    QTest::newRow("Удалить") << "delete";
+    QTest::newRow("Операция to it") << "move";
+}
+
+void ServiceAccountsTest::accountGoneBehindTheListsIsNotRecreated()
+{
+    QFETCH(QString, action);
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.data.addAccount(2, QStringLiteral("Кино"));
+    f.data.addExpense(QDate(2006, 3, 1), 1, 10.0);
+    f.open();
+    if (action != u"move") {
+        f.choose("Combo1A", "2");
+        f.click("VC1A");
+    }
+    // A clearing leaves the service window's lists as they were.
+    f.data.exec("DELETE FROM Bills_Dict WHERE F0 = 2");
+    const QByteArray before = f.data.fileBytes();
+    if (action == u"save") {
+        f.type("T1A", QStringLiteral("Театр"));
+        f.click("VC2A");
+    } else if (action == u"delete") {
+        f.click("VC3A");
+    } else {
+        f.choose("Combo1B", "1");
+        f.choose("Combo1C", "2");
+        f.click("C3");
+    }
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.texts(), QStringList{"Счета 2 больше нет в базе данных! Выберите счет заново."});
+    QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(f.data.fileBytes(), before);
     QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"1 - Еда"});
     QVERIFY(f.combo("Combo1A")->isEnabled());
 }

@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 
 #include "data/LoginPassword.h"
+#include "shell/MainFrame.h"
+#include "shell/Startup.h"
 
 using namespace saldiro;
 using saldiro::testing::ServiceFixture;
@@ -23,6 +25,7 @@ private slots:
     void passwordIsStoredHashedOnly_data();
     void passwordIsStoredHashedOnly();
     void samePasswordTwiceGivesTwoStoredForms();
+    void nextStartAsksOnlyWhileAPasswordIsSet();
     void emptyAnswerAsksWhetherToRemove_data();
     void emptyAnswerAsksWhetherToRemove();
 
@@ -80,6 +83,30 @@ void ServiceSettingsTest::samePasswordTwiceGivesTwoStoredForms()
     QVERIFY(first != second);
     QVERIFY(data::LoginPasswordMatches(QStringLiteral("пароль"), first));
     QVERIFY(data::LoginPasswordMatches(QStringLiteral("пароль"), second));
+}
+
+void ServiceSettingsTest::nextStartAsksOnlyWhileAPasswordIsSet()
+{
+    ServiceFixture f;
+    f.open();
+    f.dialogs.answerPrompt(QStringLiteral("пароль"));
+    f.click("B2");
+    {
+        shell::MainFrame restarted;
+        QVERIFY(shell::startUp(restarted));
+        QVERIFY(restarted.passwordWindow());
+        QVERIFY(!restarted.operationsWindow());
+    }
+    f.dialogs.answerPrompt(QString());
+    f.dialogs.answerQuestion(true);
+    f.click("B2");
+    {
+        shell::MainFrame restarted;
+        QVERIFY(shell::startUp(restarted));
+        QVERIFY(!restarted.passwordWindow());
+        QVERIFY(restarted.operationsWindow());
+    }
+    QVERIFY(f.clean());
 }
 
 void ServiceSettingsTest::emptyAnswerAsksWhetherToRemove_data()
