@@ -1,7 +1,5 @@
 #include "OperationsWindow.h"
 
-#include "OperationsTexts.h"
-
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Values.h"
