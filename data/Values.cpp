@@ -4,8 +4,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace saldiro::data {
 namespace {
@@ -108,7 +111,10 @@ QString NumberText(double value)
     const double shown = std::strtod(buffer, nullptr);
     if (shown == 0.0)
         return QStringLiteral("0");
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+    // The decimal exponent as printf writes it: log10 rounds up just below a power of ten
+    // (9999999999999,99 would be shown as 10000000000000).
+    std::snprintf(buffer, sizeof buffer, "%.14e", shown);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
     const int decimals = std::clamp(14 - exponent, 0, 340);
     QString text = QString::number(shown, 'f', decimals);
     if (text.contains(u'.')) {
