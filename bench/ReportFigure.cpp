@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -108,6 +109,13 @@ void reportFigure(Table& table, const QString& pristine, const QString& work, in
     const auto [a, b] = medianPair(
         runs, [&] { render(*large); }, [&] { render(*small); });
     table.ratio(kName, a, b, 12);
+    // Where the time goes: laying the pages out against painting them.
+    const auto [pa, pb] = medianPair(
+        runs, [&] { (void)reports::paginate(*layout, *large); }, [&] { (void)reports::paginate(*layout, *small); });
+    std::fprintf(stderr, "  (report: laying out 10,000 rows %.1f ms, 1,000 rows %.1f ms, ratio %.2f; "
+                         "%lld and %lld pages)\n",
+                 pa, pb, pa / pb, static_cast<long long>(reports::paginate(*layout, *large).size()),
+                 static_cast<long long>(reports::paginate(*layout, *small).size()));
 }
 
 }  // namespace saldiro::bench

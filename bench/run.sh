@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `make bench`: makes the large data files when missing, then prints the table of figures.
 #   bash bench/run.sh BUILD_DIR
-# Set BENCH_RUNS to change the number of runs behind each median (default 7).
+# Set BENCH_RUNS to change the number of runs behind each median (default 11).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -10,7 +10,7 @@ BIN="$BUILD_DIR/bin"
 PRISTINE="$BUILD_DIR/pristine/sr.mdb"
 DATA="$BUILD_DIR/bench-data"
 WORK="$DATA/work"
-RUNS=${BENCH_RUNS:-7}
+RUNS=${BENCH_RUNS:-11}
 
 cmake --build "$BUILD_DIR" --target saldiro_bench -j "$(nproc)" >/dev/null
 

@@ -226,7 +226,7 @@ std::optional<double> analyticsRefresh(const QString& dir, int runs, shell::Scri
     QTest::mouseClick(b1, Qt::LeftButton);
     if (t6->text().isEmpty() || dialogs.fatalErrorShown())
         return std::nullopt;
-    const auto [a, b] = medianPair(runs, [&] { QTest::mouseClick(b1, Qt::LeftButton); }, baseline);
+    const auto [a, b] = medianPair(runs * 2, [&] { QTest::mouseClick(b1, Qt::LeftButton); }, baseline);
     *baselineMs = b;
     return a;
 }
@@ -315,6 +315,54 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
                 c.exec("COMMIT");
             };
             const auto pair = medianPair(o.runs * 2, enter, raw);
+            // Where the rest goes: the window's own statements (the remainder read first, the
+            // purse row replaced, the purse total) and the month statistics it shows afterwards,
+            // in a second opening as the window does, or inside the expense's own opening.
+            enum class Stats { None, SecondOpening, SameOpening };
+            auto monthStats = [&](RawConnection& c) {
+                const MonthRange m = monthOf(day);
+                const MonthRange p = monthOf(day.addMonths(-1));
+                c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+                c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {m.from, m.to});
+                c.scalar("SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
+                c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
+            };
+            auto rawAsWindow = [&](Stats stats) {
+                {
+                    RawConnection c(dataFileIn(largeDir), largeKey);
+                    c.exec("BEGIN EXCLUSIVE");
+                    c.query("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+                            {day, qint64(1), 123.45, QStringLiteral("Хлеб"), QString(), qint64(1)});
+                    c.scalar("SELECT F2 FROM Tech WHERE F0 = ?", {QStringLiteral("OSTATOK")});
+                    c.query("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {123.45});
+                    const double balance = c.scalar("SELECT F1 FROM Purse WHERE F0 = ?", {qint64(1)});
+                    c.query("DELETE FROM Purse WHERE F0 = ?", {qint64(1)});
+                    c.query("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {qint64(1), balance - 123.45});
+                    c.scalar("SELECT SUM(F1) FROM Purse");
+                    if (stats == Stats::SameOpening)
+                        monthStats(c);
+                    c.exec("COMMIT");
+                }
+                if (stats == Stats::SecondOpening) {
+                    RawConnection c(dataFileIn(largeDir), largeKey);
+                    c.exec("BEGIN EXCLUSIVE");
+                    monthStats(c);
+                    c.exec("COMMIT");
+                }
+            };
+            const auto [w1, noStats] = medianPair(o.runs * 2, enter, [&] { rawAsWindow(Stats::None); });
+            const auto [w2, second] = medianPair(o.runs * 2, enter, [&] { rawAsWindow(Stats::SecondOpening); });
+            const auto [w3, same] = medianPair(o.runs * 2, enter, [&] { rawAsWindow(Stats::SameOpening); });
+            const double window2 = median({pair.first, w1, w2, w3});
+            note(QStringLiteral("  (expense: window %1 ms; raw: three writes %2 ms; the window's statements without "
+                                "the month statistics %3 ms; with them in a second opening %4 ms (window / this %5); "
+                                "with them in the same opening %6 ms)")
+                     .arg(window2, 0, 'f', 2)
+                     .arg(pair.second, 0, 'f', 2)
+                     .arg(noStats, 0, 'f', 2)
+                     .arg(second, 0, 'f', 2)
+                     .arg(window2 / second, 0, 'f', 2)
+                     .arg(same, 0, 'f', 2));
             if (entered == tried)
                 expense = pair;
             else
@@ -345,6 +393,13 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
         const auto [a, b] = medianPair(o.runs, [&] { runProcess(o.startupProbe, probeArgs); },
                                        [&] { runProcess(o.minimalWindow, {}); });
         table.ratio(startupName, a, b, 1.5);
+        // Where the start-up goes: without the whole-file check, and the key derivation alone.
+        const double without = medianOf(o.runs, [&] {
+            runProcess(o.startupProbe, probeArgs + QStringList{QStringLiteral("--without-file-check")});
+        });
+        note(QStringLiteral("  (start-up without the whole-file check: %1 ms = %2 × the minimal program)")
+                 .arg(without, 0, 'f', 1)
+                 .arg(without / b, 0, 'f', 2));
     } else {
         table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
     }
@@ -386,6 +441,12 @@ int main(int argc, char** argv)
         checkInvariant(largeDir, largeKey);
 
         Table table;
+        // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
+            reportFigure(table, o.pristine, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         {
             // The opening layer is measured on a copy of its own, so its writes touch no other figure.
             const QString dir = workCopy(o.work, QStringLiteral("opening"), o.small);

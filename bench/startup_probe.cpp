@@ -4,9 +4,12 @@
 //   startup_probe --data-dir DIR [--today YYYY-MM-DD] [--analytics]
 // Prints "Form1" when the operations window was shown. With --analytics it also opens the
 // analytics window, presses "Пересчитать" and prints the process's peak resident memory (kB).
+// --without-file-check loads the frame without the whole-file check (a diagnosis of its cost).
 
 #include "data/Clock.h"
+#include "data/Action.h"
 #include "data/DataFile.h"
+#include "data/LookupField.h"
 #if __has_include("analytics/MemoryTable.h")
 #include "analytics/MemoryTable.h"
 #endif
@@ -64,7 +67,24 @@ int main(int argc, char** argv)
     saldiro::shell::ScriptedDialogService dialogs;
     saldiro::shell::MainFrame frame;
     frame.show();
-    if (!saldiro::shell::startUp(frame)) {
+    // Diagnosis only: the same load without the whole-file check, to show what that check costs.
+    const bool withoutFileCheck = args.contains(QStringLiteral("--without-file-check"));
+    const auto startUpWithoutFileCheck = [&frame] {
+        QString stored;
+        if (!saldiro::data::runAction([&] {
+                const auto value = saldiro::data::LookupField("Tech", "F1", QStringLiteral("PW"));
+                if (value && !value->isNull())
+                    stored = value->toString();
+            }))
+            return false;
+        if (!stored.isEmpty())
+            frame.showPasswordWindow();
+        else if (!frame.showOperationsWindow())
+            return false;
+        frame.showSplash();
+        return true;
+    };
+    if (!(withoutFileCheck ? startUpWithoutFileCheck() : saldiro::shell::startUp(frame))) {
         std::printf("start-up failed: %s\n", dialogs.texts().join(" | ").toUtf8().constData());
         return 0;
     }
