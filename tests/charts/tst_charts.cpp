@@ -69,6 +69,7 @@ private slots:
     void periodAndRowLabels();
     void thresholdLeavesOutOnlyTheValue_data();
     void thresholdLeavesOutOnlyTheValue();
+    void totalsAreComparedAsCurrency();
     void accountsInTextOrderWithTheirNames();
     void monthWithoutExpensesHidesOnlyTheMonthChart();
     void windowChartsTheAnalyticsPeriod();
@@ -151,6 +152,19 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
         QCOMPARE(chart.series[0].value, charted);
         QCOMPARE(chart.series[1].value, 10.0);
     }
+}
+
+void ChartsTest::totalsAreComparedAsCurrency()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    data.addAccount(1, QStringLiteral("Продукты"));
+    data.addExpense(QDate(2006, 3, 1), 1, 0.1);
+    data.addExpense(QDate(2006, 3, 2), 1, 0.2);  // summed as 0.30000000000000004
+    ChartsWindow window(nullptr);
+    window.T3->setText(QStringLiteral("0,3"));
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QVERIFY(window.MSChart1->data().series.first().value > 0.29);
 }
 
 void ChartsTest::accountsInTextOrderWithTheirNames()
