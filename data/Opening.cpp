@@ -69,6 +69,8 @@ FatalError explained(const EngineError& e)
     if ((e.code & 0xff) == SQLITE_NOTADB)
         return {e.code, e.description
                             + QStringLiteral(" (неверный пароль базы данных или файл данных повреждён)")};
+    if ((e.code & 0xff) == SQLITE_CORRUPT)
+        return {e.code, e.description + QStringLiteral(" (файл данных повреждён)")};
     if ((e.code & 0xff) == SQLITE_BUSY || (e.code & 0xff) == SQLITE_LOCKED)
         return {e.code, e.description + QStringLiteral(" (файл данных занят другой программой)")};
     if ((e.code & 0xff) == SQLITE_CANTOPEN)

@@ -1,0 +1,80 @@
+// A second process for the reliability tests.
+//   reliability_child hold DIR             holds the data file of DIR open (exclusive) until killed
+//   reliability_child program --data-dir DIR
+//                                          the whole program; every dialog it shows is printed on
+//                                          standard output and answered with its default button
+
+#include "shell/Startup.h"
+
+#include "data/DataFile.h"
+#include "data/Opening.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int hold(const QString& directory)
+{
+    saldiro::data::setProgramDirectory(directory);
+    try {
+        saldiro::data::Opening db;
+        db.select("SELECT count(*) FROM Tech").next();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    } catch (...) {
+        return 1;
+    }
+}
+
+// Answers every modal dialog as a user who reads it and presses Enter would.
+void answerDialogs()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        std::printf("dialog|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
+        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+    });
+    timer->start(20);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::string_view(argv[1]) == "hold") {
+        QCoreApplication app(argc, argv);
+        return hold(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "program") {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QApplication app(argc, argv);
+        QTranslator qtTranslations;
+        if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtTranslations);
+        answerDialogs();
+        // The frame would stay open for the user; a started program is ended after a moment.
+        QTimer::singleShot(1500, qApp, [] { QApplication::closeAllWindows(); });
+        const int code = saldiro::shell::runProgram();
+        std::printf("exit|%d\n", code);
+        return code;
+    }
+    std::fprintf(stderr, "usage: reliability_child hold DIR | program --data-dir DIR\n");
+    return 64;
+}

@@ -1,0 +1,300 @@
+// Start-up with a data file that cannot be worked with: every such file gives one box with a
+// number and a description, no window opens, the program ends, and the file is left exactly
+// as it was.
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "data/DataFile.h"
+#include "data/Opening.h"
+#include "shell/MainFrame.h"
+#include "shell/ScriptedDialogService.h"
+#include "shell/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QProcess>
+#include <QRandomGenerator>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+
+namespace {
+
+constexpr int kPageSize = 1024;  // the engine's page size for this file format
+
+QString childProgram()
+{
+    return QStringLiteral(RELIABILITY_CHILD);
+}
+
+// A process that holds the data file open, exclusively, until it is destroyed.
+struct Holder {
+    QProcess process;
+    explicit Holder(const QString& dir)
+    {
+        process.start(childProgram(), {QStringLiteral("hold"), dir});
+        process.waitForReadyRead(10000);
+    }
+    ~Holder()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool ready() { return process.readAllStandardOutput().startsWith("ready"); }
+};
+
+void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(at));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray noise(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray schemaText()
+{
+    QFile schema(QStringLiteral(SALDIRO_SCHEMA_SQL));
+    if (!schema.open(QIODevice::ReadOnly))
+        qFatal("cannot read the schema");
+    return schema.readAll();
+}
+
+// A new database file at `path` made with the schema; encrypted with `password` unless empty.
+void makeFile(const QString& path, const QByteArray& password, const QByteArray& sql)
+{
+    QFile::remove(path);
+    data::Connection db(path, true);
+    if (!password.isEmpty())
+        db.setKey(password);
+    db.executeOrThrow(sql.toStdString());
+}
+
+// Runs a changing statement on the data file as a fixture (outside the program's actions).
+void fixture(const TestData& data, const char* sql)
+{
+    data::Connection db(data.dataFile());
+    db.setKey(data::databasePasswordSetting());
+    db.executeOrThrow(sql);
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class BadFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpRefusesTheFile_data();
+    void startUpRefusesTheFile();
+    void theProgramEndsWithAMessage_data();
+    void theProgramEndsWithAMessage();
+
+private:
+    // Damages the data file of `data` as the row says; returns the holder for "held".
+    std::unique_ptr<Holder> damage(TestData& data, const QString& how);
+};
+
+std::unique_ptr<Holder> BadFilesTest::damage(TestData& data, const QString& how)
+{
+    const QString file = data.dataFile();
+    const qint64 size = QFile(file).size();
+    if (how == u"missing") {
+        QFile::remove(file);
+    } else if (how == u"directory") {
+        QFile::remove(file);
+        QDir(data.directory()).mkdir(QStringLiteral("sr.mdb"));
+    } else if (how == u"empty") {
+        QFile::resize(file, 0);
+    } else if (how == u"half") {
+        QFile::resize(file, size / 2);
+    } else if (how == u"last page") {
+        QFile::resize(file, size - kPageSize);
+    } else if (how == u"odd size") {
+        QFile::resize(file, size - 100);
+    } else if (how == u"salt") {
+        overwrite(file, 0, noise(16, 1));
+    } else if (how == u"first page") {
+        overwrite(file, 200, noise(8, 2));
+    } else if (how == u"middle page") {
+        overwrite(file, (size / kPageSize / 2) * kPageSize + 300, noise(4, 3));
+    } else if (how == u"one bit") {
+        QByteArray bytes = data.fileBytes();
+        // Inside the last page's encrypted contents (its last bytes are padding that no
+        // check covers, and flipping one there changes nothing the program reads).
+        const int at = int(size - kPageSize / 2);
+        bytes[at] = char(bytes[at] ^ 0x01);
+        writeFile(file, bytes);
+    } else if (how == u"noise") {
+        writeFile(file, noise(8 * kPageSize, 4));
+    } else if (how == u"text") {
+        writeFile(file, "Это не файл данных.\n");
+    } else if (how == u"plain") {
+        makeFile(file, {}, schemaText());
+    } else if (how == u"foreign") {
+        makeFile(file, data::databasePasswordSetting(), "CREATE TABLE Notes (F0 TEXT); INSERT INTO Notes VALUES ('x');");
+    } else if (how == u"password") {
+        QProcess rekey;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SALDIRO_NEW_DATABASE_PASSWORD"), QStringLiteral("another password"));
+        rekey.setProcessEnvironment(env);
+        rekey.start(TestData::binaryDirectory() + QStringLiteral("/bin/saldiro-datafile"), {QStringLiteral("rekey"), file});
+        rekey.closeWriteChannel();
+        rekey.waitForFinished(30000);
+        if (rekey.exitCode() != 0)
+            qFatal("rekey failed: %s", rekey.readAllStandardError().constData());
+    } else if (how.startsWith(u"sql:")) {
+        fixture(data, how.mid(4).toUtf8().constData());
+    } else if (how == u"held") {
+        auto holder = std::make_unique<Holder>(data.directory());
+        if (!holder->ready())
+            qFatal("the holding process did not start");
+        return holder;
+    } else {
+        qFatal("unknown damage %s", qPrintable(how));
+    }
+    return {};
+}
+
+void BadFilesTest::startUpRefusesTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("codes");     // the numbers the box may show
+    QTest::addColumn<QString>("description");  // a piece of its description
+
+    const QString notADataFile = QStringLiteral("неверный пароль базы данных или файл данных повреждён");
+    const QString damaged = QStringLiteral("файл данных повреждён");
+    QTest::newRow("missing") << "missing" << QList<int>{14} << QStringLiteral("файл данных не найден");
+    QTest::newRow("a folder in its place") << "directory" << QList<int>{14} << QStringLiteral("unable to open");
+    QTest::newRow("empty") << "empty" << QList<int>{26} << QStringLiteral("not a data file");
+    QTest::newRow("truncated to half") << "half" << QList<int>{11, 26} << damaged;
+    QTest::newRow("last page cut off") << "last page" << QList<int>{11, 26} << damaged;
+    QTest::newRow("cut inside a page") << "odd size" << QList<int>{11, 26} << damaged;
+    QTest::newRow("salt overwritten") << "salt" << QList<int>{26} << notADataFile;
+    QTest::newRow("first page overwritten") << "first page" << QList<int>{26} << notADataFile;
+    QTest::newRow("a middle page overwritten") << "middle page" << QList<int>{11, 26} << damaged;
+    QTest::newRow("one bit of the last page flipped") << "one bit" << QList<int>{11, 26} << damaged;
+    QTest::newRow("random bytes") << "noise" << QList<int>{26} << notADataFile;
+    QTest::newRow("a text file") << "text" << QList<int>{26} << notADataFile;
+    QTest::newRow("plain unencrypted SQLite file") << "plain" << QList<int>{26} << notADataFile;
+    QTest::newRow("another program's encrypted file") << "foreign" << QList<int>{26} << QStringLiteral("not a data file");
+    QTest::newRow("encrypted with another password") << "password" << QList<int>{26} << notADataFile;
+    QTest::newRow("no table Tech") << "sql:DROP TABLE Tech" << QList<int>{1} << QStringLiteral("no such table: Tech");
+    QTest::newRow("no table Bills") << "sql:DROP TABLE Bills" << QList<int>{1} << QStringLiteral("no such table: Bills");
+    QTest::newRow("no table Mon") << "sql:DROP TABLE Mon" << QList<int>{1} << QStringLiteral("no such table: Mon");
+    QTest::newRow("Bills without its column F6")
+        << "sql:DROP TABLE Bills; CREATE TABLE Bills (F0 INTEGER PRIMARY KEY AUTOINCREMENT, F1 TEXT, F2 INTEGER, "
+           "F3 REAL, F4 TEXT, F5 TEXT)"
+        << QList<int>{1} << QStringLiteral("no such column: Bills.F6");
+    QTest::newRow("no OSTATOK row") << "sql:DELETE FROM Tech WHERE F0 = 'OSTATOK'" << QList<int>{11}
+                                    << QStringLiteral("missing reserved row: Tech OSTATOK");
+    QTest::newRow("no BACKUP row") << "sql:DELETE FROM Tech WHERE F0 = 'BACKUP'" << QList<int>{11}
+                                   << QStringLiteral("missing reserved row: Tech BACKUP");
+    QTest::newRow("no euro rate row") << "sql:DELETE FROM Cur WHERE F0 = 3" << QList<int>{11}
+                                      << QStringLiteral("missing reserved row: Cur 3");
+    QTest::newRow("no December row") << "sql:DELETE FROM Mon WHERE F0 = 12" << QList<int>{11}
+                                     << QStringLiteral("missing reserved row: Mon 12");
+    QTest::newRow("held by another process") << "held" << QList<int>{5} << QStringLiteral("занят другой программой");
+}
+
+void BadFilesTest::startUpRefusesTheFile()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, codes);
+    QFETCH(QString, description);
+
+    TestData data;
+    data.setLoginPassword(QStringLiteral("abc"));  // the password window must not open either
+    const auto holder = damage(data, how);
+    const QStringList filesBefore = filesIn(data.directory());
+    const QByteArray before = data.fileBytes();
+
+    shell::ScriptedDialogService dialogs;
+    {
+        shell::MainFrame frame;
+        QVERIFY(!shell::startUp(frame));
+        QVERIFY(frame.area()->subWindowList().isEmpty());
+    }
+    QVERIFY(!data::Opening::isOpen());
+
+    QCOMPARE(dialogs.shown().size(), 1);
+    const shell::RecordedDialog& box = dialogs.shown().front();
+    QCOMPARE(box.kind, shell::DialogKind::FatalError);
+    QCOMPARE(box.title, QStringLiteral("saldiro"));
+    QVERIFY(dialogs.unexpected().isEmpty());
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^Error number: (\\d+)\r")).match(box.text);
+    QVERIFY2(number.hasMatch(), qPrintable(box.text));
+    QVERIFY2(codes.contains(number.captured(1).toInt() & 0xff), qPrintable(box.text));
+    QVERIFY2(box.text.contains(description), qPrintable(box.text));
+
+    QCOMPARE(data.fileBytes(), before);
+    QCOMPARE(filesIn(data.directory()), filesBefore);  // no journal or new file left behind
+}
+
+void BadFilesTest::theProgramEndsWithAMessage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("dialog");  // a piece of the first box's text; empty: none
+
+    QTest::newRow("a whole file starts") << "none" << 0 << QString();
+    QTest::newRow("missing") << "missing" << 2 << QStringLiteral("Error number: 14");
+    QTest::newRow("encrypted with another password") << "password" << 2 << QStringLiteral("Error number: 26");
+    QTest::newRow("truncated to half") << "half" << 2 << QStringLiteral("Error number: ");
+    QTest::newRow("no OSTATOK row") << "sql:DELETE FROM Tech WHERE F0 = 'OSTATOK'" << 2
+                                    << QStringLiteral("Error number: 11");
+    QTest::newRow("held by another process") << "held" << 2 << QStringLiteral("Error number: 5");
+}
+
+// The whole program in its own process, with the real dialogs answered by their default
+// button as a user pressing Enter would.
+void BadFilesTest::theProgramEndsWithAMessage()
+{
+    QFETCH(QString, how);
+    QFETCH(int, exitCode);
+    QFETCH(QString, dialog);
+
+    TestData data;
+    const auto holder = how == u"none" ? nullptr : damage(data, how);
+    const QByteArray before = data.fileBytes();
+
+    QProcess program;
+    program.start(childProgram(), {QStringLiteral("program"), QStringLiteral("--data-dir"), data.directory()});
+    QVERIFY(program.waitForFinished(60000));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(output.contains(QStringLiteral("exit|%1").arg(exitCode)), qPrintable(output));
+    const qsizetype first = output.indexOf(QStringLiteral("dialog|"));
+    if (dialog.isEmpty()) {
+        QVERIFY2(first < 0, qPrintable(output));
+    } else {
+        QVERIFY2(first >= 0 && output.mid(first).startsWith(QStringLiteral("dialog|saldiro|") + dialog), qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("dialog|")), 1);
+    }
+    if (how != u"none")
+        QCOMPARE(data.fileBytes(), before);
+}
+
+SALDIRO_TEST_MAIN(BadFilesTest)
+#include "tst_badfiles.moc"
