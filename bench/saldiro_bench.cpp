@@ -397,9 +397,17 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
         const double without = medianOf(o.runs, [&] {
             runProcess(o.startupProbe, probeArgs + QStringList{QStringLiteral("--without-file-check")});
         });
-        note(QStringLiteral("  (start-up without the whole-file check: %1 ms = %2 × the minimal program)")
+        const QDate smallDay = lastExpenseDate(smallDir, smallKey);
+        const double small = medianOf(o.runs, [&] {
+            runProcess(o.startupProbe, {QStringLiteral("--data-dir"), smallDir, QStringLiteral("--today"),
+                                        smallDay.toString(Qt::ISODate)});
+        });
+        note(QStringLiteral("  (start-up without the whole-file check: %1 ms = %2 × the minimal program; "
+                            "start-up on the 100,000 file: %3 ms = %4 ×)")
                  .arg(without, 0, 'f', 1)
-                 .arg(without / b, 0, 'f', 2));
+                 .arg(without / b, 0, 'f', 2)
+                 .arg(small, 0, 'f', 1)
+                 .arg(small / b, 0, 'f', 2));
     } else {
         table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
     }
