@@ -120,7 +120,7 @@ ChartsWindow::ChartsWindow(analytics::AnalyticsWindow* analytics, QWidget* paren
     connect(Command1, &QPushButton::clicked, this, &ChartsWindow::ChartBegin);
     connect(B1, &QPushButton::clicked, this, &ChartsWindow::closeWindow);
 
-    resize(1040, 620);
+    resize(990, 600);
     ChartBegin();
 }
 

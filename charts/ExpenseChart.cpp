@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
@@ -157,16 +158,20 @@ void ExpenseChartView::placeLegend()
     legend->setBackgroundVisible(false);
 
     const QRectF area = c->rect();
-    const QSizeF entry = legend->effectiveSizeHint(Qt::PreferredSize);  // the largest entry
+    // The size hint is the largest entry with the legend's margins; an entry itself is a
+    // line of the legend's font with a small margin above and below.
+    const QSizeF hint = legend->effectiveSizeHint(Qt::PreferredSize);
+    const qreal line = std::min(hint.height(), QFontMetricsF(legend->font()).height() + 8.0);
+    const qreal margins = hint.height() - line;
     const qsizetype entries = data_.series.size();
-    if (entry.isEmpty() || entries == 0 || area.isEmpty())
+    if (hint.isEmpty() || entries == 0 || area.isEmpty())
         return;
-    const qreal room = std::max(entry.height(), area.height() / 3.0);
-    const qsizetype perColumn = std::max<qsizetype>(1, static_cast<qsizetype>(room / entry.height()));
+    const qreal room = std::max(line, area.height() / 3.0 - margins);
+    const qsizetype perColumn = std::max<qsizetype>(1, static_cast<qsizetype>(room / line));
     const qsizetype columns = (entries + perColumn - 1) / perColumn;
     const qsizetype rows = (entries + columns - 1) / columns;
-    const qreal height = static_cast<qreal>(rows) * entry.height() + entry.height() / 2.0;
-    const qreal width = std::min(static_cast<qreal>(columns) * entry.width() + 8.0, area.width() - 16.0);
+    const qreal height = static_cast<qreal>(rows) * line + margins * 1.5 + 2.0;
+    const qreal width = std::min(static_cast<qreal>(columns) * hint.width() + 8.0, area.width() - 16.0);
 
     c->setMargins(QMargins(8, 8, 8, static_cast<int>(std::ceil(height)) + 4));
     legend->setGeometry(QRectF(area.left() + 8.0, area.bottom() - height - 4.0, width, height));

@@ -24,6 +24,7 @@ public:
     // Replaces the drawn chart; shows the view when the chart has data and hides it otherwise.
     void draw(const ChartData& data);
     const ChartData& data() const { return data_; }
+    QSize sizeHint() const override { return {460, 400}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
