@@ -1,6 +1,6 @@
 #include "ReportPainter.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -125,31 +125,39 @@ bool printReport(const Report& report, QPrinter& printer)
 
 bool exportPdf(const Report& report, const QString& path, QString* error)
 {
+    // Written beside the target and put in its place only when complete: a failure never
+    // leaves a half-written file or destroys the file that was there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     {
-        // QPdfWriter says nothing when it cannot write; try the file first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setTitle(report.layout.title);
+        writer.setCreator(QStringLiteral("Сальдиро"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
             if (error)
-                *error = probe.errorString();
+                *error = QStringLiteral("файл PDF не открылся для записи");
+            file.cancelWriting();
+            return false;
+        }
+        paintPages(painter, writer, pages);
+        if (!painter.end()) {
+            if (error)
+                *error = QStringLiteral("файл PDF не удалось дописать");
+            file.cancelWriting();
             return false;
         }
     }
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setTitle(report.layout.title);
-    writer.setCreator(QStringLiteral("Сальдиро"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("файл PDF не открылся для записи");
-        return false;
-    }
-    paintPages(painter, writer, pages);
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("файл PDF не удалось дописать");
+            *error = file.errorString();
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "shell/ScriptedDialogService.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -72,6 +73,12 @@ void ReportOutputTest::pdfOpensWithItsPageCount()
     QString error;
     QVERIFY2(exportPdf(r, path, &error), qPrintable(error));
     QCOMPARE(pdfPages(path), 2);
+
+    // Written again over the same file: the new report replaces the old one whole.
+    const auto shorter = receipts(1);
+    QVERIFY2(exportPdf(report(QStringLiteral("DataReport1"), *shorter), path, &error), qPrintable(error));
+    QCOMPARE(pdfPages(path), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("receipts.pdf")});
 }
 
 void ReportOutputTest::pdfIntoMissingFolderFails()
