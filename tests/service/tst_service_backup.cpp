@@ -56,6 +56,7 @@ private slots:
     void restoreWithoutBackupChangesNothing();
     void unsoundBackupIsRefused_data();
     void unsoundBackupIsRefused();
+    void restoreAfterACrashNeverAppliesTheOldJournal();
     void killedInTheMiddleLeavesOneState_data();
     void killedInTheMiddleLeavesOneState();
 };
@@ -225,6 +226,37 @@ void ServiceBackupTest::unsoundBackupIsRefused()
     QStringList stray = strayFiles(f);
     stray.removeAll(QStringLiteral("sr_backup.mdb-journal"));
     QCOMPARE(stray, QStringList());
+}
+
+void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
+{
+    ServiceFixture f;
+    for (int i = 0; i < 10; ++i)
+        f.data.addBank(QDate(2006, 3, 1), 1.0);
+    f.data.setRemainder(10);
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    f.service.reset();
+    // A child killed inside its clearing transaction leaves the undo journal beside the file.
+    const QString journal = f.data.dataFile() + QStringLiteral("-journal");
+    for (int attempt = 0; attempt < 30 && !QFile::exists(journal); ++attempt) {
+        QProcess child;
+        child.start(QStringLiteral(SERVICE_CRASH_CHILD), {QStringLiteral("clear"), f.data.directory(), QStringLiteral("3000")});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        QTest::qWait(30 + attempt * 17);
+        child.kill();
+        QVERIFY(child.waitForFinished());
+    }
+    if (!QFile::exists(journal))
+        QSKIP("no kill landed inside a transaction");
+    f.open();
+    QVERIFY(yesAnd(f, "C2"));
+    QVERIFY(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")));
+    QVERIFY(!QFile::exists(journal));
+    QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
+    QCOMPARE(f.data.count("Bank"), 10);
+    QCOMPARE(f.data.remainder(), 10.0);
 }
 
 void ServiceBackupTest::killedInTheMiddleLeavesOneState_data()
