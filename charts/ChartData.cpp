@@ -7,9 +7,13 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace saldiro::charts {
 
 namespace {
+
+constexpr double kCurrencyRange = 1e14;
 
 // Expenses of the accounts that still exist, summed per account text. The text order puts
 // code 10 before code 2; the date range lets the engine read the covering index.
@@ -33,7 +37,11 @@ ChartData chartData(const QDate& from, const QDate& until, const QString& rowLab
         const QVariant sum = rows.value("Ras1");
         // A sum of amounts that are all empty counts as nothing spent.
         const double total = sum.isNull() ? 0.0 : sum.toDouble();
-        const bool above = data::Currency::fromDouble(total).tenThousandths() > threshold.tenThousandths();
+        // Compared as currency amounts, so that cents summed in floating point do not pass a
+        // threshold they equal; totals beyond the currency's range compare as they are.
+        const bool above = std::fabs(total) < kCurrencyRange
+                               ? data::Currency::fromDouble(total).tenThousandths() > threshold.tenThousandths()
+                               : total > threshold.toDouble();
         chart.series.append({data::TextPiece(bill, QStringLiteral("- "), 2), above ? 0.0 : total});
     }
     chart.visible = !chart.series.isEmpty();
