@@ -4,6 +4,9 @@
 #include "ServiceFixture.h"
 #include "support/TestMain.h"
 
+#include "shell/MainFrame.h"
+#include "shell/Startup.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -18,6 +21,7 @@ private slots:
     void reopeningReadsEverythingAgain();
     void closeButtonClosesTheWindow();
     void windowFitsTheFrameAndClipsNothing();
+    void mainFrameOpensOneInstanceThatCloseUnloads();
 
     void newAccountTakesTheNextFreeCode_data();
     void newAccountTakesTheNextFreeCode();
@@ -142,11 +146,38 @@ void ServiceAccountsTest::windowFitsTheFrameAndClipsNothing()
                          qPrintable(w->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
         }
     }
+}
+
+void ServiceAccountsTest::mainFrameOpensOneInstanceThatCloseUnloads()
+{
+    testing::TestData data;
+    shell::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    service::ServiceWindow* first = frame.showServiceWindow();
+    QCOMPARE(frame.showServiceWindow(), first);  // brought to the front, not loaded again
+    auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    QVERIFY(sub);
+    QCOMPARE(sub->pos(), QPoint(40, 40));
+    QVERIFY(QRect(QPoint(0, 0), frame.area()->size()).contains(sub->geometry()));
     const QString shots = qEnvironmentVariable("SALDIRO_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
-        window->findChild<QComboBox*>(QStringLiteral("Combo1A"))->setCurrentIndex(0);
-        area.grab().save(shots + QStringLiteral("/service.png"));
+        if (frame.splashWindow())
+            frame.splashWindow()->parentWidget()->close();
+        QTest::qWait(200);
+        frame.grab().save(shots + QStringLiteral("/service.png"));
     }
+    QPointer<service::ServiceWindow> closed(first);
+    QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("B1")), Qt::LeftButton);
+    QTRY_VERIFY(!closed);  // unloaded with its sub-window
+    data.addAccount(1, QStringLiteral("Еда"));
+    service::ServiceWindow* second = frame.showServiceWindow();
+    QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("Combo1A"))->count(), 1);
+    // The end of the program after a restore.
+    emit second->programEndRequested();
+    QVERIFY(!frame.isVisible());
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 void ServiceAccountsTest::newAccountTakesTheNextFreeCode_data()
