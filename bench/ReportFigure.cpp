@@ -42,7 +42,7 @@ void addBankMonths(const QString& dir)
                 const QDate date(2001, number, 1 + i % 28);
                 const bool deposit = i % 4 != 0;
                 insert.bindAll({date, deposit ? 1500.0 + i % 700 : -(200.0 + i % 90),
-                                deposit ? QStringLiteral("Зарплата за январь") : QStringLiteral("Снятие наличных")});
+                                deposit ? QStringLiteral("Поступление от продажи") : QStringLiteral("Снятие наличных")});
                 data::RunStatement(insert);
                 insert.reset();
             }

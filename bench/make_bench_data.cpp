@@ -224,7 +224,7 @@ void generate(const Options& o)
         for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
             const double spent = expensesByMonth[month.year() * 100 + month.month()];
             const QString monthName = data::MonthNames().value(month.month() - 1);
-            add(month.addDays(4), std::round(spent * 0.66), QStringLiteral("Зарплата за ") + monthName);
+            add(month.addDays(4), std::round(spent * 0.66), QStringLiteral("Зарплата за ") + monthName.toLower());
             add(month.addDays(19), std::round(spent * 0.44), QStringLiteral("Аванс"));
             if (month.month() % 3 == 0)
                 add(month.addDays(9), -std::round(spent * 0.05), QStringLiteral("Снятие наличных в банкомате"));
