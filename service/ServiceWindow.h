@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
