@@ -3,6 +3,10 @@
 //   reliability_child program --data-dir DIR
 //                                          the whole program; every dialog it shows is printed on
 //                                          standard output and answered with its default button
+//   reliability_child drive DIR SEED FIRST LAST LOG
+//                                          the crash test's driver (CrashDriver.h)
+
+#include "CrashDriver.h"
 
 #include "shell/Startup.h"
 
@@ -19,6 +23,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +79,12 @@ int main(int argc, char** argv)
         const int code = saldiro::shell::runProgram();
         std::printf("exit|%d\n", code);
         return code;
+    }
+    if (argc == 7 && std::string_view(argv[1]) == "drive") {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QApplication app(argc, argv);
+        return saldiro::testing::runCrashDriver(QString::fromLocal8Bit(argv[2]), std::strtoull(argv[3], nullptr, 10),
+                                                std::atoi(argv[4]), std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]));
     }
     std::fprintf(stderr, "usage: reliability_child hold DIR | program --data-dir DIR\n");
     return 64;
