@@ -211,25 +211,44 @@ void operationsBaseline(const QString& dir, const QByteArray& key, const QDate& 
     c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
 }
 
-// The analytics window refreshed by "Пересчитать"; nullopt when the window cannot yet.
-std::optional<double> analyticsRefresh(const QString& dir, int runs, shell::ScriptedDialogService& dialogs,
-                                       const std::function<void()>& baseline, double* baselineMs)
-{
-    data::setProgramDirectory(dir);
-    analytics::AnalyticsWindow window;
-    window.show();
-    auto* b1 = child<QPushButton>(&window, "B1");
-    auto* t6 = child<QLineEdit>(&window, "T6");
-    if (!b1 || !t6)
-        return std::nullopt;
-    t6->clear();
-    QTest::mouseClick(b1, Qt::LeftButton);
-    if (t6->text().isEmpty() || dialogs.fatalErrorShown())
-        return std::nullopt;
-    const auto [a, b] = medianPair(runs * 2, [&] { QTest::mouseClick(b1, Qt::LeftButton); }, baseline);
-    *baselineMs = b;
-    return a;
-}
+// The analytics window on one file, refreshed by "Пересчитать".
+class AnalyticsOnFile {
+public:
+    AnalyticsOnFile(const QString& dir, const QDate& day) : dir_(dir), day_(day)
+    {
+        enter();
+        window_.emplace();
+        window_->show();
+        b1_ = child<QPushButton>(&*window_, "B1");
+        t6_ = child<QLineEdit>(&*window_, "T6");
+    }
+    // False when the window cannot refresh yet.
+    bool works(const shell::ScriptedDialogService& dialogs)
+    {
+        if (!b1_ || !t6_)
+            return false;
+        t6_->clear();
+        refresh();
+        return !t6_->text().isEmpty() && !dialogs.fatalErrorShown();
+    }
+    void refresh()
+    {
+        enter();
+        QTest::mouseClick(b1_, Qt::LeftButton);
+    }
+    void enter() const
+    {
+        data::setProgramDirectory(dir_);
+        data::setToday(day_);
+    }
+
+private:
+    QString dir_;
+    QDate day_;
+    std::optional<analytics::AnalyticsWindow> window_;
+    QPushButton* b1_ = nullptr;
+    QLineEdit* t6_ = nullptr;
+};
 
 void windowFigures(Table& table, const Options& o, const QString& smallDir, const QString& largeDir,
                    const QByteArray& smallKey, const QByteArray& largeKey)
@@ -239,20 +258,25 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     // Analytics on both files, for the figure and for its growth.
     const QDate largeDay = lastExpenseDate(largeDir, largeKey);
     const QDate smallDay = lastExpenseDate(smallDir, smallKey);
-    data::setToday(largeDay);
-    double largeBase = 0;
-    const auto large = analyticsRefresh(largeDir, o.runs, dialogs,
-                                        [&] { analyticsBaseline(largeDir, largeKey, largeDay); }, &largeBase);
-    data::setToday(smallDay);
-    double smallBase = 0;
-    const auto small = analyticsRefresh(smallDir, o.runs, dialogs,
-                                        [&] { analyticsBaseline(smallDir, smallKey, smallDay); }, &smallBase);
+    AnalyticsOnFile large(largeDir, largeDay);
+    AnalyticsOnFile small(smallDir, smallDay);
     const QString analyticsName = QStringLiteral("analytics refresh (StatS, StatMY, StatDet) on the 1,000,000 file / least raw SQL");
     const QString growthName = QStringLiteral("growth: analytics refresh on the 1,000,000 file / on the 100,000 file");
-    if (large && small) {
-        table.ratio(analyticsName, *large, largeBase, 2.0);
-        table.ratio(growthName, *large, *small, 2.0);
-        note(QStringLiteral("  (analytics refresh on the 100,000 file: %1 ms, raw %2 ms)").arg(*small, 0, 'f', 1).arg(smallBase, 0, 'f', 1));
+    if (large.works(dialogs) && small.works(dialogs)) {
+        const auto [a, b] = medianPair(
+            o.runs * 2, [&] { large.refresh(); }, [&] { analyticsBaseline(largeDir, largeKey, largeDay); });
+        table.ratio(analyticsName, a, b, 2.0);
+        // The two files in turns, so that the machine's drift cannot pass for growth. The key is
+        // kept for one file at a time, so the first refresh after a switch (which derives the
+        // key again) is not timed.
+        std::vector<double> onLarge, onSmall;
+        for (int i = 0; i < o.runs * 2; ++i) {
+            large.refresh();
+            onLarge.push_back(millisecondsOf([&] { large.refresh(); }));
+            small.refresh();
+            onSmall.push_back(millisecondsOf([&] { small.refresh(); }));
+        }
+        table.ratio(growthName, median(onLarge), median(onSmall), 2.0);
     } else {
         table.missing(analyticsName, kNotBuilt, QStringLiteral("≤ 2"));
         table.missing(growthName, kNotBuilt, QStringLiteral("≤ 2"));

@@ -1,5 +1,5 @@
-// The program's start-up, measured from outside as a process: the same steps as the program
-// (Russian texts, the frame, its load showing Form1), ended as soon as Form1 is shown, before
+// The program's start-up, measured from outside as a process: main()'s steps and the program's
+// own runProgram() (the frame, its load showing Form1), ended as soon as Form1 is shown, before
 // the splash's interval runs out.
 //   startup_probe --data-dir DIR [--today YYYY-MM-DD] [--analytics]
 // Prints "Form1" when the operations window was shown. With --analytics it also opens the
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,57 +60,59 @@ int main(int argc, char** argv)
         saldiro::data::setToday(QDate::fromString(args[today + 1], Qt::ISODate));
     const bool analytics = args.contains(QStringLiteral("--analytics"));
 
+    // Form1 counts as shown once the event loop has handled its show and first paint: a timer
+    // posted now fires only when the program's event loop runs, after its load.
+    bool shown = false;
+    QByteArray answer = "Form1 not shown";
+    const auto whenRunning = [&](saldiro::shell::MainFrame* frame) {
+        auto* form1 = frame ? frame->operationsWindow() : nullptr;
+        shown = form1 && form1->isVisible();
+        if (shown && analytics) {
+            auto* window = frame->showAnalyticsWindow();
+            auto* b1 = window ? window->findChild<QPushButton*>(QStringLiteral("B1")) : nullptr;
+            if (b1)
+                QTest::mouseClick(b1, Qt::LeftButton);
+            answer = b1 ? peakResidentKb() : QByteArray("no analytics window");
+        } else if (shown) {
+            answer = "Form1";
+        }
+        QCoreApplication::exit(0);
+    };
+
+    if (!args.contains(QStringLiteral("--without-file-check"))) {
+        // The program's own start-up, as main() runs it.
+        QTimer::singleShot(0, &app, [&] {
+            saldiro::shell::MainFrame* frame = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* f = qobject_cast<saldiro::shell::MainFrame*>(w))
+                    frame = f;
+            }
+            whenRunning(frame);
+        });
+        const int code = saldiro::shell::runProgram();
+        std::printf("%s\n", code == 0 ? answer.constData() : "start-up failed");
+        return 0;
+    }
+
+    // Diagnosis only: the same load without the whole-file check, to show what that check costs.
     saldiro::data::setProgramDirectory(
         saldiro::shell::programDirectoryFrom(args, QCoreApplication::applicationDirPath()));
-    // No dialog is expected; a scripted service keeps an unexpected one from waiting forever.
     saldiro::shell::ScriptedDialogService dialogs;
     saldiro::shell::MainFrame frame;
     frame.show();
-    // Diagnosis only: the same load without the whole-file check, to show what that check costs.
-    const bool withoutFileCheck = args.contains(QStringLiteral("--without-file-check"));
-    const auto startUpWithoutFileCheck = [&frame] {
-        QString stored;
-        if (!saldiro::data::runAction([&] {
-                const auto value = saldiro::data::LookupField("Tech", "F1", QStringLiteral("PW"));
-                if (value && !value->isNull())
-                    stored = value->toString();
-            }))
-            return false;
-        if (!stored.isEmpty())
-            frame.showPasswordWindow();
-        else if (!frame.showOperationsWindow())
-            return false;
-        frame.showSplash();
-        return true;
-    };
-    if (!(withoutFileCheck ? startUpWithoutFileCheck() : saldiro::shell::startUp(frame))) {
+    QString stored;
+    const bool read = saldiro::data::runAction([&] {
+        const auto value = saldiro::data::LookupField("Tech", "F1", QStringLiteral("PW"));
+        if (value && !value->isNull())
+            stored = value->toString();
+    });
+    if (!read || !stored.isEmpty() || !frame.showOperationsWindow()) {
         std::printf("start-up failed: %s\n", dialogs.texts().join(" | ").toUtf8().constData());
         return 0;
     }
-    // Form1 counts as shown once the event loop has handled its show and first paint.
-    QPointer<saldiro::operations::OperationsWindow> form1 = frame.operationsWindow();
-    bool shown = false;
-    QTimer::singleShot(0, &app, [&] {
-        shown = form1 && form1->isVisible();
-        QCoreApplication::exit(0);
-    });
+    frame.showSplash();
+    QTimer::singleShot(0, &app, [&] { whenRunning(&frame); });
     QApplication::exec();
-    if (!shown) {
-        std::printf("Form1 not shown (%s, password window %s, dialogs: %s)\n", form1 ? "hidden" : "absent",
-                    frame.passwordWindow() ? "shown" : "absent", dialogs.texts().join(" | ").toUtf8().constData());
-        return 0;
-    }
-    if (!analytics) {
-        std::printf("Form1\n");
-        return 0;
-    }
-    auto* window = frame.showAnalyticsWindow();
-    auto* b1 = window ? window->findChild<QPushButton*>(QStringLiteral("B1")) : nullptr;
-    if (!b1) {
-        std::printf("no analytics window\n");
-        return 0;
-    }
-    QTest::mouseClick(b1, Qt::LeftButton);
-    std::printf("%s\n", peakResidentKb().constData());
+    std::printf("%s\n", answer.constData());
     return 0;
 }
