@@ -129,7 +129,7 @@ MonthRange yearOf(const QDate& d)
     return {QDate(d.year(), 1, 1), QDate(d.year() + 1, 1, 1)};
 }
 
-// ---- Issue 2: the opening layer ----
+// ---- The opening layer ----
 
 void openingFigures(Table& table, const QString& dir, const QByteArray& key, int runs)
 {
@@ -171,7 +171,7 @@ void openingFigures(Table& table, const QString& dir, const QByteArray& key, int
     table.ratio(QStringLiteral("three-statement action through the opening layer / raw SQLCipher"), a, b, 1.3);
 }
 
-// ---- Issue 9: the windows ----
+// ---- The windows ----
 
 template <typename T>
 T* child(QWidget* w, const char* name)
