@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -114,6 +115,8 @@ void checkInvariant(const QString& dir, const QByteArray& key)
              .arg(remainder, 0, 'f', 2)
              .arg(sums, 0, 'f', 2)
              .arg(std::abs(remainder - sums) < 0.005 ? "invariant kept" : "INVARIANT BROKEN"));
+    if (std::abs(remainder - sums) >= 0.005)
+        throw std::runtime_error("the remainder is not the bank sum minus the expense sum in " + dir.toStdString());
 }
 
 struct MonthRange {
@@ -134,7 +137,10 @@ MonthRange yearOf(const QDate& d)
 void openingFigures(Table& table, const QString& dir, const QByteArray& key, int runs)
 {
     data::setProgramDirectory(dir);
-    auto opening = [] { data::runAction([] { data::Opening db; }); };
+    auto opening = [] {
+        if (!data::runAction([] { data::Opening db; }))
+            throw std::runtime_error("the data file did not open");
+    };
     auto first = [&] {
         data::forgetDerivedKey();
         opening();
@@ -150,13 +156,15 @@ void openingFigures(Table& table, const QString& dir, const QByteArray& key, int
 
     const QDate day = data::today();
     auto layered = [&] {
-        data::runAction([&] {
+        const bool done = data::runAction([&] {
             data::Opening db;
             db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
                    {day, qint64(1), 12.5, QStringLiteral("Хлеб"), QString(), qint64(1)});
             db.run("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {12.5});
             db.run("UPDATE Purse SET F1 = F1 - ? WHERE F0 = ?", {12.5, qint64(1)});
         });
+        if (!done)
+            throw std::runtime_error("the three-statement action failed");
     };
     auto raw = [&] {
         RawConnection c(dataFileIn(dir), key);
