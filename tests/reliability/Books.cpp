@@ -1,8 +1,12 @@
 #include "Books.h"
 
+#include "data/Action.h"
+#include "data/DataFile.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -42,6 +46,19 @@ QStringList booksContent()
         }
     }
     return lines;
+}
+
+QStringList booksContentOf(const QString& file)
+{
+    QTemporaryDir elsewhere;
+    if (!QFile::copy(file, elsewhere.filePath(QStringLiteral("sr.mdb"))))
+        return {};
+    const QString home = data::programDirectory();
+    data::setProgramDirectory(elsewhere.path());
+    QStringList books;
+    data::runAction([&] { books = booksContent(); });
+    data::setProgramDirectory(home);
+    return books;
 }
 
 QString integrityCheck()

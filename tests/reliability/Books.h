@@ -10,6 +10,8 @@ namespace saldiro::testing {
 // Every row of the eight tables and of the counters' table, one line per row, in storage order.
 // Runs its own action; a failure to open the file is a fatal error of the test.
 QStringList booksContent();
+// The same for another data file (a backup copy), read from a copy of it.
+QStringList booksContentOf(const QString& file);
 
 // The engine's integrity check of the data file: "ok" when it is whole.
 QString integrityCheck();
