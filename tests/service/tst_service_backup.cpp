@@ -288,7 +288,8 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(30000));
         QTest::qWait(40 + (round * 53) % 400);
-        QCOMPARE(child.state(), QProcess::Running);
+        QVERIFY2(child.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the child ended by itself with %1").arg(child.exitCode())));
         child.kill();  // SIGKILL: no clean-up of any kind
         QVERIFY(child.waitForFinished());
 
