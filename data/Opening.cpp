@@ -99,7 +99,9 @@ std::unique_ptr<Connection> openDataFile()
     };
     check("PRAGMA busy_timeout = 250");
     check("PRAGMA journal_mode = DELETE");
-    check("PRAGMA synchronous = FULL");
+    // EXTRA also flushes the folder when the journal is deleted: that deletion is the commit,
+    // and without the flush a power cut can bring the journal back and undo a confirmed action.
+    check("PRAGMA synchronous = EXTRA");
     // The first read tells a wrong password or a damaged file. It also rolls back the journal
     // of an action cut off by a crash, and deletes its journal.
     {

@@ -17,6 +17,8 @@ struct State {
     int writes = 0;
     int syncs = 0;
     int reads = 0;
+    int deletes = 0;
+    int syncedDeletes = 0;  // deletions whose folder entry was flushed to the disk too
 };
 
 State& state()
@@ -234,6 +236,9 @@ int faultOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
 
 int faultDelete(sqlite3_vfs*, const char* name, int syncDir)
 {
+    ++state().deletes;
+    if (syncDir)
+        ++state().syncedDeletes;
     return state().real->xDelete(state().real, name, syncDir);
 }
 
@@ -388,7 +393,17 @@ int FaultVfs::count(Fault kind) const
 void FaultVfs::resetCounts()
 {
     State& s = state();
-    s.writes = s.syncs = s.reads = 0;
+    s.writes = s.syncs = s.reads = s.deletes = s.syncedDeletes = 0;
+}
+
+int FaultVfs::deletes() const
+{
+    return state().deletes;
+}
+
+int FaultVfs::syncedDeletes() const
+{
+    return state().syncedDeletes;
 }
 
 bool FaultVfs::fired() const

@@ -31,6 +31,10 @@ public:
     // Operations of each kind since the last arm() or resetCounts().
     int count(Fault kind) const;
     void resetCounts();
+    // Files deleted since the last reset, and how many of those deletions were flushed to
+    // the folder on the disk (the engine's commit is the deletion of the journal).
+    int deletes() const;
+    int syncedDeletes() const;
     // Whether the armed fault has failed an operation.
     bool fired() const;
 };

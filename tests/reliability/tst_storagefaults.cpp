@@ -111,7 +111,23 @@ class StorageFaultsTest : public QObject {
 private slots:
     void everyFaultLeavesTheBooksWhole_data();
     void everyFaultLeavesTheBooksWhole();
+    void aCommitSurvivesAPowerCut();
 };
+
+// The commit of an action is the deletion of its journal. Only when that deletion reaches
+// the disk's folder is a confirmed action safe from a power cut, after which the journal
+// would otherwise come back and undo it.
+void StorageFaultsTest::aCommitSurvivesAPowerCut()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    FaultVfs vfs;
+    vfs.resetCounts();
+    QVERIFY(data::runAction(expenseStatements));
+    QCOMPARE(vfs.deletes(), 1);
+    QCOMPARE(vfs.syncedDeletes(), 1);
+    QVERIFY(vfs.count(Fault::Sync) >= 2);  // the journal before the data file is written, then the data file
+}
 
 void StorageFaultsTest::everyFaultLeavesTheBooksWhole_data()
 {
