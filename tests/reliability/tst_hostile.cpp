@@ -78,7 +78,41 @@ class HostileInputTest : public QObject {
 private slots:
     void storedExactlyOrRefused_data();
     void storedExactlyOrRefused();
+    void theRemainderKeepsStepWithTheRows_data();
+    void theRemainderKeepsStepWithTheRows();
 };
+
+void HostileInputTest::theRemainderKeepsStepWithTheRows_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("two decimals") << 0.01 << "25,5";
+    // 0,145 is 0.14499… in binary: the row gets 0,14, while 0,01 + 0,145 rounds to 0,16.
+    QTest::newRow("a half cent: the row rounds down") << 0.01 << "0,145";
+    // 0,125 is exact: the row gets 0,13, while 0,02 + 0,125 = 0,14499… rounds to 0,14.
+    QTest::newRow("a half cent: the sum rounds down") << 0.02 << "0,125";
+}
+
+// A deposit with more than two decimals: the row keeps the amount rounded, and the remainder
+// must move by that same rounded amount, or the books drift apart by a cent.
+void HostileInputTest::theRemainderKeepsStepWithTheRows()
+{
+    QFETCH(double, first);
+    QFETCH(QString, typed);
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), first, QStringLiteral("первая"));
+    f.data.setRemainder(first);
+    f.open();
+    putIn(f.operations.get(), "T9", typed);
+    f.dialogs.answerPrompt(QStringLiteral("вторая"));
+    clickIn(f.operations.get(), "Command1");
+    QVERIFY(f.clean());
+    QCOMPARE(f.data.count("Bank"), 2);
+    if (QByteArray(QTest::currentDataTag()).startsWith("a half cent"))
+        QEXPECT_FAIL("", "the bank operation adds the typed amount to the remainder, the row keeps it rounded",
+                     Continue);
+    QCOMPARE(testing::remainderDrift(), 0.0);
+}
 
 void HostileInputTest::storedExactlyOrRefused_data()
 {
