@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace saldiro::testing {
 namespace {
@@ -19,12 +20,30 @@ struct State {
     int reads = 0;
     int deletes = 0;
     int syncedDeletes = 0;  // deletions whose folder entry was flushed to the disk too
+    int changes = 0;        // writes, syncs, truncations and deletions together
+    bool frozen = false;    // the process "died": nothing reaches the disk any more
+    std::function<void()> crashed;
 };
 
 State& state()
 {
     static State s;
     return s;
+}
+
+// Counts one change of the disk (write, sync, truncation, deletion); true when it must be
+// dropped because the process is taken to have died at the N-th change.
+bool dropped()
+{
+    State& s = state();
+    ++s.changes;
+    if (s.armed == Fault::Crash && s.changes >= s.at && !s.frozen) {
+        s.fired = true;
+        s.frozen = true;
+        if (s.crashed)
+            s.crashed();
+    }
+    return s.frozen;
 }
 
 // A file of the fault layer: our method table first, the real file right behind it.
@@ -83,6 +102,8 @@ int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64
     sqlite3_file* real = realOf(file);
     ++s.writes;
     trace("write", file, s.writes, offset, amount);
+    if (dropped())
+        return SQLITE_OK;
     if (s.armed == Fault::Write && s.writes == s.at) {
         s.fired = true;
         return SQLITE_IOERR_WRITE;
@@ -100,6 +121,8 @@ int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64
 
 int faultTruncate(sqlite3_file* file, sqlite3_int64 size)
 {
+    if (dropped())
+        return SQLITE_OK;
     sqlite3_file* real = realOf(file);
     return real->pMethods->xTruncate(real, size);
 }
@@ -110,6 +133,8 @@ int faultSync(sqlite3_file* file, int flags)
     trace("sync", file, state().syncs, 0, flags);
     if (fail)
         return SQLITE_IOERR_FSYNC;
+    if (dropped())
+        return SQLITE_OK;
     sqlite3_file* real = realOf(file);
     return real->pMethods->xSync(real, flags);
 }
@@ -239,6 +264,8 @@ int faultDelete(sqlite3_vfs*, const char* name, int syncDir)
     ++state().deletes;
     if (syncDir)
         ++state().syncedDeletes;
+    if (dropped())
+        return SQLITE_OK;
     return state().real->xDelete(state().real, name, syncDir);
 }
 
@@ -338,6 +365,8 @@ const char* faultName(Fault fault)
         return "read";
     case Fault::DiskFull:
         return "disk full";
+    case Fault::Crash:
+        return "crash";
     }
     return "?";
 }
@@ -355,6 +384,7 @@ FaultVfs::FaultVfs()
 
 FaultVfs::~FaultVfs()
 {
+    state().crashed = nullptr;
     sqlite3_vfs_unregister(&faultVfs());
     sqlite3_vfs_register(state().real, 1);
 }
@@ -366,11 +396,18 @@ void FaultVfs::arm(Fault fault, int n)
     s.armed = fault;
     s.at = n;
     s.fired = false;
+    s.frozen = false;
+}
+
+void FaultVfs::onCrash(std::function<void()> crashed)
+{
+    state().crashed = std::move(crashed);
 }
 
 void FaultVfs::disarm()
 {
     state().armed = Fault::None;
+    state().frozen = false;
 }
 
 int FaultVfs::count(Fault kind) const
@@ -384,6 +421,8 @@ int FaultVfs::count(Fault kind) const
         return s.syncs;
     case Fault::Read:
         return s.reads;
+    case Fault::Crash:
+        return s.changes;
     case Fault::None:
         break;
     }
@@ -393,7 +432,7 @@ int FaultVfs::count(Fault kind) const
 void FaultVfs::resetCounts()
 {
     State& s = state();
-    s.writes = s.syncs = s.reads = s.deletes = s.syncedDeletes = 0;
+    s.writes = s.syncs = s.reads = s.deletes = s.syncedDeletes = s.changes = 0;
 }
 
 int FaultVfs::deletes() const

@@ -5,6 +5,8 @@
 // that would make a file grow. One instance at a time; the previous default comes back when
 // it is destroyed.
 
+#include <functional>
+
 namespace saldiro::testing {
 
 enum class Fault {
@@ -13,6 +15,9 @@ enum class Fault {
     Sync,      // the N-th sync fails once (SQLITE_IOERR_FSYNC)
     Read,      // the N-th read fails once (SQLITE_IOERR_READ)
     DiskFull,  // from the N-th write on, every write that grows a file fails (SQLITE_FULL)
+    Crash,     // the process dies before the N-th change of the disk (write, sync, truncation,
+               // deletion): from there on every change is dropped and reported as done, so the
+               // files hold exactly what reached them before; disarm() is the restart
 };
 
 const char* faultName(Fault fault);
@@ -26,6 +31,9 @@ public:
 
     // Arms a fault at the n-th operation of its kind (from 1), counting from now.
     void arm(Fault fault, int n);
+    // Called once when an armed crash strikes, before anything is dropped: the moment to take
+    // what the disk holds (other file code of the process goes on after the "death").
+    void onCrash(std::function<void()> crashed);
     // No more faults; counting goes on.
     void disarm();
     // Operations of each kind since the last arm() or resetCounts().

@@ -134,7 +134,7 @@ void StorageFaultsTest::everyFaultLeavesTheBooksWhole_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("fault");
     for (const char* action : {"expense", "large", "clearing", "reading"}) {
-        for (Fault fault : {Fault::Write, Fault::Sync, Fault::Read, Fault::DiskFull}) {
+        for (Fault fault : {Fault::Write, Fault::Sync, Fault::Read, Fault::DiskFull, Fault::Crash}) {
             QTest::addRow("%s, %s", action, testing::faultName(fault)) << QString::fromLatin1(action) << int(fault);
         }
     }
@@ -162,16 +162,39 @@ void StorageFaultsTest::everyFaultLeavesTheBooksWhole()
     QVERIFY(dialogs.shown().isEmpty());
     if (action != u"reading")
         QVERIFY(after != before);
-    if (kind != Fault::Read && action == u"reading")
+    if (kind != Fault::Read && kind != Fault::Crash && action == u"reading")
         QCOMPARE(operations, 0);
 
     int failed = 0;
     for (int n = 1; n <= operations; ++n) {
         restoreFile(data, pristine);
         dialogs.clear();
+        // For a crash: what the disk held when the process "died"; put back for the restart.
+        QByteArray dataAtCrash, journalAtCrash;
+        const QString journal = data.dataFile() + QStringLiteral("-journal");
+        vfs.onCrash([&] {
+            QFile file(data.dataFile());
+            dataAtCrash = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QFile jfile(journal);
+            journalAtCrash = jfile.open(QIODevice::ReadOnly) ? jfile.readAll() : QByteArray();
+        });
         vfs.arm(kind, n);
         const bool completed = data::runAction(body);
         vfs.disarm();
+        if (kind == Fault::Crash) {
+            QVERIFY(vfs.fired());
+            restoreFile(data, dataAtCrash);
+            if (!journalAtCrash.isNull()) {
+                QFile jfile(journal);
+                QVERIFY(jfile.open(QIODevice::WriteOnly) && jfile.write(journalAtCrash) == journalAtCrash.size());
+            }
+            const QStringList now = testing::booksContent();
+            const QString where = QStringLiteral("crash before change %1 of %2").arg(n).arg(operations);
+            QVERIFY2(testing::integrityCheck() == u"ok", qPrintable(where));
+            QVERIFY2(now == before || now == after, qPrintable(where + QStringLiteral(": half stored")));
+            failed += now == before ? 1 : 0;
+            continue;
+        }
         const QString where = QStringLiteral("%1 %2 of %3").arg(QString::fromLatin1(testing::faultName(kind))).arg(n).arg(operations);
 
         QVERIFY2(!data::Opening::isOpen(), qPrintable(where));

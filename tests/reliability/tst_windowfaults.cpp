@@ -182,8 +182,12 @@ void WindowFaultsTest::everyFaultOfAClickIsToldAndUndone_data()
     QTest::addColumn<int>("fault");
     for (const char* click :
          {"expense", "purse operation", "bank operation", "expense deletion", "bank deletion", "backup", "restore"}) {
-        for (Fault fault : {Fault::Write, Fault::Sync, Fault::Read, Fault::DiskFull})
+        for (Fault fault : {Fault::Write, Fault::Sync, Fault::Read, Fault::DiskFull, Fault::Crash}) {
+            // A crash under the byte copies of backup and restore is the crash test's part.
+            if (fault == Fault::Crash && (QByteArray(click) == "backup" || QByteArray(click) == "restore"))
+                continue;
             QTest::addRow("%s, %s", click, testing::faultName(fault)) << QString::fromLatin1(click) << int(fault);
+        }
     }
 }
 
@@ -230,9 +234,30 @@ void WindowFaultsTest::everyFaultOfAClickIsToldAndUndone()
         f.open();
         action.prepare(f);
         shownBefore = f.dialogs.shown().size();
+        // For a crash: what the disk held when the process "died".
+        QByteArray dataAtCrash, journalAtCrash;
+        const QString journal = f.data.dataFile() + QStringLiteral("-journal");
+        vfs.onCrash([&] {
+            dataAtCrash = bytesOf(f.data.dataFile());
+            journalAtCrash = QFile::exists(journal) ? bytesOf(journal) : QByteArray();
+        });
         vfs.arm(kind, n);
         action.click(f);
         vfs.disarm();
+        if (kind == Fault::Crash) {
+            // The restart: the windows are gone, the disk is as the crash left it.
+            f.service.reset();
+            f.operations.reset();
+            QVERIFY(vfs.fired());
+            putBytes(f.data.dataFile(), dataAtCrash);
+            putBytes(journal, journalAtCrash);
+            const QStringList now = testing::booksContent();
+            const QString where = QStringLiteral("crash before change %1 of %2").arg(n).arg(operations);
+            QVERIFY2(testing::integrityCheck() == u"ok", qPrintable(where));
+            QVERIFY2(now == before || now == after, qPrintable(where + QStringLiteral(": half stored")));
+            undone += now == before ? 1 : 0;
+            continue;
+        }
         const Told told = toldBy(f.dialogs, shownBefore);
         const QString where = QStringLiteral("%1 %2 of %3: ").arg(QString::fromLatin1(testing::faultName(kind))).arg(n).arg(operations) + told.texts;
 
@@ -262,7 +287,7 @@ void WindowFaultsTest::everyFaultOfAClickIsToldAndUndone()
         }
     }
     // A confirmation is shown only for what is stored.
-    if (click == u"purse operation")
+    if (click == u"purse operation" && kind != Fault::Crash)
         QEXPECT_FAIL("", "the purse operation confirms before it writes the new balance row", Continue);
     QVERIFY2(confirmedButUndone.isEmpty(), qPrintable(confirmedButUndone.join(u'\n')));
     qInfo("%s, %s: %d operations, %d faults undid the click", qPrintable(click), testing::faultName(kind), operations, undone);
