@@ -268,6 +268,8 @@ void CrashTest::killedAtRandomMomentsLosesNothing()
     Model model;
     std::optional<Model> backup;
     qint64 consumed = 0;
+    QByteArray checkedBackup;
+    QStringList checkedModel;
     int next = 0, runs = 0, kills = 0, cutStored = 0, cutLost = 0, backupDateWithoutCopy = 0;
     while (next < kActions) {
         QVERIFY2(++runs < 500, "the driver makes no progress");
@@ -339,13 +341,23 @@ void CrashTest::killedAtRandomMomentsLosesNothing()
             QVERIFY2(stored == model.lines(), qPrintable(QStringLiteral("after action %1\n").arg(next - 1)
                                                          + difference(stored, model.lines())));
         }
-        // The backup copy is always a whole data file holding what its backup stored.
+        // The backup copy is always a whole data file holding what its backup stored (read
+        // again only when its bytes changed: each reading of another file derives its key).
         if (QFile::exists(data.backupFile())) {
             QVERIFY(backup);
-            const data::FileCheckResult check = data::checkDataFile(data.backupFile());
-            QVERIFY2(check.ok, qPrintable(check.problem));
-            QVERIFY2(booksOf(data.backupFile()) == backup->lines(),
-                     qPrintable(difference(booksOf(data.backupFile()), backup->lines())));
+            QFile copy(data.backupFile());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            const QByteArray bytes = copy.readAll();
+            if (bytes != checkedBackup) {
+                const data::FileCheckResult check = data::checkDataFile(data.backupFile());
+                QVERIFY2(check.ok, qPrintable(check.problem));
+                const QStringList books = booksOf(data.backupFile());
+                QVERIFY2(books == backup->lines(), qPrintable(difference(books, backup->lines())));
+                checkedBackup = bytes;
+                checkedModel = backup->lines();
+            } else {
+                QVERIFY2(checkedModel == backup->lines(), "the backup copy did not change, but a backup was confirmed");
+            }
         }
     }
     qInfo("%d actions in %d runs, %d kills; of the actions cut off %d were stored and %d not; "

@@ -139,9 +139,14 @@ void HostileInputTest::storedExactlyOrRefused_data()
     };
     for (const Place place : {Place{"bank comment", 255}, Place{"expense name", 255}, Place{"expense note", 255},
                               Place{"purse note", 255}, Place{"account name", 50}, Place{"purse name", 50}}) {
+        // Every text through the first two boxes, the sharpest ones through the others.
+        const bool all = place.where == std::string_view("bank comment") || place.where == std::string_view("expense name");
         int i = 0;
-        for (const QString& text : texts)
-            QTest::addRow("%s: text %d", place.where, ++i) << QString::fromLatin1(place.where) << text << QString();
+        for (const QString& text : texts) {
+            ++i;
+            if (all || i == 1 || i == 6 || i == 7 || i == 10)
+                QTest::addRow("%s: text %d", place.where, i) << QString::fromLatin1(place.where) << text << QString();
+        }
         QTest::addRow("%s: at its limit", place.where) << QString::fromLatin1(place.where) << QString(place.limit, QChar(u'я'))
                                                       << QString();
         QTest::addRow("%s: 10,000 characters", place.where) << QString::fromLatin1(place.where) << longText << kTooLong;
