@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,8 +75,16 @@ int main(int argc, char** argv)
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtTranslations);
         answerDialogs();
-        // The frame would stay open for the user; a started program is ended after a moment.
-        QTimer::singleShot(1500, qApp, [] { QApplication::closeAllWindows(); });
+        // The frame would stay open for the user; a started program is ended after a moment
+        // (never while a dialog is open: that one is answered first).
+        QElapsedTimer running;
+        running.start();
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (running.elapsed() > 1500 && !QApplication::activeModalWidget())
+                QApplication::closeAllWindows();
+        });
+        closer.start(100);
         const int code = saldiro::shell::runProgram();
         std::printf("exit|%d\n", code);
         return code;
