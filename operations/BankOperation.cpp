@@ -51,7 +51,9 @@ void OperationsWindow::bankOperation()
                 db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {*date, stored, comment});
                 const auto old = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"));
                 const double remainder = old && !old->isNull() ? old->toDouble() : 0.0;
-                const double updated = data::RoundAmount(deposit ? remainder + *amount : remainder - *amount);
+                // The remainder moves by the amount the row keeps, so it stays the bank sum minus
+                // the expense sum: the typed amount of 0,145 would move it by a cent more.
+                const double updated = data::RoundAmount(remainder + stored);
                 db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {updated, QStringLiteral("OSTATOK")});
             }  // committed here: a failing commit shows no success message
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText

@@ -108,9 +108,6 @@ void HostileInputTest::theRemainderKeepsStepWithTheRows()
     clickIn(f.operations.get(), "Command1");
     QVERIFY(f.clean());
     QCOMPARE(f.data.count("Bank"), 2);
-    if (QByteArray(QTest::currentDataTag()).startsWith("a half cent"))
-        QEXPECT_FAIL("", "the bank operation adds the typed amount to the remainder, the row keeps it rounded",
-                     Continue);
     QCOMPARE(testing::remainderDrift(), 0.0);
 }
 
