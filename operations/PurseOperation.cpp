@@ -17,33 +17,35 @@ void OperationsWindow::purseOperation()
 {
     data::runAction(
         [this] {
-            data::Opening db;
-            if (T1->text().isEmpty()) {
-                info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
-                return;
-            }
-            const std::optional<qint64> code = chosenPurse();
-            if (!code) {
-                reportNoPurseChosen();
-                return;
-            }
-            const auto stored = data::LookupField("Purse", "F1", *code);
-            const double balance = stored && !stored->isNull() ? stored->toDouble() : 0.0;
             const QString amountText = T14->text();
-            const std::optional<double> amount = data::NumberOf(amountText);
-            if (!amount) {
-                info(texts::kError, texts::kNotANumber);
-                return;
-            }
-            db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
             const bool put = O3->isChecked();
-            const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
-            // The confirmation comes before the new balance row is written; the click is one
-            // transaction, so a failing insert rolls the delete back with it.
+            {
+                data::Opening db;
+                if (T1->text().isEmpty()) {
+                    info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
+                    return;
+                }
+                const std::optional<qint64> code = chosenPurse();
+                if (!code) {
+                    reportNoPurseChosen();
+                    return;
+                }
+                const auto stored = data::LookupField("Purse", "F1", *code);
+                const double balance = stored && !stored->isNull() ? stored->toDouble() : 0.0;
+                const std::optional<double> amount = data::NumberOf(amountText);
+                if (!amount) {
+                    info(texts::kError, texts::kNotANumber);
+                    return;
+                }
+                const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
+                db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
+                db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, updated});
+            }  // committed here
+            // Confirmed only once the new balance row is stored: a failing write shows its error
+            // and no "добавлена".
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
                                           + (put ? QStringLiteral(" добавлена в кошелек")
                                                  : QStringLiteral(" снята с кошелька")));
-            db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, updated});
             refreshRegisters();
         },
         [this] { refreshRegisters(); });

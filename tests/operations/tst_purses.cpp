@@ -120,9 +120,9 @@ void PursesTest::failedPurseInsertKeepsTheOldBalance()
     f.click("Command2");
     QCOMPARE(f.purseBalance(1), 100.0);
     QCOMPARE(f.data.count("Purse"), 1);
-    // The confirmation precedes the insert; the engine's box then tells that it failed.
-    QCOMPARE(f.dialogs.shown().size(), 2);
-    QCOMPARE(f.dialogs.shown()[1].kind, shell::DialogKind::DatabaseError);
+    // Only the engine's box: nothing was stored, so nothing is confirmed.
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
     verifyNothingLoaded(f);
     QCOMPARE(f.text("T10"), QStringLiteral("100"));
 }

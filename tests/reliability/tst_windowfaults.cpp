@@ -287,8 +287,6 @@ void WindowFaultsTest::everyFaultOfAClickIsToldAndUndone()
         }
     }
     // A confirmation is shown only for what is stored.
-    if (click == u"purse operation" && kind != Fault::Crash)
-        QEXPECT_FAIL("", "the purse operation confirms before it writes the new balance row", Continue);
     QVERIFY2(confirmedButUndone.isEmpty(), qPrintable(confirmedButUndone.join(u'\n')));
     qInfo("%s, %s: %d operations, %d faults undid the click", qPrintable(click), testing::faultName(kind), operations, undone);
 }
