@@ -53,6 +53,24 @@ FileCheckResult checkDataFile(const QString& path)
     return {true, {}};
 }
 
+QString stampBackupDate(const QString& path, const QDate& date)
+{
+    try {
+        Connection connection(path);
+        connection.setKey(databasePasswordSetting());
+        connection.executeOrThrow("PRAGMA journal_mode = DELETE");
+        connection.executeOrThrow("PRAGMA synchronous = EXTRA");
+        Statement stamp = connection.prepare("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'");
+        stamp.bind(1, date);
+        const EngineError e = stamp.execute();
+        if (e.code != 0)
+            return QStringLiteral("ошибка %1: %2").arg(e.code).arg(e.description);
+    } catch (const FatalError& e) {
+        return QStringLiteral("ошибка %1: %2").arg(e.code).arg(e.description);
+    }
+    return {};
+}
+
 bool settleDataFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())

@@ -2,6 +2,7 @@
 // Checks of a whole data file by path, for replacing the data file with a copy.
 // Neither function may be called while an action holds the data file open.
 
+#include <QDate>
 #include <QString>
 
 namespace saldiro::data {
@@ -20,6 +21,11 @@ FileCheckResult checkDataFile(const QString& path);
 // the journal of an action cut off by a crash; then closes it again. True when the file
 // opened; false for a missing, unreadable or damaged file (nothing is changed then).
 bool settleDataFile(const QString& path);
+
+// Writes `date` as the date of the last backup (the BACKUP row of Tech) into the data file
+// at `path`, which no action holds open: the staged backup copy carries its own date.
+// Empty text on success, else the reason.
+QString stampBackupDate(const QString& path, const QDate& date);
 
 // The journal that the engine keeps beside a file while it changes it: <path>-journal.
 QString journalPathOf(const QString& path);

@@ -36,27 +36,43 @@ void ServiceWindow::saveBackup()
     if (!ask(QStringLiteral("Сейчас будет выполнено спасение!\r\nВНИМАНИЕ!!! Предыдущее спасение будет "
                             "перезаписано! ")))
         return;
-    // The date goes into the data file first, so that the copy carries its own date.
-    QVariant previous;
-    const bool dated = data::runAction([&] {
+    // The copy is made, checked and dated beside the backup before it replaces the backup, and
+    // only then is the date written into the data file: an interrupted or failed backup leaves
+    // the previous copy and the data file's date as they were, and a damaged data file never
+    // overwrites a good copy.
+    const QString backup = data::backupFilePath();
+    const auto refuse = [&](const QString& why) {
+        info(kError, QStringLiteral("Спасение не выполнено!\r\n") + why
+                         + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
+    };
+    {
+        data::StagedCopy copy(data::dataFilePath(), backup);
+        if (!copy.ok()) {
+            refuse(copy.error());
+            return;
+        }
+        const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
+        if (!check.ok) {
+            refuse(QStringLiteral("Файл данных ") + QDir::toNativeSeparators(data::dataFilePath())
+                   + QStringLiteral(": ") + check.problem + QStringLiteral("."));
+            return;
+        }
+        const QString stamped = data::stampBackupDate(copy.stagedPath(), data::today());
+        if (!stamped.isEmpty()) {
+            refuse(stamped);
+            return;
+        }
+        if (!copy.commit()) {
+            refuse(copy.error());
+            return;
+        }
+    }
+    const bool dated = data::runAction([] {
         data::Opening db;
-        previous = storedBackupDate();
         db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {data::today()});
     });
     if (!dated)
         return;
-    const QString backup = data::backupFilePath();
-    const QString failure = data::copyFileSafely(data::dataFilePath(), backup);
-    if (!failure.isEmpty()) {
-        // No copy was made: the data file must not claim one.
-        data::runAction([&] {
-            data::Opening db;
-            db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {previous});
-        });
-        info(kError, QStringLiteral("Спасение не выполнено!\r\n") + failure
-                         + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
-        return;
-    }
     T1->setText(data::DateText(data::today()));
     info(kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
                                       "расположена в\r\n")
