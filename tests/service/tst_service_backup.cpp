@@ -52,6 +52,7 @@ class ServiceBackupTest : public QObject {
 private slots:
     void savingMakesTheBackupAndNamesIt();
     void failedCopyKeepsTheOldBackupDate();
+    void damagedDataFileNeverOverwritesTheBackup();
     void restoreBringsBackTheSavedBooks();
     void restoreWithoutBackupChangesNothing();
     void unsoundBackupIsRefused_data();
@@ -105,6 +106,29 @@ void ServiceBackupTest::failedCopyKeepsTheOldBackupDate()
     QVERIFY(f.lastText().startsWith(QStringLiteral("Спасение не выполнено!\r\n")));
     QVERIFY(f.data.scalar("SELECT F3 FROM Tech WHERE F0 = 'BACKUP'").isNull());
     QCOMPARE(f.edit("T1")->text(), QString());
+    QCOMPARE(strayFiles(f), QStringList());
+}
+
+void ServiceBackupTest::damagedDataFileNeverOverwritesTheBackup()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Продукты"));
+    f.open();
+    QVERIFY(yesAnd(f, "C1"));
+    const QByteArray goodBackup = [&] {
+        QFile file(f.data.backupFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!goodBackup.isEmpty());
+    f.dialogs.clear();
+    // A page in the middle of the data file is damaged after the window was opened.
+    overwrite(f.data.dataFile(), 3 * 1024 + 100, QByteArray(64, '\x5a'));
+    QVERIFY(yesAnd(f, "C1"));
+    QVERIFY(f.lastText().startsWith(QStringLiteral("Спасение не выполнено!\r\n")));
+    QVERIFY(f.lastText().endsWith(QStringLiteral("Предыдущая резервная копия не изменена.")));
+    QFile backup(f.data.backupFile());
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), goodBackup);
     QCOMPARE(strayFiles(f), QStringList());
 }
 
