@@ -5,9 +5,7 @@
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/Opening.h"
-#if __has_include("analytics/MemoryTable.h")
 #include "analytics/MemoryTable.h"
-#endif
 #include "analytics/AnalyticsWindow.h"
 #include "reports/ReportPainter.h"
 

@@ -16,9 +16,7 @@
 #include "data/DataFile.h"
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
-#if __has_include("analytics/MemoryTable.h")
 #include "analytics/MemoryTable.h"
-#endif
 #include "analytics/AnalyticsWindow.h"
 #include "shell/ScriptedDialogService.h"
 

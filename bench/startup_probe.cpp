@@ -10,12 +10,12 @@
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/LookupField.h"
-#if __has_include("analytics/MemoryTable.h")
 #include "analytics/MemoryTable.h"
-#endif
 #include "shell/MainFrame.h"
 #include "shell/ScriptedDialogService.h"
 #include "shell/Startup.h"
+
+#include "shell/DialogService.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,10 +49,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("saldiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Сальдиро"));
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    saldiro::shell::installRussianQtTexts();
 
     const QStringList args = QCoreApplication::arguments();
     const qsizetype today = args.indexOf(QStringLiteral("--today"));

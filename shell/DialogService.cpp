@@ -4,6 +4,11 @@
 
 #include "data/ErrorReporter.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace saldiro::shell {
 namespace {
 
@@ -45,6 +50,14 @@ void installDialogService(DialogService* service)
 {
     current = service;
     data::installErrorReporter(&reporter());
+}
+
+void installRussianQtTexts()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 QString databaseErrorText(int code, const QString& description)

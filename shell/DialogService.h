@@ -37,6 +37,9 @@ DialogService& dialogs();
 // standard dialogs.
 void installDialogService(DialogService* service);
 
+// Loads Qt's own Russian texts ("Да", "Нет", "Отмена") into the running application.
+void installRussianQtTexts();
+
 // The text of the engine's error box.
 QString databaseErrorText(int code, const QString& description);
 // The text of the box shown before the program ends.
