@@ -1,11 +1,10 @@
 #include "RawConnection.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
-#include <QPasswordDigestor>
 
 #include "data/DataFile.h"
 
@@ -28,8 +27,14 @@ QByteArray deriveRawKey(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
     const QByteArray salt = file.read(16);
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1,
-                                                              data::databasePasswordSetting(), salt, 64000, 32);
+    const QByteArray password = data::databasePasswordSetting();
+    QByteArray key(32, Qt::Uninitialized);
+    if (salt.size() != 16
+        || PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
+                                  reinterpret_cast<const unsigned char*>(salt.constData()), 16, 64000, 32,
+                                  reinterpret_cast<unsigned char*>(key.data()))
+               != 1)
+        throw std::runtime_error("cannot derive the key of " + path.toStdString());
     return "x'" + key.toHex() + "'";
 }
 
@@ -40,9 +45,9 @@ RawConnection::RawConnection(const QString& path, const QByteArray& rawKey)
         fail(db_, "open");
     if (sqlite3_key(db_, rawKey.constData(), int(rawKey.size())) != SQLITE_OK)
         fail(db_, "key");
-    exec("PRAGMA locking_mode = EXCLUSIVE");
+    // The program's own settings: the journal deleted at each commit and that deletion synced.
     exec("PRAGMA journal_mode = DELETE");
-    exec("PRAGMA synchronous = FULL");
+    exec("PRAGMA synchronous = EXTRA");
 }
 
 RawConnection::~RawConnection()

@@ -3,11 +3,10 @@
 #include "DataFile.h"
 #include "ErrorReporter.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QPasswordDigestor>
 
 #include <exception>
 #include <memory>
@@ -57,8 +56,14 @@ QByteArray keyFor(const QString& path)
     if (salt.size() != kSaltBytes)
         return databasePasswordSetting();  // the engine reports the unreadable file itself
     if (s.key.path != path || s.key.salt != salt || s.key.rawKey.isEmpty()) {
-        const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(
-            QCryptographicHash::Sha1, databasePasswordSetting(), salt, kKdfIterations, kKeyBytes);
+        // The engine's own library computes the derivation the engine would do itself.
+        const QByteArray password = databasePasswordSetting();
+        QByteArray derived(kKeyBytes, Qt::Uninitialized);
+        if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
+                                   reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes,
+                                   kKdfIterations, kKeyBytes, reinterpret_cast<unsigned char*>(derived.data()))
+            != 1)
+            throw FatalError{SQLITE_INTERNAL, QStringLiteral("the key of the data file cannot be derived")};
         s.key = {path, salt, "x'" + derived.toHex() + "'"};
     }
     return s.key.rawKey;
