@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -11,7 +12,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Сальдиро — помощь"));
     resize(760, 640);
-    auto* browser = new QTextBrowser(this);
+    auto* browser = browser_ = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpText"));
     browser->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -23,6 +24,12 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     } else {
         browser->setPlainText(QStringLiteral("Файл помощи не найден: ") + helpFile);
     }
+}
+
+void HelpViewer::showContents()
+{
+    browser_->moveCursor(QTextCursor::Start);
+    browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->minimum());
 }
 
 }  // namespace saldiro::shell

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QTextBrowser;
+
 namespace saldiro::shell {
 
 // The help viewer: shows the program's help file (HTML) at its contents.
@@ -9,6 +11,12 @@ class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     HelpViewer(const QString& helpFile, QWidget* parent = nullptr);
+
+    // Shows the help file from its table of contents.
+    void showContents();
+
+private:
+    QTextBrowser* browser_ = nullptr;
 };
 
 }  // namespace saldiro::shell

@@ -178,6 +178,7 @@ void MainFrame::showHelp()
     if (!help_) {
         help_ = new HelpViewer(QDir(data::programDirectory()).filePath(QStringLiteral("saldiro.hlp")), this);
     }
+    help_->showContents();
     help_->show();
     help_->raise();
     help_->activateWindow();

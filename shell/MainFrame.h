@@ -12,6 +12,7 @@ class QMdiSubWindow;
 #include "charts/ChartsWindow.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
+#include "shell/HelpViewer.h"
 #include "shell/PasswordWindow.h"
 #include "shell/SplashWindow.h"
 
@@ -60,7 +61,7 @@ private:
     QPointer<charts::ChartsWindow> charts_;
     QPointer<PasswordWindow> password_;
     QPointer<SplashWindow> splash_;
-    QPointer<QWidget> help_;
+    QPointer<HelpViewer> help_;
 };
 
 }  // namespace saldiro::shell

@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -43,6 +45,7 @@ private slots:
     void storedFormIsSaltedAndNeverThePassword();
     void unreadableDataFileEndsBeforeAnyWindow();
     void closingTheFrameDuringTheSplashEndsAtOnce();
+    void helpOpensAtItsContents();
     void programDirectory_data();
     void programDirectory();
 };
@@ -183,6 +186,31 @@ void StartupTest::closingTheFrameDuringTheSplashEndsAtOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(childWindows(frame).isEmpty());
     QVERIFY(!frame.isVisible());
+}
+
+void StartupTest::helpOpensAtItsContents()
+{
+    TestData data;
+    shell::ScriptedDialogService dialogs;
+    QVERIFY(QFile::copy(TestData::binaryDirectory() + QStringLiteral("/bin/saldiro.hlp"),
+                        data.directory() + QStringLiteral("/saldiro.hlp")));
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    auto* form1 = frame.findChild<QWidget*>(QStringLiteral("Form1"));
+    QTest::mouseClick(form1->findChild<QPushButton*>(QStringLiteral("B4")), Qt::LeftButton);
+    auto* viewer = frame.findChild<QWidget*>(QStringLiteral("HelpViewer"));
+    QVERIFY(viewer && viewer->isVisible());
+    auto* text = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Сальдиро")));
+    QVERIFY(!text->toPlainText().contains(QStringLiteral("не найден")));
+
+    // Read down the page, close, and ask again: the help opens at its contents again.
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    viewer->close();
+    QTest::keyClick(form1, Qt::Key_F1);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
 }
 
 void StartupTest::programDirectory_data()
