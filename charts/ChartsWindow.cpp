@@ -53,10 +53,6 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
     label->setFont(font);
     chart = new ExpenseChartView;
     chart->setObjectName(QString::fromLatin1(chartName));
-    // A hidden chart keeps its room: the label shows in its place and the window keeps its size.
-    QSizePolicy policy = chart->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    chart->setSizePolicy(policy);
     grid->addWidget(label, 0, 0);
     grid->addWidget(chart, 0, 0);
     return frame;

@@ -205,8 +205,6 @@ void ChartsTest::monthWithoutExpensesHidesOnlyTheMonthChart()
     window.show();
     QVERIFY(window.MSChart1->isHidden());
     QVERIFY(window.Label4->isVisible());
-    // The hidden chart keeps its room: both halves of the window stay alike.
-    QVERIFY(window.Label4->height() >= window.MSChart2->height());
     QCOMPARE(window.Label4->text(), QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
     QVERIFY(window.MSChart2->isVisible());
     QCOMPARE(window.MSChart2->data().series, series({{" Продукты", 30.0}}));
