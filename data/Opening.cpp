@@ -83,6 +83,18 @@ FatalError explained(const EngineError& e)
     return {e.code, e.description};
 }
 
+// A journal that lies beside the file once the exclusive transaction has begun holds nothing to
+// undo: the first read has rolled back and deleted any journal of a crashed action, and what is
+// left is one the engine ignored (its header never written). Left there, it would make a byte
+// copy of the file look torn. Removed while the lock is held, so no other opening's journal is
+// ever touched.
+void removeColdJournal()
+{
+    const QString journal = dataFilePath() + QStringLiteral("-journal");
+    if (QFile::exists(journal))
+        QFile::remove(journal);
+}
+
 std::unique_ptr<Connection> openDataFile()
 {
     const QString path = dataFilePath();
@@ -126,37 +138,23 @@ std::unique_ptr<Connection> openDataFile()
     // (In the exclusive locking mode the journal's header is overwritten and synced after the
     // data pages, so a failure there reported an action as failed that was in fact stored.)
     check("BEGIN EXCLUSIVE");
+    removeColdJournal();
     return connection;
 }
 
-// A journal left beside the file after a clean close holds nothing to undo: the opening has
-// rolled back any journal of a crashed action, and a journal that the engine ignored (its
-// header never written) would otherwise stay beside the file and make it look torn.
-void removeColdJournal()
-{
-    const QString journal = dataFilePath() + QStringLiteral("-journal");
-    if (QFile::exists(journal))
-        QFile::remove(journal);
-}
-
-void closeConnection(SharedOpening& s, bool clean)
+void closeConnection(SharedOpening& s)
 {
     s.connection.reset();
     s.failed = false;
-    if (clean)
-        removeColdJournal();
 }
 
+// After a failed commit or rollback the journal may still hold the undo of the action: it stays,
+// and the next opening rolls the action back.
 void rollbackAndClose(SharedOpening& s)
 {
-    bool clean = true;
-    if (s.connection) {
-        // Only a rollback that succeeded leaves a journal with nothing to undo. After a failed
-        // commit or rollback ("no transaction is active" included) the journal may still hold
-        // the undo of the action: it stays, and the next opening rolls the action back.
-        clean = s.connection->execute("ROLLBACK").code == 0;
-    }
-    closeConnection(s, clean);
+    if (s.connection)
+        s.connection->execute("ROLLBACK");
+    closeConnection(s);
 }
 
 }  // namespace
@@ -187,7 +185,7 @@ Opening::~Opening() noexcept(false)
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
-    closeConnection(s, true);
+    closeConnection(s);
 }
 
 Statement Opening::select(std::string_view sql, std::initializer_list<QVariant> params) const
