@@ -4,6 +4,7 @@
 #include "data/DataFile.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "support/WindowDriving.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "shell/ScriptedDialogService.h"
@@ -137,22 +138,22 @@ public:
         case Kind::NewPurse:
             begin(index, {QStringLiteral("newpurse"), QStringLiteral("p") + tag});
             dialogs_.answerPrompt(QStringLiteral("p") + tag);
-            click(operations_.get(), "VC4");
+            clickIn(operations_.get(), "VC4");
             break;
         case Kind::NewAccount:
             begin(index, {QStringLiteral("newaccount"), QStringLiteral("a") + tag});
             dialogs_.answerPrompt(QStringLiteral("a") + tag);
-            click(service_.get(), "VC4A");
+            clickIn(service_.get(), "VC4A");
             break;
         case Kind::Bank: {
             const bool deposit = random.bounded(3) != 0;
             begin(index, {QStringLiteral("bank"), deposit ? QStringLiteral("+") : QStringLiteral("-"), amount,
                           QStringLiteral("b") + tag, date});
-            type(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
+            typeIn(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
             operations_->findChild<QRadioButton*>(deposit ? QStringLiteral("O1") : QStringLiteral("O2"))->setChecked(true);
-            type(operations_.get(), "T9", amount);
+            typeIn(operations_.get(), "T9", amount);
             dialogs_.answerPrompt(QStringLiteral("b") + tag);
-            click(operations_.get(), "Command1");
+            clickIn(operations_.get(), "Command1");
             break;
         }
         case Kind::Expense: {
@@ -160,14 +161,14 @@ public:
             const qint64 account = any(c.accounts);
             begin(index, {QStringLiteral("expense"), QString::number(purse), QString::number(account), amount,
                           QStringLiteral("e") + tag, date});
-            choose(operations_.get(), "Combo1", purse);
-            click(operations_.get(), "VC1");
-            type(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
-            type(operations_.get(), "R1", amount);
-            choose(operations_.get(), "R2", account);
-            type(operations_.get(), "R3", QStringLiteral("e") + tag);
-            type(operations_.get(), "R4", QStringLiteral("n") + tag);
-            click(operations_.get(), "B3");
+            chooseIn(operations_.get(), "Combo1", QString::number(purse));
+            clickIn(operations_.get(), "VC1");
+            typeIn(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
+            typeIn(operations_.get(), "R1", amount);
+            chooseIn(operations_.get(), "R2", QString::number(account));
+            typeIn(operations_.get(), "R3", QStringLiteral("e") + tag);
+            typeIn(operations_.get(), "R4", QStringLiteral("n") + tag);
+            clickIn(operations_.get(), "B3");
             break;
         }
         case Kind::PurseOperation: {
@@ -175,20 +176,20 @@ public:
             const bool put = random.bounded(2) != 0;
             begin(index, {QStringLiteral("purse"), QString::number(purse), put ? QStringLiteral("+") : QStringLiteral("-"),
                           amount});
-            choose(operations_.get(), "Combo1", purse);
-            click(operations_.get(), "VC1");
+            chooseIn(operations_.get(), "Combo1", QString::number(purse));
+            clickIn(operations_.get(), "VC1");
             operations_->findChild<QRadioButton*>(put ? QStringLiteral("O3") : QStringLiteral("O4"))->setChecked(true);
-            type(operations_.get(), "T14", amount);
-            click(operations_.get(), "Command2");
+            typeIn(operations_.get(), "T14", amount);
+            clickIn(operations_.get(), "Command2");
             break;
         }
         case Kind::DeletePurse: {
             const qint64 purse = any(c.purses);
             begin(index, {QStringLiteral("delpurse"), QString::number(purse)});
-            choose(operations_.get(), "Combo1", purse);
-            click(operations_.get(), "VC1");
+            chooseIn(operations_.get(), "Combo1", QString::number(purse));
+            clickIn(operations_.get(), "VC1");
             dialogs_.answerQuestion(true);
-            click(operations_.get(), "VC3");
+            clickIn(operations_.get(), "VC3");
             break;
         }
         case Kind::DeleteBank: {
@@ -207,18 +208,18 @@ public:
             begin(index, {QStringLiteral("clear")});
             service_->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
             dialogs_.answerQuestion(true);
-            click(service_.get(), "C16");
+            clickIn(service_.get(), "C16");
             service_->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
             break;
         case Kind::Backup:
             begin(index, {QStringLiteral("backup")});
             dialogs_.answerQuestion(true);
-            click(service_.get(), "C1");
+            clickIn(service_.get(), "C1");
             break;
         case Kind::Restore:
             begin(index, {QStringLiteral("restore")});
             dialogs_.answerQuestion(true);
-            click(service_.get(), "C2");
+            clickIn(service_.get(), "C2");
             break;
         }
         return succeeded(index);
@@ -247,12 +248,12 @@ private:
 
     void deleteOperation(const Row& row, const char* list, const char* button)
     {
-        type(service_.get(), "T12", data::DateText(QDate::fromString(row.date, Qt::ISODate)));
-        click(service_.get(), "С12");
+        typeIn(service_.get(), "T12", data::DateText(QDate::fromString(row.date, Qt::ISODate)));
+        clickIn(service_.get(), "С12");
         QComboBox* numbers = service_->findChild<QComboBox*>(QString::fromLatin1(list));
         numbers->setCurrentIndex(numbers->findText(QString::number(row.number)));
         dialogs_.answerQuestion(true);
-        click(service_.get(), button);
+        clickIn(service_.get(), button);
     }
 
     bool succeeded(int index)
@@ -274,32 +275,6 @@ private:
             return true;
         log_.write(QStringLiteral("X\t%1\t").arg(index) + problems.join(u'|').replace(u'\n', u' ').replace(u'\r', u' '));
         return false;
-    }
-
-    static void click(QWidget* window, const char* name)
-    {
-        auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(name));
-        if (!button)
-            qFatal("no button %s", name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    static void type(QWidget* window, const char* name, const QString& text)
-    {
-        auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name));
-        box->clear();
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    static void choose(QWidget* window, const char* name, qint64 code)
-    {
-        auto* list = window->findChild<QComboBox*>(QString::fromUtf8(name));
-        for (int i = 0; i < list->count(); ++i) {
-            if (data::CodeOf(list->itemText(i)) == code) {
-                list->setCurrentIndex(i);
-                return;
-            }
-        }
-        qFatal("no item %lld in %s", code, name);
     }
 
     Log log_;

@@ -6,6 +6,7 @@
 
 #include "service/ServiceFixture.h"
 #include "support/TestMain.h"
+#include "support/WindowDriving.h"
 
 #include "data/Action.h"
 #include "data/DataFileCheck.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::ServiceFixture;
 
 namespace {
@@ -22,40 +24,6 @@ const QString kNotANumber = QStringLiteral("Необходимо вводить 
 const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
 const QString kExpenseRefused = QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
 const QString kTooLong = QStringLiteral("Error number: 275\rCHECK constraint failed");
-
-template <typename W = QWidget>
-W* control(QWidget* window, const char* name)
-{
-    W* w = window->findChild<W*>(QString::fromUtf8(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void clickIn(QWidget* window, const char* name)
-{
-    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-// Puts the text in the box as a paste would (control characters included).
-void putIn(QWidget* window, const char* name, const QString& text)
-{
-    auto* box = control<QLineEdit>(window, name);
-    box->clear();
-    box->insert(text);
-}
-
-void choose(QWidget* window, const char* name, const QString& prefix)
-{
-    auto* list = control<QComboBox>(window, name);
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).startsWith(prefix + QStringLiteral(" -"))) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-    qFatal("no item %s in %s", qPrintable(prefix), name);
-}
 
 QStringList changedTables(const QStringList& before, const QStringList& after)
 {
@@ -211,10 +179,10 @@ void HostileInputTest::storedExactlyOrRefused()
         if (where == u"bank date" && refusal.isEmpty())
             expected = data::DateOf(input)->toString(Qt::ISODate);
     } else if (where.startsWith(u"expense")) {
-        choose(ops, "Combo1", QStringLiteral("1"));
+        chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
         putIn(ops, "R1", where == u"expense amount" ? input : QStringLiteral("10"));
-        choose(ops, "R2", QStringLiteral("1"));
+        chooseIn(ops, "R2", QStringLiteral("1"));
         putIn(ops, "R3", where == u"expense name" ? input : QStringLiteral("Хлеб"));
         putIn(ops, "R4", where == u"expense note" ? input : QStringLiteral("к обеду"));
         clickIn(ops, "B3");
@@ -225,7 +193,7 @@ void HostileInputTest::storedExactlyOrRefused()
         if (where == u"expense amount")
             expected = data::RoundAmount(*data::NumberOf(refusal.isEmpty() ? input : QStringLiteral("0")));
     } else if (where == u"purse amount") {
-        choose(ops, "Combo1", QStringLiteral("1"));
+        chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
         control<QRadioButton>(ops, "O3")->setChecked(true);
         putIn(ops, "T14", input);
@@ -235,7 +203,7 @@ void HostileInputTest::storedExactlyOrRefused()
         if (refusal.isEmpty())
             expected = data::RoundAmount(400.0 + *data::NumberOf(input));
     } else if (where == u"purse note") {
-        choose(ops, "Combo1", QStringLiteral("1"));
+        chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
         putIn(ops, "T3", input);
         clickIn(ops, "VC2");

@@ -8,6 +8,7 @@
 
 #include "service/ServiceFixture.h"
 #include "support/TestMain.h"
+#include "support/WindowDriving.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <functional>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::Fault;
 using saldiro::testing::FaultVfs;
 using saldiro::testing::ServiceFixture;
@@ -30,39 +32,6 @@ void fill(ServiceFixture& f)
         f.data.addExpense(QDate(2006, 3, 1 + i), 1, 10.0 + i, QStringLiteral("Расход %1").arg(i), QString(), 1);
     }
     f.data.exec("UPDATE Tech SET F2 = (SELECT sum(F2) FROM Bank) - (SELECT sum(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
-}
-
-template <typename W = QWidget>
-W* control(QWidget* window, const char* name)
-{
-    W* w = window->findChild<W*>(QString::fromUtf8(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void clickIn(QWidget* window, const char* name)
-{
-    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-void typeIn(QWidget* window, const char* name, const QString& text)
-{
-    auto* box = control<QLineEdit>(window, name);
-    box->clear();
-    testing::typeText(box, text);
-}
-
-void chooseIn(QWidget* window, const char* name, const QString& prefix)
-{
-    auto* list = control<QComboBox>(window, name);
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i) == prefix || list->itemText(i).startsWith(prefix + QStringLiteral(" -"))) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-    qFatal("no item %s in %s", qPrintable(prefix), name);
 }
 
 // A click with what it needs prepared first; prepare() may read the file, click() is the
