@@ -24,24 +24,19 @@ constexpr std::array<TableShape, 8> kTables{{
 
 const QString kDamaged = QStringLiteral(" (файл данных повреждён или это не файл данных Сальдиро)");
 
-void checkWhole(const Opening& db)
+// A damaged page or a wrong key shows up as the engine's error on the first page read; the
+// description then names the likely causes.
+FatalError explained(const FatalError& e)
 {
-    QString verdict;
-    try {
-        Statement check = db.select("PRAGMA quick_check");
-        while (check.next()) {
-            const QString line = check.value(0).toString();
-            if (verdict.isEmpty())
-                verdict = line;
-        }
-    } catch (const FatalError& e) {
-        if ((e.code & 0xff) == SQLITE_NOTADB)
-            throw FatalError{e.code, e.description + QStringLiteral(
-                                                         " (неверный пароль базы данных или файл данных повреждён)")};
-        throw FatalError{e.code, e.description + kDamaged};
+    switch (e.code & 0xff) {
+    case SQLITE_NOTADB:
+        return FatalError{e.code, e.description + QStringLiteral(" (неверный пароль базы данных или файл данных повреждён)")};
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR:
+        return FatalError{e.code, e.description + kDamaged};
+    default:
+        return e;
     }
-    if (verdict != u"ok")
-        throw FatalError{SQLITE_CORRUPT, QStringLiteral("database disk image is malformed: ") + verdict + kDamaged};
 }
 
 void checkTables(const Opening& db)
@@ -84,9 +79,12 @@ void checkReservedRows(const Opening& db)
 void VerifyDataFile()
 {
     Opening db;
-    checkWhole(db);
-    checkTables(db);
-    checkReservedRows(db);
+    try {
+        checkTables(db);
+        checkReservedRows(db);
+    } catch (const FatalError& e) {
+        throw explained(e);
+    }
 }
 
 }  // namespace saldiro::data

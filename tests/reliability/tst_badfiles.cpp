@@ -5,8 +5,10 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/Opening.h"
+#include "operations/OperationsWindow.h"
 #include "shell/MainFrame.h"
 #include "shell/ScriptedDialogService.h"
 #include "shell/Startup.h"
@@ -109,6 +111,7 @@ private slots:
     void startUpRefusesTheFile();
     void theProgramEndsWithAMessage_data();
     void theProgramEndsWithAMessage();
+    void damageStartUpDoesNotReadStopsTheFirstActionReadingIt();
 
 private:
     // Damages the data file of `data` as the row says; returns the holder for "held".
@@ -294,6 +297,38 @@ void BadFilesTest::theProgramEndsWithAMessage()
     }
     if (how != u"none")
         QCOMPARE(data.fileBytes(), before);
+}
+
+// Start-up reads what the windows need, not the whole file; a damaged page among old rows is
+// found by the first action that reads it, which then stops with a box and changes nothing.
+void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
+{
+    TestData data;
+    data.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+              "INSERT INTO Bills (F1, F2, F3, F4, F5, F6) SELECT ?, 1, 1.5, printf('%0100d', i), '', 1 FROM n",
+              {QDate(1990, 1, 1)});
+    const qint64 size = QFile(data.dataFile()).size();
+    overwrite(data.dataFile(), (size / kPageSize / 2) * kPageSize + 300, noise(4, 5));
+    const QByteArray before = data.fileBytes();
+
+    shell::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    QVERIFY(frame.operationsWindow() && frame.operationsWindow()->isVisible());
+    QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.texts().join(u'|')));
+
+    QVERIFY(!data::runAction([] {
+        data::Opening db;
+        db.run("UPDATE Tech SET F1 = 0 WHERE F0 = 'OSTATOK'");
+        data::Statement all = db.select("SELECT sum(length(F4)) FROM Bills");
+        while (all.next()) {
+        }
+    }));
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.shown().front().kind, shell::DialogKind::FatalError);
+    QVERIFY2(dialogs.shown().front().text.startsWith(QStringLiteral("Error number: 11\r")), qPrintable(dialogs.shown().front().text));
+    QCOMPARE(data.fileBytes(), before);
 }
 
 SALDIRO_TEST_MAIN(BadFilesTest)
