@@ -2,25 +2,21 @@
 
 #include "DataFile.h"
 #include "ErrorReporter.h"
+#include "KeyDerivation.h"
 
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <QFile>
 
 #include <exception>
+#include <future>
 #include <memory>
 
 namespace saldiro::data {
 namespace {
 
-// The engine's key derivation for this file format: PBKDF2-HMAC-SHA1 over the file's
-// 16-byte salt. Deriving costs tens of milliseconds on purpose, so it is done once per
-// file salt and the raw key is reused for every later opening.
-constexpr int kKdfIterations = 64000;
-constexpr int kKeyBytes = 32;
-constexpr int kSaltBytes = 16;
-
+// Deriving the key costs tens of milliseconds on purpose, so it is done once per file salt and
+// the raw key is reused for every later opening.
 struct DerivedKey {
     QString path;
     QByteArray salt;
@@ -33,6 +29,7 @@ struct SharedOpening {
     int depth = 0;
     bool failed = false;
     DerivedKey key;
+    std::future<DerivedKey> keyAhead;  // started by deriveKeyAhead(), taken by the first opening
 };
 
 SharedOpening& shared()
@@ -46,26 +43,31 @@ QByteArray readSalt(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(kSaltBytes);
+    return file.read(kFileSaltBytes);
+}
+
+DerivedKey derive(const QString& path, const QByteArray& salt, const QByteArray& password)
+{
+    return {path, salt, "x'" + deriveFileKey(password, salt).toHex() + "'"};
 }
 
 QByteArray keyFor(const QString& path)
 {
     SharedOpening& s = shared();
     const QByteArray salt = readSalt(path);
-    if (salt.size() != kSaltBytes)
-        return databasePasswordSetting();  // the engine reports the unreadable file itself
-    if (s.key.path != path || s.key.salt != salt || s.key.rawKey.isEmpty()) {
-        // The engine's own library computes the derivation the engine would do itself.
-        const QByteArray password = databasePasswordSetting();
-        QByteArray derived(kKeyBytes, Qt::Uninitialized);
-        if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
-                                   reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes,
-                                   kKdfIterations, kKeyBytes, reinterpret_cast<unsigned char*>(derived.data()))
-            != 1)
-            throw FatalError{SQLITE_INTERNAL, QStringLiteral("the key of the data file cannot be derived")};
-        s.key = {path, salt, "x'" + derived.toHex() + "'"};
+    if (s.keyAhead.valid()) {
+        try {
+            DerivedKey ahead = s.keyAhead.get();
+            if (s.key.rawKey.isEmpty())
+                s.key = std::move(ahead);
+        } catch (const FatalError&) {
+            // derived again below, where a failure is reported
+        }
     }
+    if (salt.size() != kFileSaltBytes)
+        return databasePasswordSetting();  // the engine reports the unreadable file itself
+    if (s.key.path != path || s.key.salt != salt || s.key.rawKey.isEmpty())
+        s.key = derive(path, salt, databasePasswordSetting());
     return s.key.rawKey;
 }
 
@@ -223,7 +225,24 @@ void RunStatement(Statement& statement)
 
 void forgetDerivedKey()
 {
-    shared().key = {};
+    SharedOpening& s = shared();
+    if (s.keyAhead.valid())
+        s.keyAhead.wait();
+    s.keyAhead = {};
+    s.key = {};
+}
+
+void deriveKeyAhead()
+{
+    SharedOpening& s = shared();
+    if (s.keyAhead.valid() || s.connection)
+        return;
+    const QString path = dataFilePath();
+    const QByteArray salt = readSalt(path);
+    if (salt.size() != kFileSaltBytes || (s.key.path == path && s.key.salt == salt && !s.key.rawKey.isEmpty()))
+        return;
+    s.keyAhead = std::async(std::launch::async | std::launch::deferred,
+                            [path, salt, password = databasePasswordSetting()] { return derive(path, salt, password); });
 }
 
 }  // namespace saldiro::data

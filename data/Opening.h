@@ -45,4 +45,9 @@ void RunStatement(Statement& statement);
 // Forgets the key derived for the current data file (after the file was replaced).
 void forgetDerivedKey();
 
+// Starts deriving the current data file's key on another thread, so that the program's
+// start-up builds its windows meanwhile; the first opening takes the key when it is ready.
+// Does nothing when the file cannot be read (the opening reports that) or the key is known.
+void deriveKeyAhead();
+
 }  // namespace saldiro::data

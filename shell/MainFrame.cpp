@@ -38,6 +38,7 @@ MainFrame::MainFrame()
     area_->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(area_);
     resize(initialClientSize());
+    splashPicture_ = loadSplashPicture();
 }
 
 MainFrame::~MainFrame()
@@ -129,7 +130,7 @@ SplashWindow* MainFrame::showSplash()
 {
     if (splash_)
         return splash_;
-    splash_ = new SplashWindow(initialClientSize());
+    splash_ = new SplashWindow(initialClientSize(), splashPicture_.valid() ? splashPicture_.get() : QImage());
     QMdiSubWindow* sub = addChild(splash_, QPoint(0, 0), Qt::FramelessWindowHint);
     sub->setFixedSize(initialClientSize());
     sub->raise();

@@ -61,6 +61,7 @@ private:
     QPointer<charts::ChartsWindow> charts_;
     QPointer<PasswordWindow> password_;
     QPointer<SplashWindow> splash_;
+    std::future<QImage> splashPicture_;  // decoded while the data file is read
     QPointer<HelpViewer> help_;
 };
 

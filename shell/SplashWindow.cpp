@@ -6,7 +6,22 @@
 
 namespace saldiro::shell {
 
-SplashWindow::SplashWindow(const QSize& size, QWidget* parent) : QWidget(parent)
+namespace {
+
+QImage readPicture()
+{
+    // In the screen's own format, so that showing it converts nothing.
+    return QImage(QStringLiteral(":/resources/splash.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+std::future<QImage> loadSplashPicture()
+{
+    return std::async(std::launch::async | std::launch::deferred, readPicture);
+}
+
+SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setFixedSize(size);
@@ -14,7 +29,7 @@ SplashWindow::SplashWindow(const QSize& size, QWidget* parent) : QWidget(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, size.width(), size.height());
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/resources/splash.png")));
+    Image1->setPixmap(QPixmap::fromImage(picture.isNull() ? readPicture() : std::move(picture)));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include <future>
 
 class QLabel;
 class QTimer;
@@ -11,12 +14,17 @@ namespace saldiro::shell {
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(const QSize& size, QWidget* parent = nullptr);
+    // `picture` is the decoded title picture (see loadSplashPicture()); a null one is read here.
+    explicit SplashWindow(const QSize& size, QImage picture = {}, QWidget* parent = nullptr);
     static constexpr int kIntervalMs = 3000;
 
 private:
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
 };
+
+// Decodes the title picture on another thread: the frame starts it at its load, so the picture
+// is ready when the data file has been read and the splash is shown.
+std::future<QImage> loadSplashPicture();
 
 }  // namespace saldiro::shell

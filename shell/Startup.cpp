@@ -8,6 +8,7 @@
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
 #include "data/LookupField.h"
+#include "data/Opening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,7 @@ QString programDirectoryFrom(const QStringList& arguments, const QString& execut
 int runProgram()
 {
     data::setProgramDirectory(programDirectoryFrom(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()));
+    data::deriveKeyAhead();  // while the frame is built
     installDialogService(nullptr);
     MainFrame frame;
     frame.show();

@@ -4,12 +4,16 @@
 #include "support/TestMain.h"
 
 #include "data/Action.h"
+#include "data/DataFile.h"
+#include "data/KeyDerivation.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "shell/ScriptedDialogService.h"
 
 #include <QFile>
 #include <QProcess>
+
+#include <openssl/evp.h>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -43,6 +47,8 @@ private slots:
     void failedOpeningIsFatalAndChangesNothing_data();
     void failedOpeningIsFatalAndChangesNothing();
     void killedActionLeavesTheFileAsBefore();
+    void derivedKeyIsTheEngineDerivation_data();
+    void derivedKeyIsTheEngineDerivation();
 };
 
 void OpeningTest::lookupField()
@@ -178,6 +184,30 @@ void OpeningTest::killedActionLeavesTheFileAsBefore()
     QCOMPARE(data.rows("SELECT * FROM Bank UNION ALL SELECT F0, F1, F2, F3 FROM Tech"), before);
     QVERIFY(!QFile::exists(data.dataFile() + QStringLiteral("-journal")));
     QCOMPARE(data.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void OpeningTest::derivedKeyIsTheEngineDerivation_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::newRow("the default password") << data::databasePasswordSetting() << QByteArray(16, '\x5a');
+    QTest::newRow("empty") << QByteArray() << QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    QTest::newRow("Cyrillic") << QStringLiteral("пароль семьи").toUtf8() << QByteArray(16, '\0');
+    QTest::newRow("exactly one SHA-1 block") << QByteArray(64, 'k') << QByteArray(16, '\xff');
+    QTest::newRow("longer than one SHA-1 block") << QByteArray(100, 'k') << QByteArray(16, '\x01');
+}
+
+// The engine's own derivation of a passphrase (PBKDF2-HMAC-SHA1, 64,000 rounds) is the reference.
+void OpeningTest::derivedKeyIsTheEngineDerivation()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QByteArray expected(32, '\0');
+    QCOMPARE(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
+                                    reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), 64000,
+                                    int(expected.size()), reinterpret_cast<unsigned char*>(expected.data())),
+             1);
+    QCOMPARE(data::deriveFileKey(password, salt).toHex(), expected.toHex());
 }
 
 SALDIRO_TEST_MAIN(OpeningTest)
