@@ -423,21 +423,19 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
         const auto [a, b] = medianPair(o.runs, [&] { runProcess(o.startupProbe, probeArgs); },
                                        [&] { runProcess(o.minimalWindow, {}); });
         table.ratio(startupName, a, b, 1.5);
-        // Where the start-up goes: without the whole-file check, and the key derivation alone.
-        const double without = medianOf(o.runs, [&] {
-            runProcess(o.startupProbe, probeArgs + QStringList{QStringLiteral("--without-file-check")});
-        });
-        const QDate smallDay = lastExpenseDate(smallDir, smallKey);
-        const double small = medianOf(o.runs, [&] {
-            runProcess(o.startupProbe, {QStringLiteral("--data-dir"), smallDir, QStringLiteral("--today"),
-                                        smallDay.toString(Qt::ISODate)});
-        });
-        note(QStringLiteral("  (start-up without the whole-file check: %1 ms = %2 × the minimal program; "
-                            "start-up on the 100,000 file: %3 ms = %4 ×)")
-                 .arg(without, 0, 'f', 1)
-                 .arg(without / b, 0, 'f', 2)
+        // The same start-up on the smaller files: it should not grow with the file.
+        const auto startupOn = [&](const QString& dir, const QDate& day) {
+            return medianOf(o.runs, [&] {
+                runProcess(o.startupProbe, {QStringLiteral("--data-dir"), dir, QStringLiteral("--today"), day.toString(Qt::ISODate)});
+            });
+        };
+        const double small = startupOn(smallDir, lastExpenseDate(smallDir, smallKey));
+        const double shipped = startupOn(workCopy(o.work, QStringLiteral("shipped"), o.pristine), QDate(2006, 3, 15));
+        note(QStringLiteral("  (start-up on the 100,000 file: %1 ms = %2 ×; on the shipped data file: %3 ms = %4 ×)")
                  .arg(small, 0, 'f', 1)
-                 .arg(small / b, 0, 'f', 2));
+                 .arg(small / b, 0, 'f', 2)
+                 .arg(shipped, 0, 'f', 1)
+                 .arg(shipped / b, 0, 'f', 2));
     } else {
         table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
     }

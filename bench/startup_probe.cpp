@@ -4,27 +4,18 @@
 //   startup_probe --data-dir DIR [--today YYYY-MM-DD] [--analytics]
 // Prints "Form1" when the operations window was shown. With --analytics it also opens the
 // analytics window, presses "Пересчитать" and prints the process's peak resident memory (kB).
-// --without-file-check loads the frame without the whole-file check (a diagnosis of its cost).
 
 #include "data/Clock.h"
-#include "data/Action.h"
-#include "data/DataFile.h"
-#include "data/LookupField.h"
-#include "analytics/MemoryTable.h"
 #include "shell/MainFrame.h"
-#include "shell/ScriptedDialogService.h"
 #include "shell/Startup.h"
 
 #include "shell/DialogService.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -76,40 +67,16 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     };
 
-    if (!args.contains(QStringLiteral("--without-file-check"))) {
-        // The program's own start-up, as main() runs it.
-        QTimer::singleShot(0, &app, [&] {
-            saldiro::shell::MainFrame* frame = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* f = qobject_cast<saldiro::shell::MainFrame*>(w))
-                    frame = f;
-            }
-            whenRunning(frame);
-        });
-        const int code = saldiro::shell::runProgram();
-        std::printf("%s\n", code == 0 ? answer.constData() : "start-up failed");
-        return 0;
-    }
-
-    // Diagnosis only: the same load without the whole-file check, to show what that check costs.
-    saldiro::data::setProgramDirectory(
-        saldiro::shell::programDirectoryFrom(args, QCoreApplication::applicationDirPath()));
-    saldiro::shell::ScriptedDialogService dialogs;
-    saldiro::shell::MainFrame frame;
-    frame.show();
-    QString stored;
-    const bool read = saldiro::data::runAction([&] {
-        const auto value = saldiro::data::LookupField("Tech", "F1", QStringLiteral("PW"));
-        if (value && !value->isNull())
-            stored = value->toString();
+    // The program's own start-up, as main() runs it.
+    QTimer::singleShot(0, &app, [&] {
+        saldiro::shell::MainFrame* frame = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<saldiro::shell::MainFrame*>(w))
+                frame = f;
+        }
+        whenRunning(frame);
     });
-    if (!read || !stored.isEmpty() || !frame.showOperationsWindow()) {
-        std::printf("start-up failed: %s\n", dialogs.texts().join(" | ").toUtf8().constData());
-        return 0;
-    }
-    frame.showSplash();
-    QTimer::singleShot(0, &app, [&] { whenRunning(&frame); });
-    QApplication::exec();
-    std::printf("%s\n", answer.constData());
+    const int code = saldiro::shell::runProgram();
+    std::printf("%s\n", code == 0 ? answer.constData() : "start-up failed");
     return 0;
 }

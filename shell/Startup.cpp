@@ -11,8 +11,11 @@
 #include "data/Opening.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QDir>
 #include <QStringList>
+
+#include <future>
 
 namespace saldiro::shell {
 
@@ -53,7 +56,11 @@ QString programDirectoryFrom(const QStringList& arguments, const QString& execut
 int runProgram()
 {
     data::setProgramDirectory(programDirectoryFrom(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()));
-    data::deriveKeyAhead();  // while the frame is built
+    // What takes long and needs no window runs on other threads while the frame is built: the
+    // data file's key, the font database that every text of the windows needs, and (started by
+    // the frame) the splash picture.
+    data::deriveKeyAhead();
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     installDialogService(nullptr);
     MainFrame frame;
     frame.show();
