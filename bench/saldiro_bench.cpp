@@ -260,6 +260,8 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
                    const QByteArray& smallKey, const QByteArray& largeKey)
 {
     shell::ScriptedDialogService dialogs;
+    // For a profile of one figure: SALDIRO_BENCH_ONLY=expense measures only the expense.
+    const bool onlyExpense = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("expense");
 
     // Analytics on both files, for the figure and for its growth.
     const QDate largeDay = lastExpenseDate(largeDir, largeKey);
@@ -268,7 +270,7 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     AnalyticsOnFile small(smallDir, smallDay);
     const QString analyticsName = QStringLiteral("analytics refresh (StatS, StatMY, StatDet) on the 1,000,000 file / least raw SQL");
     const QString growthName = QStringLiteral("growth: analytics refresh on the 1,000,000 file / on the 100,000 file");
-    if (large.works(dialogs) && small.works(dialogs)) {
+    if (!onlyExpense && large.works(dialogs) && small.works(dialogs)) {
         const auto [a, b] = medianPair(
             o.runs * 2, [&] { large.refresh(); }, [&] { analyticsBaseline(largeDir, largeKey, largeDay); });
         table.ratio(analyticsName, a, b, 2.0);
@@ -283,7 +285,7 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
             onSmall.push_back(millisecondsOf([&] { small.refresh(); }));
         }
         table.ratio(growthName, median(onLarge), median(onSmall), 2.0);
-    } else {
+    } else if (!onlyExpense) {
         table.missing(analyticsName, kNotBuilt, QStringLiteral("≤ 2"));
         table.missing(growthName, kNotBuilt, QStringLiteral("≤ 2"));
     }
@@ -299,7 +301,7 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
         auto* t10 = child<QLineEdit>(&window, "T10");
         auto* s2 = child<QLineEdit>(&window, "S2");
         const bool built = t10 && s2 && !t10->text().isEmpty() && !s2->text().isEmpty();
-        if (built) {
+        if (!onlyExpense && built) {
             const auto [a, b] = medianPair(
                 o.runs,
                 [&] {
@@ -308,7 +310,7 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
                 },
                 [&] { operationsBaseline(largeDir, largeKey, largeDay); });
             table.ratio(operationsName, a, b, 2.0);
-        } else {
+        } else if (!onlyExpense) {
             table.missing(operationsName, kNotBuilt, QStringLiteral("≤ 2"));
         }
 
@@ -403,6 +405,8 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
         else
             table.missing(expenseName, kNotBuilt, QStringLiteral("≤ 1.5"));
     }
+    if (onlyExpense)
+        return;
 
     // Start-up: a process of its own, against a minimal widgets program.
     const QString startupName = QStringLiteral("start-up to Form1 shown (offscreen, no password, 1,000,000 file) / minimal Qt Widgets program");

@@ -46,6 +46,7 @@ void OperationsWindow::enterExpense()
                 info(texts::kError, texts::kNoPurseBalance);
                 return;
             }
+            MonthStats stats;
             {
                 data::Opening db;
                 const double amount = data::RoundAmount(*typed);
@@ -57,13 +58,16 @@ void OperationsWindow::enterExpense()
                        {data::RoundAmount(remainder - amount), QStringLiteral("OSTATOK")});
                 T4->setText(data::NumberText(*balance - amount));
                 SetPurseBalance();
+                // Read before the commit, in this opening: a second opening would read and
+                // decrypt the same pages again. Shown below, after the message, as stored.
+                stats = readMonthStats();
             }  // committed here: a failing commit shows no success message
             info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
                                           + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
             R1->clear();
             R3->clear();
             R4->clear();
-            refreshMonthStats();
+            showMonthStats(stats);
         },
         restore);
 }

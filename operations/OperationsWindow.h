@@ -49,6 +49,13 @@ private:
     // The refreshes inside an action (they share the caller's opening when there is one).
     void refreshRegisters();
     void refreshMonthStats();
+    // The month statistics as number texts (S1..S4), read and shown apart, so that an action
+    // can read them inside its own opening and show them when its messages have been shown.
+    struct MonthStats {
+        QString bankOfMonth, expensesOfMonth, bankOfPrevious, expensesOfPrevious;
+    };
+    MonthStats readMonthStats() const;
+    void showMonthStats(const MonthStats& stats);
     void SetPurseBalance();
     void showStoredPurseBalance();
 

@@ -93,14 +93,25 @@ void OperationsWindow::refreshRegisters()
 
 void OperationsWindow::refreshMonthStats()
 {
+    showMonthStats(readMonthStats());
+}
+
+OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
+{
     data::Opening db;
     const QDate today = data::today();
     const QDate current(today.year(), today.month(), 1);
     const QDate previous = current.addMonths(-1);  // January: December of the year before
-    S2->setText(data::NumberText(expensesOfMonth(db, current)));
-    S1->setText(data::NumberText(bankOfMonth(db, current)));
-    S4->setText(data::NumberText(expensesOfMonth(db, previous)));
-    S3->setText(data::NumberText(bankOfMonth(db, previous)));
+    return {data::NumberText(bankOfMonth(db, current)), data::NumberText(expensesOfMonth(db, current)),
+            data::NumberText(bankOfMonth(db, previous)), data::NumberText(expensesOfMonth(db, previous))};
+}
+
+void OperationsWindow::showMonthStats(const MonthStats& stats)
+{
+    S1->setText(stats.bankOfMonth);
+    S2->setText(stats.expensesOfMonth);
+    S3->setText(stats.bankOfPrevious);
+    S4->setText(stats.expensesOfPrevious);
 }
 
 void OperationsWindow::SetPurseBalance()
