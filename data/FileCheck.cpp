@@ -1,6 +1,7 @@
 #include "FileCheck.h"
 
 #include "DataFile.h"
+#include "Opening.h"
 #include "Sqlite.h"
 
 #include <sqlite3.h>
@@ -22,7 +23,7 @@ FileCheckResult checkDataFile(const QString& path)
     bool opened = false;  // the password was right: a later failure is damage
     try {
         Connection connection(path);
-        connection.setKey(databasePasswordSetting());
+        connection.setKey(keyOfFile(path));
         {
             Statement version = connection.prepare("PRAGMA cipher_version");
             if (!version.next())
@@ -57,7 +58,7 @@ QString stampBackupDate(const QString& path, const QDate& date)
 {
     try {
         Connection connection(path);
-        connection.setKey(databasePasswordSetting());
+        connection.setKey(keyOfFile(path));
         connection.executeOrThrow("PRAGMA journal_mode = DELETE");
         connection.executeOrThrow("PRAGMA synchronous = EXTRA");
         Statement stamp = connection.prepare("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'");
@@ -77,7 +78,7 @@ bool settleDataFile(const QString& path)
         return false;
     try {
         Connection connection(path);
-        connection.setKey(databasePasswordSetting());
+        connection.setKey(keyOfFile(path));
         Statement read = connection.prepare("SELECT count(*) FROM sqlite_master");
         return read.next();
     } catch (const FatalError&) {

@@ -15,10 +15,9 @@
 namespace saldiro::data {
 namespace {
 
-// Deriving the key costs tens of milliseconds on purpose, so it is done once per file salt and
-// the raw key is reused for every later opening.
+// Deriving the key costs milliseconds on purpose, so it is done once per file salt and the raw
+// key is reused for every later opening, and for a copy of the file (which keeps its salt).
 struct DerivedKey {
-    QString path;
     QByteArray salt;
     QByteArray rawKey;  // x'<hex>'
 };
@@ -46,30 +45,30 @@ QByteArray readSalt(const QString& path)
     return file.read(kFileSaltBytes);
 }
 
-DerivedKey derive(const QString& path, const QByteArray& salt, const QByteArray& password)
+DerivedKey derive(const QByteArray& salt, const QByteArray& password)
 {
-    return {path, salt, "x'" + deriveFileKey(password, salt).toHex() + "'"};
+    return {salt, "x'" + deriveFileKey(password, salt).toHex() + "'"};
 }
 
-QByteArray keyFor(const QString& path)
+}  // namespace
+
+QByteArray keyOfFile(const QString& path)
 {
     SharedOpening& s = shared();
     const QByteArray salt = readSalt(path);
     if (s.keyAhead.valid()) {
-        try {
-            DerivedKey ahead = s.keyAhead.get();
-            if (s.key.rawKey.isEmpty())
-                s.key = std::move(ahead);
-        } catch (const FatalError&) {
-            // derived again below, where a failure is reported
-        }
+        DerivedKey ahead = s.keyAhead.get();
+        if (s.key.rawKey.isEmpty())
+            s.key = std::move(ahead);
     }
     if (salt.size() != kFileSaltBytes)
         return databasePasswordSetting();  // the engine reports the unreadable file itself
-    if (s.key.path != path || s.key.salt != salt || s.key.rawKey.isEmpty())
-        s.key = derive(path, salt, databasePasswordSetting());
+    if (s.key.salt != salt || s.key.rawKey.isEmpty())
+        s.key = derive(salt, databasePasswordSetting());
     return s.key.rawKey;
 }
+
+namespace {
 
 FatalError explained(const EngineError& e)
 {
@@ -103,7 +102,7 @@ std::unique_ptr<Connection> openDataFile()
     if (!QFile::exists(path))
         throw explained({SQLITE_CANTOPEN, QStringLiteral("unable to open database file")});
     auto connection = std::make_unique<Connection>(path);
-    connection->setKey(keyFor(path));
+    connection->setKey(keyOfFile(path));
 
     // Plain SQLite ignores a key and would write the books in the clear.
     {
@@ -239,10 +238,10 @@ void deriveKeyAhead()
         return;
     const QString path = dataFilePath();
     const QByteArray salt = readSalt(path);
-    if (salt.size() != kFileSaltBytes || (s.key.path == path && s.key.salt == salt && !s.key.rawKey.isEmpty()))
+    if (salt.size() != kFileSaltBytes || (s.key.salt == salt && !s.key.rawKey.isEmpty()))
         return;
     s.keyAhead = std::async(std::launch::async | std::launch::deferred,
-                            [path, salt, password = databasePasswordSetting()] { return derive(path, salt, password); });
+                            [salt, password = databasePasswordSetting()] { return derive(salt, password); });
 }
 
 }  // namespace saldiro::data

@@ -42,6 +42,11 @@ private:
 // the action's writes are rolled back, and ActionAborted is thrown.
 void RunStatement(Statement& statement);
 
+// The key for a connection to the data file at `path` (the data file or a copy of it) with the
+// database password: the raw key, derived once per file salt; the password itself when the
+// file has no salt to read (the engine then reports the file).
+QByteArray keyOfFile(const QString& path);
+
 // Forgets the key derived for the current data file (after the file was replaced).
 void forgetDerivedKey();
 
