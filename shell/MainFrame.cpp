@@ -38,7 +38,7 @@ MainFrame::MainFrame()
     area_->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(area_);
     resize(initialClientSize());
-    splashPicture_ = loadSplashPicture();
+    splashPicture_ = loadSplashPicture(initialClientSize());
 }
 
 MainFrame::~MainFrame()

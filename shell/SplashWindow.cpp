@@ -8,17 +8,20 @@ namespace saldiro::shell {
 
 namespace {
 
-QImage readPicture()
+// The picture at the window's size and in the screen's own format, so that showing it neither
+// scales nor converts anything.
+QImage readPicture(const QSize& size)
 {
-    // In the screen's own format, so that showing it converts nothing.
-    return QImage(QStringLiteral(":/resources/splash.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QStringLiteral(":/resources/splash.png"))
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
 
-std::future<QImage> loadSplashPicture()
+std::future<QImage> loadSplashPicture(const QSize& size)
 {
-    return std::async(std::launch::async | std::launch::deferred, readPicture);
+    return std::async(std::launch::async | std::launch::deferred, readPicture, size);
 }
 
 SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) : QWidget(parent)
@@ -28,8 +31,9 @@ SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) :
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, size.width(), size.height());
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(picture.isNull() ? readPicture() : std::move(picture)));
+    if (picture.size() != size)
+        picture = readPicture(size);
+    Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

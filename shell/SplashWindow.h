@@ -14,7 +14,7 @@ namespace saldiro::shell {
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // `picture` is the decoded title picture (see loadSplashPicture()); a null one is read here.
+    // `picture` is the title picture made by loadSplashPicture(size); any other is read here.
     explicit SplashWindow(const QSize& size, QImage picture = {}, QWidget* parent = nullptr);
     static constexpr int kIntervalMs = 3000;
 
@@ -23,8 +23,8 @@ private:
     QTimer* Timer1 = nullptr;
 };
 
-// Decodes the title picture on another thread: the frame starts it at its load, so the picture
-// is ready when the data file has been read and the splash is shown.
-std::future<QImage> loadSplashPicture();
+// Decodes the title picture and scales it to `size` on another thread: the frame starts it at
+// its load, so the picture is ready when the data file has been read and the splash is shown.
+std::future<QImage> loadSplashPicture(const QSize& size);
 
 }  // namespace saldiro::shell
