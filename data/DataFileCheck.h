@@ -4,7 +4,7 @@
 // that fails is not worked with: an update of a missing reserved row would change nothing and
 // say nothing. Its cost does not grow with the file: the engine checks every page it reads
 // against the page's own code, so a damaged page elsewhere fails the action that reads it,
-// and the whole file is checked before a backup copy replaces the old one and after a restore.
+// and the whole file is checked before a backup copy replaces the old one or a backup is restored.
 
 namespace saldiro::data {
 
