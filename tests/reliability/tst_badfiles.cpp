@@ -307,8 +307,7 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     data.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
               "INSERT INTO Bills (F1, F2, F3, F4, F5, F6) SELECT ?, 1, 1.5, printf('%0100d', i), '', 1 FROM n",
               {QDate(1990, 1, 1)});
-    const qint64 size = QFile(data.dataFile()).size();
-    overwrite(data.dataFile(), (size / kPageSize / 2) * kPageSize + 300, noise(4, 5));
+    damage(data, QStringLiteral("middle page"));
     const QByteArray before = data.fileBytes();
 
     shell::ScriptedDialogService dialogs;
