@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
   libsqlcipher-dev sqlcipher libssl-dev libsodium-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth poppler-utils
   clang libclang-rt-14-dev
