@@ -48,6 +48,7 @@ void addBankMonths(const QString& dir)
         month(1, 10000);
         month(2, 1000);
         db.run("UPDATE Tech SET F2 = (SELECT total(F2) FROM Bank) - (SELECT total(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
+        db.commit();
     });
     if (!done)
         throw std::runtime_error("cannot add the report's bank operations");

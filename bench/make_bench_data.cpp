@@ -246,6 +246,7 @@ void generate(const Options& o)
     for (std::size_t i = 0; i < purses().size(); ++i)
         db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)",
                {qint64(i + 1), data::RoundAmount(inPurses * purses()[i].weight / 100.0)});
+    db.commit();
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ void openingFigures(Table& table, const QString& dir, const QByteArray& key, int
                    {day, qint64(1), 12.5, QStringLiteral("Хлеб"), QString(), qint64(1)});
             db.run("UPDATE Tech SET F2 = F2 - ? WHERE F0 = 'OSTATOK'", {12.5});
             db.run("UPDATE Purse SET F1 = F1 - ? WHERE F0 = ?", {12.5, qint64(1)});
+            db.commit();
         });
         if (!done)
             throw std::runtime_error("the three-statement action failed");

@@ -8,7 +8,6 @@
 
 #include <QFile>
 
-#include <exception>
 #include <future>
 #include <memory>
 
@@ -160,25 +159,39 @@ void rollbackAndClose(SharedOpening& s)
 
 }  // namespace
 
-Opening::Opening() : exceptionsAtStart_(std::uncaught_exceptions())
+Opening::Opening()
 {
     SharedOpening& s = shared();
     if (s.depth == 0) {
         s.failed = false;
         s.connection = openDataFile();  // throws before depth changes: nothing to undo
+        outermost_ = true;
     }
     ++s.depth;
 }
 
-Opening::~Opening() noexcept(false)
+Opening::~Opening()
 {
     SharedOpening& s = shared();
-    if (--s.depth > 0)
+    if (done_)
         return;
-    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
-    if (unwinding || s.failed) {
+    --s.depth;
+    if (outermost_)
         rollbackAndClose(s);
+}
+
+void Opening::commit()
+{
+    if (done_)
         return;
+    if (!outermost_)
+        return;
+    SharedOpening& s = shared();
+    done_ = true;
+    --s.depth;
+    if (s.failed) {
+        rollbackAndClose(s);
+        throw ActionAborted{};
     }
     const EngineError e = s.connection->execute("COMMIT");
     if (e.code != 0) {

@@ -1,9 +1,9 @@
 #pragma once
 // The opening of the data file. Every action opens the file, does its work and closes it.
 // The outermost opening of an action opens the connection (exclusive, full sync) and begins
-// one transaction; openings made while it is open share its connection. When the outermost
-// opening closes, the transaction commits, unless a statement failed or an exception is
-// leaving the action, in which case everything the action wrote is rolled back.
+// one transaction; openings made while it is open share its connection. The action's writes
+// are stored only by commit() of the outermost opening; an opening that closes without it
+// (a refused input, a failed statement, an exception leaving the action, a read) rolls back.
 
 #include "Sqlite.h"
 
@@ -18,9 +18,8 @@ struct ActionAborted {};
 class Opening {
 public:
     Opening();
-    // Commits when the outermost opening closes normally. A failing commit is reported
-    // like a failing statement and throws ActionAborted (only when no exception is in flight).
-    ~Opening() noexcept(false);
+    // Rolls back what was not committed and closes the connection of the outermost opening.
+    ~Opening();
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
 
@@ -31,11 +30,18 @@ public:
 
     const Connection& connection() const;
 
+    // Stores the action's writes. On the outermost opening it commits and closes the
+    // connection (no statement may follow); a failing commit is reported like a failing
+    // statement and throws ActionAborted. On a nested opening it does nothing: the outermost
+    // one decides.
+    void commit();
+
     // True while an action holds the data file open.
     static bool isOpen();
 
 private:
-    int exceptionsAtStart_;
+    bool outermost_ = false;
+    bool done_ = false;
 };
 
 // Executes a changing statement. On failure: one database error box per engine error,

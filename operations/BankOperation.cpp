@@ -55,7 +55,8 @@ void OperationsWindow::bankOperation()
                 // the expense sum: the typed amount of 0,145 would move it by a cent more.
                 const double updated = data::RoundAmount(remainder + stored);
                 db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {updated, QStringLiteral("OSTATOK")});
-            }  // committed here: a failing commit shows no success message
+                db.commit();  // a failing commit shows no success message
+            }
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
                                           + (deposit ? QStringLiteral(" добавлена") : QStringLiteral(" снята")));
             finish();

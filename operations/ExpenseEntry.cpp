@@ -61,7 +61,8 @@ void OperationsWindow::enterExpense()
                 // Read before the commit, in this opening: a second opening would read and
                 // decrypt the same pages again. Shown below, after the message, as stored.
                 stats = readMonthStats();
-            }  // committed here: a failing commit shows no success message
+                db.commit();  // a failing commit shows no success message
+            }
             info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
                                           + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
             R1->clear();

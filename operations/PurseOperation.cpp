@@ -40,7 +40,8 @@ void OperationsWindow::purseOperation()
                 const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
                 db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
                 db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, updated});
-            }  // committed here
+                db.commit();
+            }
             // Confirmed only once the new balance row is stored: a failing write shows its error
             // and no "добавлена".
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText

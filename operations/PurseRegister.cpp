@@ -65,7 +65,8 @@ void OperationsWindow::savePurse()
                     db.run("INSERT INTO Purse_Dict (F0, F1, F3) VALUES (?, ?, ?)", {*code, T1->text(), T3->text()});
                     saved = true;
                 }
-            }  // committed before the confirmation
+                db.commit();  // before the confirmation
+            }
             if (saved)
                 info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
             finish();
@@ -95,7 +96,8 @@ void OperationsWindow::deletePurse()
                     db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
                     deleted = true;
                 }
-            }  // committed before the confirmation
+                db.commit();  // before the confirmation
+            }
             if (deleted)
                 info(texts::kInformation, QStringLiteral("Кошелек успешно удален"));
             finish();
@@ -127,7 +129,8 @@ void OperationsWindow::newPurse()
                     db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {code, 0.0});
                     added = true;
                 }
-            }  // committed before the confirmation
+                db.commit();  // before the confirmation
+            }
             if (added)
                 info(texts::kInformation, QStringLiteral("Кошелек успешно добавлен"));
             finish();

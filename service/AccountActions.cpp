@@ -72,6 +72,7 @@ void ServiceWindow::saveAccount()
         data::Opening db;
         db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {*code});
         db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {*code, name});
+        db.commit();
     });
     if (saved) {
         info(kInformation, QStringLiteral("Изменеия успешно внесены"));
@@ -99,6 +100,7 @@ void ServiceWindow::deleteAccount()
     const bool deleted = data::runAction([&] {
         data::Opening db;
         db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {*code});
+        db.commit();
     });
     if (deleted) {
         info(kInformation, QStringLiteral("Счет успешно удален"));
@@ -124,6 +126,7 @@ void ServiceWindow::newAccount()
             if (highest.next() && !highest.value("NCod").isNull())
                 code = highest.value("NCod").toLongLong() + 1;
             db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
+            db.commit();
         });
         if (added)
             info(kInformation, QStringLiteral("Счет успешно добавлен"));
@@ -152,6 +155,7 @@ void ServiceWindow::moveExpenses()
     const bool moved = data::runAction([&] {
         data::Opening db;
         db.run("UPDATE Bills SET F2 = ? WHERE F2 = ?", {*targetCode, *sourceCode});
+        db.commit();
     });
     if (moved)
         info(kInformation, QStringLiteral("Перенос расходов выполнен!"));

@@ -70,6 +70,7 @@ void ServiceWindow::saveBackup()
     const bool dated = data::runAction([] {
         data::Opening db;
         db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {data::today()});
+        db.commit();
     });
     if (!dated)
         return;

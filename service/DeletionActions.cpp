@@ -102,6 +102,7 @@ void ServiceWindow::deleteBankOperation()
             const double newRemainder = data::RoundAmount(remainder() - amountOf(amount));
             db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {newRemainder});
             db.run("DELETE FROM Bank WHERE F0 = ?", {number});
+            db.commit();
         },
         [this] { refreshOperations(); });
     if (!deleted)
@@ -143,6 +144,7 @@ void ServiceWindow::deleteExpense()
             db.run("DELETE FROM Bills WHERE F0 = ?", {number});
             const QVariant balance = purse.isNull() ? QVariant() : field("Purse", "F1", purse.toLongLong());
             db.run("UPDATE Purse SET F1 = ? WHERE F0 = ?", {data::RoundAmount(amountOf(balance) + back), purse});
+            db.commit();
         },
         [this] { refreshOperations(); });
     if (!deleted)
@@ -168,6 +170,7 @@ void ServiceWindow::clearDatabase()
             db.run("DELETE FROM Purse_Dict");
             db.run("UPDATE Tech SET F3 = Null WHERE F0 = 'BACKUP'");
             db.run("UPDATE Tech SET F2 = 0 WHERE F0 = 'OSTATOK'");
+            db.commit();
         },
         [this] { refreshOperations(); });
     if (!cleared)

@@ -47,6 +47,7 @@ void ServiceWindow::setPassword()
             data::Opening db;
             db.run("DELETE FROM Tech WHERE F0 = 'PW'");
             db.run("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)", {stored});
+            db.commit();
         });
         wipe(password);
         if (set)
@@ -58,6 +59,7 @@ void ServiceWindow::setPassword()
     const bool removed = data::runAction([] {
         data::Opening db;
         db.run("DELETE FROM Tech WHERE F0 = 'PW'");
+        db.commit();
     });
     if (removed)
         info(kInformation, QStringLiteral("Пароль снят!"));
@@ -84,6 +86,7 @@ void ServiceWindow::storeRates()
                 data::Opening db;
                 db.run("UPDATE Cur SET F1 = ? WHERE F0 = 2", {data::RoundAmount(*dollar)});
                 db.run("UPDATE Cur SET F1 = ? WHERE F0 = 3", {data::RoundAmount(*euro)});
+                db.commit();
             }
             showStoredRates();
         },

@@ -86,6 +86,7 @@ void OpeningTest::runStatementRollsBackTheWholeAction()
             db.run("UPDATE Tech SET F2 = 10 WHERE F0 = 'OSTATOK'");
             db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QString(256, u'x')});
             later = true;
+            db.commit();
         },
         [&] { aborted = true; });
     QVERIFY(!completed);
@@ -112,9 +113,11 @@ void OpeningTest::nestedOpeningsShareOneTransaction()
         {
             data::Opening inner;
             inner.run("INSERT INTO Cur (F0, F1) VALUES (9, 1)");
+            inner.commit();  // the outer opening decides
         }
         QVERIFY(data::Opening::isOpen());
         QCOMPARE(data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"))->toDouble(), 5.0);
+        outer.commit();
     });
     QVERIFY(completed);
     QVERIFY(!data::Opening::isOpen());
@@ -153,6 +156,7 @@ void OpeningTest::failedOpeningIsFatalAndChangesNothing()
         data::Opening db;
         db.run("UPDATE Tech SET F2 = 1 WHERE F0 = 'OSTATOK'");
         reached = true;
+        db.commit();
     });
     qunsetenv("SALDIRO_DATABASE_PASSWORD");
     data::forgetDerivedKey();

@@ -36,6 +36,7 @@ void expenseStatements()
     db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {data::RoundAmount(remainder - 99.99)});
     db.run("DELETE FROM Purse WHERE F0 = ?", {1});
     db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {1, data::RoundAmount(400.0 - 99.99)});
+    db.commit();
 }
 
 // An action too large for the engine's page cache: pages reach the data file before the commit.
@@ -49,6 +50,7 @@ void largeAction()
     }
     db.run("UPDATE Tech SET F2 = F2 + 2370 WHERE F0 = 'OSTATOK'");
     db.connection().executeOrThrow("PRAGMA cache_size = 2000");
+    db.commit();
 }
 
 // Clearing the books: many pages freed at once.
@@ -59,6 +61,7 @@ void clearing()
         db.run(std::string("DELETE FROM ") + table);
     db.run("UPDATE Tech SET F2 = 0 WHERE F0 = 'OSTATOK'");
     db.run("UPDATE Tech SET F3 = NULL WHERE F0 = 'BACKUP'");
+    db.commit();
 }
 
 // A read-only action: the figures of the operations window.

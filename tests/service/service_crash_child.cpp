@@ -31,6 +31,7 @@ void fill(int count)
         for (int i = 0; i < count; ++i)
             db.run("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-10', 1, ?)", {QStringLiteral("операция %1").arg(i)});
         db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {double(count)});
+        db.commit();
     });
 }
 

@@ -59,6 +59,7 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     const data::EngineError e = st.execute();
     if (e.code != 0)
         qFatal("fixture statement failed: %s: %s", sql, qPrintable(e.description));
+    db.commit();
 }
 
 QVariant TestData::scalar(const char* sql, std::initializer_list<QVariant> params)
