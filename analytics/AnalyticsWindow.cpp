@@ -1,7 +1,7 @@
 #include "AnalyticsWindow.h"
 
 #include "MemoryTable.h"
-#include "Period.h"
+#include "books/Period.h"
 #include "Statistics.h"
 
 #include "data/Action.h"
@@ -9,7 +9,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "reports/ReportPreview.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,7 +266,7 @@ int AnalyticsWindow::twipsToPixels(int twips) const
 
 void AnalyticsWindow::StatMY()
 {
-    const Totals totals = monthAndYearTotals(analysisPeriod(monthText(), yearText()));
+    const Totals totals = monthAndYearTotals(books::analysisPeriod(monthText(), yearText()));
     T5->setText(totals.expensesMonth);
     T6->setText(totals.expensesYear);
     T3->setText(totals.receiptsMonth);
@@ -275,7 +275,7 @@ void AnalyticsWindow::StatMY()
 
 void AnalyticsWindow::StatS()
 {
-    auto table = analytics::yearlyTable(analysisPeriod(monthText(), yearText()).year);
+    auto table = analytics::yearlyTable(books::analysisPeriod(monthText(), yearText()).year);
     bind(DataGrid1, table.release(), yearly_);
     setColumnWidth(DataGrid1, 0, 2000);
     setColumnWidth(DataGrid1, 13, 2000);
@@ -284,7 +284,7 @@ void AnalyticsWindow::StatS()
 
 void AnalyticsWindow::StatDet()
 {
-    const Period period = analysisPeriod(monthText(), yearText());
+    const books::Period period = books::analysisPeriod(monthText(), yearText());
     if (O1->isChecked()) {
         bind(DataGrid2, receiptsDetails(period).release(), details_);
         DataGrid2Caption->setText(QStringLiteral("Приход"));
@@ -294,7 +294,7 @@ void AnalyticsWindow::StatDet()
         const auto account = data::CodeOf(R2->currentText());
         if (!account) {
             // The grid keeps its table and caption.
-            shell::dialogs().information(this, kErrorTitle, kChooseAccount);
+            ui::dialogs().information(this, kErrorTitle, kChooseAccount);
             return;
         }
         bind(DataGrid2, expenseDetails(period, *account).release(), details_);
@@ -321,7 +321,7 @@ void AnalyticsWindow::recompute()
 {
     if (!refresh() || !C1->isChecked())
         return;
-    const Period period = analysisPeriod(monthText(), yearText());
+    const books::Period period = books::analysisPeriod(monthText(), yearText());
     QString monthItem;
     const bool read = data::runAction([&] {
         if (const auto name = data::LookupField("Mon", "F1", period.month))
@@ -335,22 +335,22 @@ void AnalyticsWindow::receiptsReport()
 {
     if (!refresh())
         return;
-    const Period period = analysisPeriod(monthText(), yearText());
+    const books::Period period = books::analysisPeriod(monthText(), yearText());
     showReport(QStringLiteral("DataReport1"), QStringLiteral("Статистика поступлений за месяц"),
-               {{QStringLiteral("L6"), reportPeriodText(period)}});
+               {{QStringLiteral("L6"), books::reportPeriodText(period)}});
 }
 
 void AnalyticsWindow::expensesReport()
 {
     if (R2->currentText().isEmpty()) {
-        shell::dialogs().information(this, kErrorTitle, kChooseAccount);
+        ui::dialogs().information(this, kErrorTitle, kChooseAccount);
         return;
     }
     if (!refresh())
         return;
-    const Period period = analysisPeriod(monthText(), yearText());
+    const books::Period period = books::analysisPeriod(monthText(), yearText());
     showReport(QStringLiteral("DataReport2"), QStringLiteral("Статистика расходов за месяц"),
-               {{QStringLiteral("L6"), reportPeriodText(period)}, {QStringLiteral("L7"), R2->currentText()}});
+               {{QStringLiteral("L6"), books::reportPeriodText(period)}, {QStringLiteral("L7"), R2->currentText()}});
 }
 
 void AnalyticsWindow::showReport(const QString& layout, const QString& title, const QMap<QString, QString>& labels)

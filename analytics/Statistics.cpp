@@ -10,7 +10,7 @@
 namespace saldiro::analytics {
 namespace {
 
-QString sumText(const data::Opening& db, const char* sql, const DateRange& range)
+QString sumText(const data::Opening& db, const char* sql, const books::DateRange& range)
 {
     data::Statement st = db.select(sql, {range.from, range.to});
     QVariant sum;
@@ -52,11 +52,11 @@ void addYearlyRow(MemoryTable& table, const QString& text, const MonthAmounts& m
 
 }  // namespace
 
-Totals monthAndYearTotals(const Period& period)
+Totals monthAndYearTotals(const books::Period& period)
 {
     data::Opening db;
-    const DateRange month = monthRange(period);
-    const DateRange year = yearRange(period.year);
+    const books::DateRange month = books::monthRange(period);
+    const books::DateRange year = books::yearRange(period.year);
     Totals totals;
     totals.expensesMonth = sumText(db, "SELECT Sum(F3) AS Ras1 FROM Bills WHERE F1 >= ? AND F1 < ?", month);
     totals.expensesYear = sumText(db, "SELECT Sum(F3) AS Ras1 FROM Bills WHERE F1 >= ? AND F1 < ?", year);
@@ -79,7 +79,7 @@ std::unique_ptr<MemoryTable> yearlyTable(int year)
     MonthAmounts monthTotals;
 
     // One statement for the twelve months, grouped by account and month.
-    const DateRange range = yearRange(year);
+    const books::DateRange range = books::yearRange(year);
     data::Statement st = db.select(
         "SELECT Bills_Dict.F0 AS NCod, Bills_Dict.F1 AS Name, CAST(substr(Bills.F1, 6, 2) AS INTEGER) AS M, "
         "Sum(Bills.F3) AS Ras1 "
@@ -109,7 +109,7 @@ std::unique_ptr<MemoryTable> yearlyTable(int year)
     return table;
 }
 
-std::unique_ptr<MemoryTable> receiptsDetails(const Period& period)
+std::unique_ptr<MemoryTable> receiptsDetails(const books::Period& period)
 {
     data::Opening db;
     auto table = std::make_unique<MemoryTable>(QList<Column>{
@@ -118,7 +118,7 @@ std::unique_ptr<MemoryTable> receiptsDetails(const Period& period)
         {QStringLiteral("Комментарий"), ColumnKind::Text, 100},
         {QStringLiteral("N_операции"), ColumnKind::Currency, 0, true},
     });
-    const DateRange range = monthRange(period);
+    const books::DateRange range = books::monthRange(period);
     data::Statement st =
         db.select("SELECT F1, F2, F3, F0 FROM Bank WHERE F1 >= ? AND F1 < ? ORDER BY F1 DESC", {range.from, range.to});
     while (st.next()) {
@@ -132,7 +132,7 @@ std::unique_ptr<MemoryTable> receiptsDetails(const Period& period)
     return table;
 }
 
-std::unique_ptr<MemoryTable> expenseDetails(const Period& period, qint64 account)
+std::unique_ptr<MemoryTable> expenseDetails(const books::Period& period, qint64 account)
 {
     data::Opening db;
     auto table = std::make_unique<MemoryTable>(QList<Column>{
@@ -143,7 +143,7 @@ std::unique_ptr<MemoryTable> expenseDetails(const Period& period, qint64 account
         {QStringLiteral("N_операции"), ColumnKind::Currency, 0, true},
         {QStringLiteral("Примечание"), ColumnKind::Text, 100},
     });
-    const DateRange range = monthRange(period);
+    const books::DateRange range = books::monthRange(period);
     data::Statement st = db.select(
         "SELECT Bills.F0 AS F0A, Bills.F1 AS F1A, Bills.F3 AS F3A, Bills.F4 AS F4A, Bills.F5 AS F5A, "
         "Purse_Dict.F1 AS F1B "

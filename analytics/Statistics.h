@@ -4,7 +4,7 @@
 // itself (nested in the caller's opening when there is one).
 
 #include "MemoryTable.h"
-#include "Period.h"
+#include "books/Period.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct Totals {
     QString expensesMonth;  // T5
     QString expensesYear;   // T6
 };
-Totals monthAndYearTotals(const Period& period);
+Totals monthAndYearTotals(const books::Period& period);
 
 // The yearly table: one row per account with expenses in the year, in the order of the
 // account code, then the totals row " -- ИТОГО -- ".
@@ -28,7 +28,7 @@ inline const QString kTotalsRowText = QStringLiteral(" -- ИТОГО -- ");
 
 // The details of the period's month, newest first: every bank operation, or the expenses of
 // one account paid from a purse that still exists.
-std::unique_ptr<MemoryTable> receiptsDetails(const Period& period);
-std::unique_ptr<MemoryTable> expenseDetails(const Period& period, qint64 account);
+std::unique_ptr<MemoryTable> receiptsDetails(const books::Period& period);
+std::unique_ptr<MemoryTable> expenseDetails(const books::Period& period, qint64 account);
 
 }  // namespace saldiro::analytics

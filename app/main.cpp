@@ -1,6 +1,6 @@
 // Сальдиро: a household's books.
 
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -10,6 +10,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("saldiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Сальдиро"));
-    saldiro::shell::installRussianQtTexts();
+    saldiro::ui::installRussianQtTexts();
     return saldiro::shell::runProgram();
 }

@@ -18,7 +18,7 @@
 #include "operations/OperationsWindow.h"
 #include "analytics/MemoryTable.h"
 #include "analytics/AnalyticsWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -230,7 +230,7 @@ public:
         t6_ = child<QLineEdit>(&*window_, "T6");
     }
     // False when the window cannot refresh yet.
-    bool works(const shell::ScriptedDialogService& dialogs)
+    bool works(const ui::ScriptedDialogService& dialogs)
     {
         if (!b1_ || !t6_)
             return false;
@@ -260,7 +260,7 @@ private:
 void windowFigures(Table& table, const Options& o, const QString& smallDir, const QString& largeDir,
                    const QByteArray& smallKey, const QByteArray& largeKey)
 {
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     // For a profile of one figure: SALDIRO_BENCH_ONLY=expense measures only the expense.
     const bool onlyExpense = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("expense");
 

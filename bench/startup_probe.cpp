@@ -9,7 +9,7 @@
 #include "shell/MainFrame.h"
 #include "shell/Startup.h"
 
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("saldiro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Сальдиро"));
-    saldiro::shell::installRussianQtTexts();
+    saldiro::ui::installRussianQtTexts();
 
     const QStringList args = QCoreApplication::arguments();
     const qsizetype today = args.indexOf(QStringLiteral("--today"));

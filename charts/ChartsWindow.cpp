@@ -6,7 +6,7 @@
 #include "analytics/AnalyticsWindow.h"
 #include "data/Action.h"
 #include "data/Opening.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -136,7 +136,7 @@ void ChartsWindow::ChartBegin()
     // the file held.
     std::optional<data::Currency> threshold = thresholdOf(T3->text());
     if (!threshold) {
-        shell::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Необходимо вводить число!"));
+        ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Необходимо вводить число!"));
         threshold = kDefaultThreshold;
     }
 

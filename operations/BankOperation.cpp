@@ -7,7 +7,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ void OperationsWindow::bankOperation()
                 return;
             }
             // A cancelled prompt gives an empty comment, stored as empty text.
-            QString comment = shell::dialogs().prompt(this, QStringLiteral("Комментарий"),
+            QString comment = ui::dialogs().prompt(this, QStringLiteral("Комментарий"),
                                                       QStringLiteral("Введите комментарий для суммы ") + amountText);
             if (comment.isNull())
                 comment = QStringLiteral("");

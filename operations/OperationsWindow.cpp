@@ -3,7 +3,7 @@
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -343,7 +343,7 @@ void OperationsWindow::keyPressEvent(QKeyEvent* event)
 
 void OperationsWindow::info(const QString& title, const QString& text)
 {
-    shell::dialogs().information(this, title, text);
+    ui::dialogs().information(this, title, text);
 }
 
 }  // namespace saldiro::operations

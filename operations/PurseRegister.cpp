@@ -7,7 +7,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -89,7 +89,7 @@ void OperationsWindow::deletePurse()
                     info(texts::kError, QStringLiteral("Необходимо выбрать кошелек для удаления"));
                 } else if (const std::optional<qint64> code = chosenPurse(); !code) {
                     reportNoPurseChosen();
-                } else if (shell::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
+                } else if (ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
                                                      QStringLiteral("Подтвердите удаление кошелька!"))) {
                     // Expenses paid from the purse keep its code.
                     db.run("DELETE FROM Purse_Dict WHERE F0 = ?", {*code});
@@ -122,7 +122,7 @@ void OperationsWindow::newPurse()
                 while (max.next())
                     highest = max.value("NCod").toLongLong();
                 const qint64 code = highest + 1;
-                const QString name = shell::dialogs().prompt(this, QStringLiteral("Добавление кошелька"),
+                const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление кошелька"),
                                                              QStringLiteral("Введите имя нового кошелька"));
                 if (!name.isEmpty()) {
                     db.run("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});

@@ -2,7 +2,7 @@
 
 #include "ReportPainter.h"
 
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,7 +59,7 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
             path += QStringLiteral(".pdf");
         QString error;
         if (!exportPdf(*report, path, &error))
-            shell::dialogs().information(preview, kErrorTitle,
+            ui::dialogs().information(preview, kErrorTitle,
                                          QStringLiteral("Не удалось сохранить отчет в файл\r\n%1\r\n%2")
                                              .arg(QDir::toNativeSeparators(path), error));
     });
@@ -78,7 +78,7 @@ QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
     QString error;
     std::optional<ReportLayout> layout = builtInLayout(request.layout, &error);
     if (!layout) {
-        shell::dialogs().information(parent, kErrorTitle,
+        ui::dialogs().information(parent, kErrorTitle,
                                      QStringLiteral("Макет отчета %1 не прочитан: %2").arg(request.layout, error));
         return nullptr;
     }

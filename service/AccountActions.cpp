@@ -6,7 +6,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,7 +112,7 @@ void ServiceWindow::deleteAccount()
 
 void ServiceWindow::newAccount()
 {
-    const QString name = shell::dialogs().prompt(this, QStringLiteral("Добавление счета"),
+    const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление счета"),
                                                  QStringLiteral("Введите имя нового счета"));
     if (!name.isEmpty()) {
         const bool added = data::runAction([&] {

@@ -6,7 +6,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "operations/OperationsWindow.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,12 +268,12 @@ void ServiceWindow::BillsRef()
 
 void ServiceWindow::info(const QString& title, const QString& text)
 {
-    shell::dialogs().information(this, title, text);
+    ui::dialogs().information(this, title, text);
 }
 
 bool ServiceWindow::ask(const QString& text)
 {
-    return shell::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!!"), text);
+    return ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!!"), text);
 }
 
 void ServiceWindow::refreshOperations()

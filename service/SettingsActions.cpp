@@ -7,7 +7,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QLineEdit>
 
@@ -35,9 +35,9 @@ QString rateText(qint64 row)
 
 void ServiceWindow::setPassword()
 {
-    QString password = shell::dialogs().prompt(this, QStringLiteral("Изменение пароля"),
+    QString password = ui::dialogs().prompt(this, QStringLiteral("Изменение пароля"),
                                                QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"),
-                                               shell::PromptEcho::Password);
+                                               ui::PromptEcho::Password);
     if (!password.isEmpty()) {
         // Only the salted hash reaches the file.
         QString stored;

@@ -1,6 +1,6 @@
 #include "PasswordWindow.h"
 
-#include "DialogService.h"
+#include "ui/DialogService.h"
 
 #include "data/Action.h"
 #include "data/LoginPassword.h"
@@ -54,7 +54,7 @@ void PasswordWindow::check()
         emit accepted();
         return;
     }
-    dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Введен неправильный пароль!"));
+    ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Введен неправильный пароль!"));
     emit rejected();
 }
 

@@ -1,8 +1,8 @@
 #include "Startup.h"
 
-#include "DialogService.h"
+#include "ui/DialogService.h"
 #include "MainFrame.h"
-#include "QtDialogService.h"
+#include "ui/QtDialogService.h"
 
 #include "data/Action.h"
 #include "data/DataFile.h"
@@ -61,13 +61,13 @@ int runProgram()
     // the frame) the splash picture.
     data::deriveKeyAhead();
     const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
-    installDialogService(nullptr);
+    ui::installDialogService(nullptr);
     MainFrame frame;
     frame.show();
     if (!startUp(frame))
         return 2;
     const int code = QApplication::exec();
-    return QtDialogService::fatalErrorShown() && code == 0 ? 2 : code;
+    return ui::QtDialogService::fatalErrorShown() && code == 0 ? 2 : code;
 }
 
 }  // namespace saldiro::shell

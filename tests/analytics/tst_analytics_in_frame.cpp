@@ -7,7 +7,7 @@
 #include "analytics/AnalyticsWindow.h"
 #include "charts/ChartsWindow.h"
 #include "shell/MainFrame.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +29,7 @@ private slots:
 void AnalyticsInFrameTest::singleInstanceFitsTheClientArea()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     frame.show();
     analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();
@@ -52,7 +52,7 @@ void AnalyticsInFrameTest::singleInstanceFitsTheClientArea()
 void AnalyticsInFrameTest::recomputeWithChartsTickedWritesThePeriodBoxes()
 {
     TestData data;  // today 15.03.2006
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     frame.show();
     analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();

@@ -6,8 +6,8 @@
 
 #include "analytics/AnalyticsWindow.h"
 #include "analytics/MemoryTable.h"
-#include "analytics/Period.h"
-#include "shell/ScriptedDialogService.h"
+#include "books/Period.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,13 +136,13 @@ void AnalyticsWindowTest::reportPeriodText()
     QFETCH(QString, year);
     QFETCH(QString, period);
     TestData data;
-    QCOMPARE(analytics::reportPeriodText(analytics::analysisPeriod(month, year)), period);
+    QCOMPARE(books::reportPeriodText(books::analysisPeriod(month, year)), period);
 }
 
 void AnalyticsWindowTest::clearedDatabaseShowsEmptyLists()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     auto window = openWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Сальдиро (аналитика)"));
     QCOMPARE(window->findChild<QComboBox*>("Combo2")->count(), 0);
@@ -186,7 +186,7 @@ void AnalyticsWindowTest::yearListHasOneItemPerYearOfBankOperations()
     QFETCH(QStringList, bankDates);
     QFETCH(QStringList, years);
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, "Еда");
     data.addExpense(QDate(2005, 5, 5), 1, 10.0);
     for (const QString& date : bankDates)
@@ -214,7 +214,7 @@ void AnalyticsWindowTest::totalsFollowTheAnalysisPeriod()
     QFETCH(int, yearOccurrence);
     QFETCH(QStringList, totals);
     TestData data;  // today 15.03.2006
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, "Еда");
     data.addPurse(1, "Наличные");
     data.addBank(QDate(2006, 3, 3), 2000, "зарплата");
@@ -239,7 +239,7 @@ void AnalyticsWindowTest::totalsFollowTheAnalysisPeriod()
 void AnalyticsWindowTest::yearlyTableHasAccountRowsInCodeOrderAndTotalsLast()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(10, "Транспорт");
     data.addAccount(2, "Еда");
     data.addAccount(1500, "Дача");  // beyond the old working store: kept
@@ -308,7 +308,7 @@ void AnalyticsWindowTest::yearlyTableHasAccountRowsInCodeOrderAndTotalsLast()
 void AnalyticsWindowTest::receiptsDetailsAreNewestFirst()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addBank(QDate(2006, 3, 3), 2000, "зарплата");
     data.addBank(QDate(2006, 3, 20), -500);
     data.addBank(QDate(2006, 4, 1), 99);
@@ -332,7 +332,7 @@ void AnalyticsWindowTest::receiptsDetailsAreNewestFirst()
 void AnalyticsWindowTest::expenseDetailsLeaveOutDeletedPurses()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(4, "Дом");
     data.addAccount(5, "Еда");
     data.addPurse(1, "Наличные");
@@ -367,7 +367,7 @@ void AnalyticsWindowTest::expenseDetailsLeaveOutDeletedPurses()
 void AnalyticsWindowTest::expensesWithoutAccountShowTheMessageOnce()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(4, "Дом");
     data.addBank(QDate(2006, 3, 3), 2000);
     auto window = openWindow();
@@ -377,7 +377,7 @@ void AnalyticsWindowTest::expensesWithoutAccountShowTheMessageOnce()
     click(*window, "B1");
     QCOMPARE(dialogs.texts(), QStringList{"Необходимо выбрать счет!"});
     QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Ошибка"));
-    QCOMPARE(dialogs.shown()[0].kind, shell::DialogKind::Information);
+    QCOMPARE(dialogs.shown()[0].kind, ui::DialogKind::Information);
     QCOMPARE(window->detailsTable(), before);
     QCOMPARE(window->detailsTable()->rowCount(), 1);
     QCOMPARE(window->detailsCaption(), QStringLiteral("Приход"));
@@ -396,7 +396,7 @@ void AnalyticsWindowTest::expensesWithoutAccountShowTheMessageOnce()
 void AnalyticsWindowTest::optionButtonsSwitchTheReportButton()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addBank(QDate(2006, 3, 3), 2000);
     auto window = openWindow();
     auto* b2 = window->findChild<QPushButton*>("B2");
@@ -424,7 +424,7 @@ void AnalyticsWindowTest::optionButtonsSwitchTheReportButton()
 void AnalyticsWindowTest::recomputeAsksForChartsWhenTicked()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     auto window = openWindow();
     QSignalSpy charts(window.get(), &AnalyticsWindow::chartsRequested);
     click(*window, "B1");
@@ -447,7 +447,7 @@ void AnalyticsWindowTest::recomputeAsksForChartsWhenTicked()
 void AnalyticsWindowTest::reportButtonsRefreshFirst()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(4, "Дом");
     data.addPurse(1, "Наличные");
     data.addBank(QDate(2006, 11, 3), 300, "ноябрь");
@@ -482,7 +482,7 @@ void AnalyticsWindowTest::reportButtonsRefreshFirst()
 void AnalyticsWindowTest::focusOrderAndFixedSize()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -507,7 +507,7 @@ void AnalyticsWindowTest::focusOrderAndFixedSize()
 void AnalyticsWindowTest::gridsAnswerACurrentCellChangeWithOneEnter()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addBank(QDate(2006, 3, 3), 2000);
     data.addBank(QDate(2006, 3, 4), 1);
     auto window = openWindow();

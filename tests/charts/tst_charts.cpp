@@ -8,7 +8,7 @@
 #include "charts/ChartData.h"
 #include "charts/ChartsWindow.h"
 #include "charts/ExpenseChart.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -124,7 +124,7 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
     QFETCH(double, charted);
     QFETCH(int, messages);
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addAccount(2, QStringLiteral("Транспорт"));
     // The total is made of two expenses, the second account stays small.
@@ -141,7 +141,7 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
     if (messages) {
         QCOMPARE(dialogs.shown().first().title, QStringLiteral("Ошибка"));
         QCOMPARE(dialogs.shown().first().text, QStringLiteral("Необходимо вводить число!"));
-        QCOMPARE(dialogs.shown().first().kind, shell::DialogKind::Information);
+        QCOMPARE(dialogs.shown().first().kind, ui::DialogKind::Information);
         QCOMPARE(window.T3->text(), threshold);  // the user's text stays
     }
     // The month and the year chart are compared separately; here both hold the same total.
@@ -157,7 +157,7 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
 void ChartsTest::totalsAreComparedAsCurrency()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addExpense(QDate(2006, 3, 1), 1, 0.1);
     data.addExpense(QDate(2006, 3, 2), 1, 0.2);  // summed as 0.30000000000000004
@@ -170,7 +170,7 @@ void ChartsTest::totalsAreComparedAsCurrency()
 void ChartsTest::accountsInTextOrderWithTheirNames()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(2, QStringLiteral("Транспорт"));
     data.addAccount(10, QStringLiteral("Связь"));
     data.addAccount(3, QStringLiteral("Мука - белая - высший сорт"));
@@ -196,7 +196,7 @@ void ChartsTest::accountsInTextOrderWithTheirNames()
 void ChartsTest::monthWithoutExpensesHidesOnlyTheMonthChart()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addExpense(QDate(2006, 1, 31), 1, 10.0);
     data.addExpense(QDate(2006, 4, 1), 1, 20.0);  // the days around March count in neither month
@@ -227,7 +227,7 @@ void ChartsTest::monthWithoutExpensesHidesOnlyTheMonthChart()
 void ChartsTest::windowChartsTheAnalyticsPeriod()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addBank(QDate(2005, 1, 10), 1000.0);
     data.addExpense(QDate(2005, 12, 24), 1, 12.0);
@@ -309,7 +309,7 @@ void ChartsTest::chartObjectsDrawTheData()
 void ChartsTest::periodBoxesAndClosing()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     QMdiArea area;
     auto* window = new ChartsWindow(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,7 +8,7 @@
 #include "charts/ChartsWindow.h"
 #include "charts/ExpenseChart.h"
 #include "shell/MainFrame.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ private slots:
 void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
 {
     TestData data(QDate(2006, 3, 15));
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addBank(QDate(2005, 2, 1), 100.0);
     data.addExpense(QDate(2006, 3, 2), 1, 40.0);

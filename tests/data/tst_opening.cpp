@@ -8,7 +8,7 @@
 #include "data/KeyDerivation.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QFile>
 #include <QProcess>
@@ -54,7 +54,7 @@ private slots:
 void OpeningTest::lookupField()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.setRemainder(850.51);
     data.exec("INSERT INTO Cur (F0, F1) VALUES (2, 99.5)");  // a second row 2: the last one wins
     const bool completed = data::runAction([] {
@@ -77,7 +77,7 @@ void OpeningTest::lookupField()
 void OpeningTest::runStatementRollsBackTheWholeAction()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     bool later = false, aborted = false;
     const bool completed = data::runAction(
         [&] {
@@ -95,8 +95,8 @@ void OpeningTest::runStatementRollsBackTheWholeAction()
     QCOMPARE(data.count("Bank"), 0);
     QCOMPARE(data.remainder(), 0.0);
     QCOMPARE(dialogs.shown().size(), 1);
-    const shell::RecordedDialog& box = dialogs.shown()[0];
-    QCOMPARE(box.kind, shell::DialogKind::DatabaseError);
+    const ui::RecordedDialog& box = dialogs.shown()[0];
+    QCOMPARE(box.kind, ui::DialogKind::DatabaseError);
     QCOMPARE(box.title, QStringLiteral("saldiro"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QVERIFY(!box.centred);
@@ -106,7 +106,7 @@ void OpeningTest::runStatementRollsBackTheWholeAction()
 void OpeningTest::nestedOpeningsShareOneTransaction()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     const bool completed = data::runAction([] {
         data::Opening outer;
         outer.run("UPDATE Tech SET F2 = 5 WHERE F0 = 'OSTATOK'");
@@ -139,7 +139,7 @@ void OpeningTest::failedOpeningIsFatalAndChangesNothing()
     QFETCH(QString, cause);
     QFETCH(int, code);
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     std::unique_ptr<Child> holder;
     if (cause == u"missing")
         QFile::remove(data.dataFile());
@@ -164,7 +164,7 @@ void OpeningTest::failedOpeningIsFatalAndChangesNothing()
     QVERIFY(!completed);
     QVERIFY(!reached);
     QCOMPARE(dialogs.shown().size(), 1);
-    QCOMPARE(dialogs.shown()[0].kind, shell::DialogKind::FatalError);
+    QCOMPARE(dialogs.shown()[0].kind, ui::DialogKind::FatalError);
     QVERIFY2(dialogs.shown()[0].text.startsWith(QStringLiteral("Error number: %1\r").arg(code)),
              qPrintable(dialogs.shown()[0].text));
     QCOMPARE(data.fileBytes(), before);
@@ -182,7 +182,7 @@ void OpeningTest::killedActionLeavesTheFileAsBefore()
     }  // killed with its first statement written into the file and not committed
     QVERIFY(QFile::exists(data.dataFile() + QStringLiteral("-journal")));
 
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     // The next opening rolls the half action back (the pages are encrypted anew, so the
     // bytes differ while the rows are the same).
     QCOMPARE(data.rows("SELECT * FROM Bank UNION ALL SELECT F0, F1, F2, F3 FROM Tech"), before);

@@ -4,7 +4,7 @@
 #include "support/TestData.h"
 
 #include "operations/OperationsWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -82,7 +82,7 @@ public:
     double purseBalance(qint64 code) { return data.scalar("SELECT F1 FROM Purse WHERE F0 = ?", {code}).toDouble(); }
 
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     std::unique_ptr<operations::OperationsWindow> window;
 };
 

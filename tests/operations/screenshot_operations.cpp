@@ -5,7 +5,7 @@
 #include "support/TestData.h"
 
 #include "operations/OperationsWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     testing::TestData data(QDate(2006, 3, 15));
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.setRemainder(125430.5);
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addAccount(2, QStringLiteral("Транспорт"));

@@ -98,7 +98,7 @@ void BankAndExpensesTest::bankOperation()
     QCOMPARE(f.data.remainder(), remainder);
     QStringList texts = f.dialogs.texts();
     if (prompt != 0) {
-        QCOMPARE(f.dialogs.shown().first().kind, shell::DialogKind::Prompt);
+        QCOMPARE(f.dialogs.shown().first().kind, ui::DialogKind::Prompt);
         QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Комментарий"));
         QCOMPARE(texts.takeFirst(), QStringLiteral("Введите комментарий для суммы ") + amount);
     }
@@ -130,7 +130,7 @@ void BankAndExpensesTest::failedBankStatementStoresNothingAndConfirmsNothing()
     QCOMPARE(f.data.count("Bank"), 0);
     QCOMPARE(f.data.remainder(), 500.0);
     QCOMPARE(f.dialogs.shown().size(), 2);  // the prompt and the engine's box, no success
-    QCOMPARE(f.dialogs.shown()[1].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[1].kind, ui::DialogKind::DatabaseError);
     QVERIFY(f.text("T9").isEmpty());
     QCOMPARE(f.text("S1"), QStringLiteral("0"));
     QCOMPARE(f.text("T11"), QStringLiteral("500"));
@@ -287,7 +287,7 @@ void BankAndExpensesTest::failedExpenseStatementLeavesNoHalfDoneExpense()
     QCOMPARE(f.data.remainder(), 1000.0);
     QCOMPARE(f.purseBalance(1), 300.0);
     QCOMPARE(f.dialogs.shown().size(), 1);
-    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);
     // The window shows what is stored; the expense can be entered again.
     QCOMPARE(f.text("T4"), QStringLiteral("300"));
     QCOMPARE(f.text("T10"), QStringLiteral("300"));

@@ -122,7 +122,7 @@ void PursesTest::failedPurseInsertKeepsTheOldBalance()
     QCOMPARE(f.data.count("Purse"), 1);
     // Only the engine's box: nothing was stored, so nothing is confirmed.
     QCOMPARE(f.dialogs.shown().size(), 1);
-    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);
     verifyNothingLoaded(f);
     QCOMPARE(f.text("T10"), QStringLiteral("100"));
 }
@@ -160,7 +160,7 @@ void PursesTest::newPurseCode()
     f.click("VC4");
 
     QCOMPARE(f.dialogs.shown().size(), 2);
-    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::Prompt);
+    QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::Prompt);
     QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Добавление кошелька"));
     QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Введите имя нового кошелька"));
     QCOMPARE(f.dialogs.shown()[1].text, QStringLiteral("Кошелек успешно добавлен"));
@@ -197,7 +197,7 @@ void PursesTest::newPurseCancelledOrFailing()
         f.click("VC4");
         QCOMPARE(f.data.count("Purse_Dict"), 0);
         QCOMPARE(f.dialogs.shown().size(), 2);
-        QCOMPARE(f.dialogs.shown()[1].kind, shell::DialogKind::DatabaseError);
+        QCOMPARE(f.dialogs.shown()[1].kind, ui::DialogKind::DatabaseError);
         QCOMPARE(f.combo("Combo1")->count(), 0);
     }
 }
@@ -258,7 +258,7 @@ void PursesTest::saveChangesNameAndNoteOnly()
     f.type("T1", QString(51, u'я'));
     f.click("VC2");
     QCOMPARE(f.dialogs.shown().size(), 1);
-    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);
     QCOMPARE(f.data.rows("SELECT F1 FROM Purse_Dict WHERE F0 = 2"), (QList<QVariantList>{{"Сейф"}}));
     verifyNothingLoaded(f);
 }

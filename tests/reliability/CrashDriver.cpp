@@ -7,7 +7,7 @@
 #include "support/WindowDriving.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -262,11 +262,11 @@ private:
         if (dialogs_.pendingAnswers() != 0)
             problems << QStringLiteral("answers left");
         bool confirmed = false;
-        for (const shell::RecordedDialog& d : dialogs_.shown()) {
-            if (d.kind == shell::DialogKind::DatabaseError || d.kind == shell::DialogKind::FatalError
+        for (const ui::RecordedDialog& d : dialogs_.shown()) {
+            if (d.kind == ui::DialogKind::DatabaseError || d.kind == ui::DialogKind::FatalError
                 || d.title == u"Ошибка")
                 problems << d.text;
-            if (d.kind == shell::DialogKind::Information && d.title == u"Информация")
+            if (d.kind == ui::DialogKind::Information && d.title == u"Информация")
                 confirmed = true;
         }
         if (!confirmed)
@@ -278,7 +278,7 @@ private:
     }
 
     Log log_;
-    shell::ScriptedDialogService dialogs_;
+    ui::ScriptedDialogService dialogs_;
     std::unique_ptr<operations::OperationsWindow> operations_;
     std::unique_ptr<service::ServiceWindow> service_;
     bool ended_ = false;

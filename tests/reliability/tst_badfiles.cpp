@@ -10,7 +10,7 @@
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
 #include "shell/MainFrame.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 #include "shell/Startup.h"
 
 #include <QDir>
@@ -232,7 +232,7 @@ void BadFilesTest::startUpRefusesTheFile()
     const QStringList filesBefore = filesIn(data.directory());
     const QByteArray before = data.fileBytes();
 
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     {
         shell::MainFrame frame;
         QVERIFY(!shell::startUp(frame));
@@ -241,8 +241,8 @@ void BadFilesTest::startUpRefusesTheFile()
     QVERIFY(!data::Opening::isOpen());
 
     QCOMPARE(dialogs.shown().size(), 1);
-    const shell::RecordedDialog& box = dialogs.shown().front();
-    QCOMPARE(box.kind, shell::DialogKind::FatalError);
+    const ui::RecordedDialog& box = dialogs.shown().front();
+    QCOMPARE(box.kind, ui::DialogKind::FatalError);
     QCOMPARE(box.title, QStringLiteral("saldiro"));
     QVERIFY(dialogs.unexpected().isEmpty());
     const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^Error number: (\\d+)\r")).match(box.text);
@@ -310,7 +310,7 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     damage(data, QStringLiteral("middle page"));
     const QByteArray before = data.fileBytes();
 
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     frame.show();
     QVERIFY(shell::startUp(frame));
@@ -325,7 +325,7 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
         }
     }));
     QCOMPARE(dialogs.shown().size(), 1);
-    QCOMPARE(dialogs.shown().front().kind, shell::DialogKind::FatalError);
+    QCOMPARE(dialogs.shown().front().kind, ui::DialogKind::FatalError);
     QVERIFY2(dialogs.shown().front().text.startsWith(QStringLiteral("Error number: 11\r")), qPrintable(dialogs.shown().front().text));
     QCOMPARE(data.fileBytes(), before);
 }

@@ -15,7 +15,7 @@
 #include "data/FileCheck.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,7 +261,7 @@ private slots:
 void CrashTest::killedAtRandomMomentsLosesNothing()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     const QString log = data.directory() + QStringLiteral("/driver.log");
     QRandomGenerator killer(kSeed);
 

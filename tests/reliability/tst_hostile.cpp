@@ -229,9 +229,9 @@ void HostileInputTest::storedExactlyOrRefused()
             expected = data::RoundAmount(*data::NumberOf(input));
     }
 
-    const QList<shell::RecordedDialog> shown = f.dialogs.shown().mid(shownBefore);
+    const QList<ui::RecordedDialog> shown = f.dialogs.shown().mid(shownBefore);
     QStringList texts;
-    for (const shell::RecordedDialog& d : shown)
+    for (const ui::RecordedDialog& d : shown)
         texts << d.text;
     const QString told = texts.join(QStringLiteral(" / "));
     QVERIFY2(f.dialogs.unexpected().isEmpty(), qPrintable(f.dialogs.unexpected().join(u'\n')));
@@ -245,10 +245,10 @@ void HostileInputTest::storedExactlyOrRefused()
         QVERIFY2(after == before, qPrintable(changedTables(before, after).join(u',')));
         return;
     }
-    QVERIFY2(shown.isEmpty() || shown.back().title == u"Информация" || shown.back().kind == shell::DialogKind::Prompt,
+    QVERIFY2(shown.isEmpty() || shown.back().title == u"Информация" || shown.back().kind == ui::DialogKind::Prompt,
              qPrintable(told));
-    for (const shell::RecordedDialog& d : shown)
-        QVERIFY2(d.kind != shell::DialogKind::DatabaseError && d.title != u"Ошибка", qPrintable(told));
+    for (const ui::RecordedDialog& d : shown)
+        QVERIFY2(d.kind != ui::DialogKind::DatabaseError && d.title != u"Ошибка", qPrintable(told));
     for (const QString& table : changedTables(before, after))
         QVERIFY2(mayChange.contains(table), qPrintable(table + QStringLiteral(" changed")));
     const QVariant stored = f.data.scalar(readBack);

@@ -90,7 +90,7 @@ void SecretsTest::theLoginPasswordIsStoredOnlyAsItsHash()
         stored << rows[0][0].toString();
     }
     // The prompt masks what is typed.
-    QCOMPARE(f.dialogs.shown().front().echo, shell::PromptEcho::Password);
+    QCOMPARE(f.dialogs.shown().front().echo, ui::PromptEcho::Password);
     QVERIFY(stored[0] != stored[1]);
     for (const QString& form : stored) {
         QVERIFY2(form.startsWith(QStringLiteral("$argon2id$")), qPrintable(form));

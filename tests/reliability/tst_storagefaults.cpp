@@ -12,7 +12,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +123,7 @@ private slots:
 void StorageFaultsTest::aCommitSurvivesAPowerCut()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     FaultVfs vfs;
     vfs.resetCounts();
     QVERIFY(data::runAction(expenseStatements));
@@ -152,7 +152,7 @@ void StorageFaultsTest::everyFaultLeavesTheBooksWhole()
 
     TestData data;
     fillBooks(data);
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     const QByteArray pristine = data.fileBytes();
     const QStringList before = testing::booksContent();
 
@@ -213,8 +213,8 @@ void StorageFaultsTest::everyFaultLeavesTheBooksWhole()
         ++failed;
         QVERIFY2(now == before, qPrintable(where + QStringLiteral(": failed but changed the books") + (now == after ? QStringLiteral(" (stored whole)") : QStringLiteral(" (half)")) + dialogs.texts().join(u'/')));
         QVERIFY2(!dialogs.shown().isEmpty(), qPrintable(where + QStringLiteral(": failed silently")));
-        for (const shell::RecordedDialog& box : dialogs.shown()) {
-            QVERIFY2(box.kind == shell::DialogKind::DatabaseError || box.kind == shell::DialogKind::FatalError,
+        for (const ui::RecordedDialog& box : dialogs.shown()) {
+            QVERIFY2(box.kind == ui::DialogKind::DatabaseError || box.kind == ui::DialogKind::FatalError,
                      qPrintable(where));
             QVERIFY2(QRegularExpression(QStringLiteral("^Error number: [1-9]\\d*\r.+")).match(box.text).hasMatch(),
                      qPrintable(where + QStringLiteral(": ") + box.text));

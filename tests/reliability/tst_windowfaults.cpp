@@ -119,17 +119,17 @@ struct Told {
 };
 
 // What the dialogs from the `from`-th on told.
-Told toldBy(const shell::ScriptedDialogService& dialogs, qsizetype from)
+Told toldBy(const ui::ScriptedDialogService& dialogs, qsizetype from)
 {
     Told told;
     QStringList texts;
-    for (const shell::RecordedDialog& d : dialogs.shown().mid(from)) {
+    for (const ui::RecordedDialog& d : dialogs.shown().mid(from)) {
         texts << d.text;
-        if (d.kind == shell::DialogKind::Information && d.title == u"Информация")
+        if (d.kind == ui::DialogKind::Information && d.title == u"Информация")
             told.confirmed = true;
-        if (d.kind == shell::DialogKind::DatabaseError || d.title == u"Ошибка")
+        if (d.kind == ui::DialogKind::DatabaseError || d.title == u"Ошибка")
             told.refused = true;
-        if (d.kind == shell::DialogKind::FatalError)
+        if (d.kind == ui::DialogKind::FatalError)
             told.fatal = true;
     }
     told.texts = texts.join(QStringLiteral(" / ")).replace(u'\r', u' ').replace(u'\n', u' ');

@@ -7,7 +7,7 @@
 #include "analytics/AnalyticsWindow.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QComboBox>
 #include <QPrintPreviewDialog>
@@ -62,7 +62,7 @@ private slots:
 void ReportButtonsTest::receiptsOfTheCurrentMonthNewestFirst()
 {
     TestData data(QDate(2005, 3, 25));
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addBank(QDate(2005, 3, 3), 2000.0, QStringLiteral("Зарплата"));
     data.addBank(QDate(2005, 3, 20), -500.0, QStringLiteral("Снято"));
     data.addBank(QDate(2005, 4, 1), 7.0);  // another month
@@ -84,7 +84,7 @@ void ReportButtonsTest::receiptsOfTheCurrentMonthNewestFirst()
 void ReportButtonsTest::receiptsOfThePickedPeriod()
 {
     TestData data(QDate(2005, 3, 25));
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     for (int day = 1; day <= 28; ++day) {
         data.addBank(QDate(2006, 11, day), 10.0 * day);
         data.addBank(QDate(2006, 11, day), -1.0 * day);
@@ -106,7 +106,7 @@ void ReportButtonsTest::receiptsOfThePickedPeriod()
 void ReportButtonsTest::expensesOfTheChosenAccount()
 {
     TestData data(QDate(2005, 3, 25));
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.addAccount(12, QStringLiteral("Продукты"));
     data.addAccount(13, QStringLiteral("Транспорт"));
     data.addPurse(1, QStringLiteral("Основной"));

@@ -4,7 +4,7 @@
 
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,7 +92,7 @@ void ReportOutputTest::pdfIntoMissingFolderFails()
 
 void ReportOutputTest::previewIsNonModalWithPdfExport()
 {
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     QWidget owner;
     auto model = receipts(3);
     ReportRequest request;
@@ -119,7 +119,7 @@ void ReportOutputTest::previewIsNonModalWithPdfExport()
 
 void ReportOutputTest::unknownLayoutIsReported()
 {
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     QWidget owner;
     ReportRequest request;
     request.layout = QStringLiteral("NoSuchReport");

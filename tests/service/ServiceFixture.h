@@ -7,7 +7,7 @@
 
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +79,7 @@ public:
     bool clean() const { return dialogs.unexpected().isEmpty() && dialogs.pendingAnswers() == 0 && !dialogs.fatalErrorShown(); }
 
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     std::unique_ptr<operations::OperationsWindow> operations;
     std::unique_ptr<service::ServiceWindow> service;
 };

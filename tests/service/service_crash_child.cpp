@@ -9,7 +9,7 @@
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     const QString mode = args[1];
     data::setProgramDirectory(args[2]);
     const int count = args[3].toInt();
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     operations::OperationsWindow operations;
     service::ServiceWindow window(&operations);
     auto* restore = window.findChild<QPushButton*>(QStringLiteral("C2"));

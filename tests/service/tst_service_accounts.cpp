@@ -151,7 +151,7 @@ void ServiceAccountsTest::windowFitsTheFrameAndClipsNothing()
 void ServiceAccountsTest::mainFrameOpensOneInstanceThatCloseUnloads()
 {
     testing::TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     frame.show();
     QVERIFY(shell::startUp(frame));
@@ -328,7 +328,7 @@ void ServiceAccountsTest::failedReinsertKeepsTheAccount()
     f.type("T1A", QString(51, u'я'));  // longer than an account name may be
     f.click("VC2A");
     QCOMPARE(f.dialogs.shown().size(), 1);
-    QCOMPARE(f.dialogs.shown()[0].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);
     QCOMPARE(f.data.rows("SELECT F0, F1 FROM Bills_Dict"), (QList<QVariantList>{{qint64(1), QStringLiteral("Еда")}}));
     QCOMPARE(ServiceFixture::items(f.combo("Combo1A")), QStringList{"1 - Еда"});
     QVERIFY(f.combo("Combo1A")->isEnabled());

@@ -296,7 +296,7 @@ void ServiceDeletionTest::failedClearingChangesNothing()
     f.dialogs.answerQuestion(true);
     f.click("C16");
     QCOMPARE(f.dialogs.shown().size(), 2);
-    QCOMPARE(f.dialogs.shown()[1].kind, shell::DialogKind::DatabaseError);
+    QCOMPARE(f.dialogs.shown()[1].kind, ui::DialogKind::DatabaseError);
     QCOMPARE(f.data.count("Bills"), 1);
     QCOMPARE(f.data.count("Bills_Dict"), 1);
     QCOMPARE(f.data.count("Purse"), 1);

@@ -50,10 +50,10 @@ void ServiceSettingsTest::passwordIsStoredHashedOnly()
     f.click("B2");
     QVERIFY(f.clean());
     QCOMPARE(f.dialogs.shown().size(), 2);
-    const shell::RecordedDialog& prompt = f.dialogs.shown()[0];
+    const ui::RecordedDialog& prompt = f.dialogs.shown()[0];
     QCOMPARE(prompt.title, QStringLiteral("Изменение пароля"));
     QCOMPARE(prompt.text, QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"));
-    QCOMPARE(prompt.echo, shell::PromptEcho::Password);
+    QCOMPARE(prompt.echo, ui::PromptEcho::Password);
     QCOMPARE(f.lastText(), QStringLiteral("Новый пароль задан!"));
     QCOMPARE(f.data.scalar("SELECT count(*) FROM Tech WHERE F0 = 'PW'").toInt(), 1);
     // What the start-up reads: a set password that only the new text matches.

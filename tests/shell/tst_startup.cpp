@@ -6,7 +6,7 @@
 
 #include "data/LoginPassword.h"
 #include "shell/MainFrame.h"
-#include "shell/ScriptedDialogService.h"
+#include "support/ScriptedDialogService.h"
 #include "shell/Startup.h"
 
 #include <QFile>
@@ -62,7 +62,7 @@ void StartupTest::startsWithoutPassword()
 {
     QFETCH(QVariant, stored);
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     if (stored.isValid()) {
         data.exec("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)", {stored});
     }
@@ -80,7 +80,7 @@ void StartupTest::startsWithoutPassword()
 void StartupTest::passwordSetShowsOnlyThePasswordWindow()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.setLoginPassword(data::LoginPasswordStoredForm(QStringLiteral("секрет")));
     shell::MainFrame frame;
     frame.show();
@@ -116,7 +116,7 @@ void StartupTest::password()
     QFETCH(bool, byEnter);
     QFETCH(bool, accepted);
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     data.setLoginPassword(stored.startsWith(u"hash:") ? data::LoginPasswordStoredForm(stored.mid(5)) : stored);
     const QByteArray before = data.fileBytes();
 
@@ -164,13 +164,13 @@ void StartupTest::storedFormIsSaltedAndNeverThePassword()
 void StartupTest::unreadableDataFileEndsBeforeAnyWindow()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     QFile::remove(data.dataFile());
     shell::MainFrame frame;
     QVERIFY(!shell::startUp(frame));
     QVERIFY(childWindows(frame).isEmpty());
     QCOMPARE(dialogs.shown().size(), 1);
-    QCOMPARE(dialogs.shown()[0].kind, shell::DialogKind::FatalError);
+    QCOMPARE(dialogs.shown()[0].kind, ui::DialogKind::FatalError);
     QVERIFY(dialogs.shown()[0].text.startsWith(QStringLiteral("Error number: 14\r")));
     QVERIFY(!QFile::exists(data.dataFile()));  // never created
 }
@@ -178,7 +178,7 @@ void StartupTest::unreadableDataFileEndsBeforeAnyWindow()
 void StartupTest::closingTheFrameDuringTheSplashEndsAtOnce()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     frame.show();
     QVERIFY(shell::startUp(frame));
@@ -191,7 +191,7 @@ void StartupTest::closingTheFrameDuringTheSplashEndsAtOnce()
 void StartupTest::helpOpensAtItsContents()
 {
     TestData data;
-    shell::ScriptedDialogService dialogs;
+    ui::ScriptedDialogService dialogs;
     QVERIFY(QFile::copy(TestData::binaryDirectory() + QStringLiteral("/bin/saldiro.hlp"),
                         data.directory() + QStringLiteral("/saldiro.hlp")));
     shell::MainFrame frame;

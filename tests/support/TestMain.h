@@ -2,7 +2,7 @@
 // The main() of every test program: a widgets application under the Russian locale with
 // Qt's Russian button texts, as the program runs.
 
-#include "shell/DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,7 +13,7 @@
     {                                                                     \
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));  \
         QApplication app(argc, argv);                                     \
-        saldiro::shell::installRussianQtTexts();                          \
+        saldiro::ui::installRussianQtTexts();                          \
         TestClass test;                                                   \
         return QTest::qExec(&test, argc, argv);                           \
     }

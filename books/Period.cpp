@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-namespace saldiro::analytics {
+namespace saldiro::books {
 namespace {
 
 // Stored dates have four-digit years; a range past the year 9999 ends after every such date.
@@ -47,4 +47,4 @@ QString reportPeriodText(const Period& period)
     return QStringLiteral("%1.%2").arg(period.month, 2, 10, QLatin1Char('0')).arg(period.year);
 }
 
-}  // namespace saldiro::analytics
+}  // namespace saldiro::books

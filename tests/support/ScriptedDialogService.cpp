@@ -1,6 +1,6 @@
 #include "ScriptedDialogService.h"
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 
 ScriptedDialogService::ScriptedDialogService()
 {
@@ -101,4 +101,4 @@ void ScriptedDialogService::fatalError(int code, const QString& description)
             QMessageBox::Ok, PromptEcho::Normal, false});
 }
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 namespace {
 
 bool fatalShown = false;
@@ -78,4 +78,4 @@ bool QtDialogService::fatalErrorShown()
     return fatalShown;
 }
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

@@ -2,7 +2,7 @@
 
 #include "DialogService.h"
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 
 // The program's dialogs: QMessageBox and QInputDialog with Qt's Russian button texts.
 class QtDialogService final : public DialogService {
@@ -20,4 +20,4 @@ public:
 // The dialogs break lines at "\r\n" and at a lone "\r" alike.
 QString displayedText(const QString& text);
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 
 // The top left corner that centres a box of `box` size over `frame` (outer rectangles):
 // computed in floating point, halves rounded to the even whole number.
@@ -21,4 +21,4 @@ void CenterNextMessageBox(QWidget* window);
 // Whether a centring is pending (for tests).
 bool centringPending();
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

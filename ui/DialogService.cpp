@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 namespace {
 
 // Hands the data layer's failures to the installed dialog service.
@@ -71,4 +71,4 @@ QString fatalErrorText(int code, const QString& description)
            + QStringLiteral("Работа программы будет завершена.");
 }
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

@@ -2,12 +2,12 @@
 
 #include "support/TestMain.h"
 
-#include "shell/Centring.h"
+#include "ui/Centring.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
-using namespace saldiro::shell;
+using namespace saldiro::ui;
 
 class CentringTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 
 enum class DialogKind { Information, Question, Prompt, DatabaseError, FatalError };
 enum class PromptEcho { Normal, Password };
@@ -47,4 +47,4 @@ QString fatalErrorText(int code, const QString& description);
 
 inline const QString kProgramTitle = QStringLiteral("saldiro");
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace saldiro::analytics {
+namespace saldiro::books {
 
 struct Period {
     int month = 0;  // 1 to 12
@@ -26,4 +26,4 @@ DateRange yearRange(int year);
 // The period as the reports print it: 03.2005.
 QString reportPeriodText(const Period& period);
 
-}  // namespace saldiro::analytics
+}  // namespace saldiro::books

@@ -3,7 +3,7 @@
 // and answers questions and prompts from a queue. A question or prompt without a queued
 // answer is recorded as unexpected (and answered No / cancelled).
 
-#include "DialogService.h"
+#include "ui/DialogService.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 
 struct RecordedDialog {
     DialogKind kind;
@@ -63,4 +63,4 @@ private:
     QStringList unexpected_;
 };
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui

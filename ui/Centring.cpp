@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace saldiro::shell {
+namespace saldiro::ui {
 namespace {
 
 // The pending centring: an application-wide filter that waits for the next dialog.
@@ -70,4 +70,4 @@ bool centringPending()
     return !pending.isNull();
 }
 
-}  // namespace saldiro::shell
+}  // namespace saldiro::ui
