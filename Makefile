@@ -23,7 +23,7 @@ test: build
 bench: build
 	@bash bench/run.sh $(BUILD_DIR)
 
-fuzz: deps
+fuzz:
 	@bash scripts/fuzz.sh $(or $(FUZZ_SECONDS),60)
 
 screenshots: build

@@ -11,6 +11,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(numberof dateof textpiece codepart)
 
+bash "$root/scripts/install-deps.sh" --fuzz
+
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
   -DSALDIRO_FUZZ=ON -DSALDIRO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \

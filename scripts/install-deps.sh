@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need.
-# Idempotent: packages already present are not touched, and the package lists
-# are refreshed at most once.
+# Installs the Debian packages the build, the tests and the screenshots need; with --fuzz, also
+# the compiler of the fuzzers (only `make fuzz` needs it). --list prints the list and installs
+# nothing (scripts/check-deps.sh reads it).
+# Idempotent: packages already present are not touched, and the package lists are refreshed at
+# most once.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
-  libsqlcipher-dev sqlcipher libssl-dev libsodium-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
+  libsqlcipher-dev libssl-dev libsodium-dev
   fonts-dejavu-core xvfb xauth poppler-utils
-  clang libclang-rt-14-dev
 )
+fuzz_packages=(clang libclang-rt-14-dev)
+
+case "${1:-}" in
+  --list) printf '%s\n' "${packages[@]}"; exit 0 ;;
+  --fuzz) packages+=("${fuzz_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--fuzz|--list]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
