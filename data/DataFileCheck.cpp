@@ -1,28 +1,24 @@
 #include "DataFileCheck.h"
 
 #include "Opening.h"
+#include "Schema.h"
 
 #include <sqlite3.h>
 
 #include <QStringList>
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace saldiro::data {
 namespace {
 
-struct TableShape {
-    const char* table;
-    int columns;  // F0 .. F(columns-1)
-};
-
-constexpr std::array<TableShape, 8> kTables{{
-    {"Bank", 4}, {"Bills", 7}, {"Bills_Dict", 2}, {"Purse", 2},
-    {"Purse_Dict", 4}, {"Tech", 4}, {"Cur", 2}, {"Mon", 2},
-}};
-
 const QString kDamaged = QStringLiteral(" (файл данных повреждён или это не файл данных Сальдиро)");
+
+QString nameOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A damaged page or a wrong key shows up as the engine's error on the first page read; the
 // description then names the likely causes.
@@ -39,39 +35,42 @@ FatalError explained(const FatalError& e)
     }
 }
 
-void checkTables(const Opening& db)
+// What the file lacks, said in one sentence.
+QString lacking(const QString& what)
 {
-    for (const TableShape& shape : kTables) {
-        Statement info = db.select(std::string("PRAGMA table_info(") + shape.table + ")");
+    return QStringLiteral("В файле данных нет %1: файл данных повреждён или это не файл данных Сальдиро.").arg(what);
+}
+
+std::optional<FatalError> missingTableOrColumn(const Opening& db)
+{
+    for (const SchemaTable& shape : kSchemaTables) {
+        Statement info = db.select("PRAGMA table_info(" + std::string(shape.name) + ")");
         QStringList columns;
         while (info.next())
             columns << info.value(1).toString();
         if (columns.isEmpty())
-            throw FatalError{SQLITE_ERROR, QStringLiteral("no such table: ") + QString::fromLatin1(shape.table) + kDamaged};
+            return FatalError{SQLITE_ERROR, lacking(QStringLiteral("таблицы ") + nameOf(shape.name))};
         for (int i = 0; i < shape.columns; ++i) {
             const QString column = QStringLiteral("F") + QString::number(i);
             if (!columns.contains(column))
-                throw FatalError{SQLITE_ERROR, QStringLiteral("no such column: %1.%2").arg(QString::fromLatin1(shape.table), column)
-                                                   + kDamaged};
+                return FatalError{SQLITE_ERROR,
+                                  lacking(QStringLiteral("столбца %1.%2").arg(nameOf(shape.name), column))};
         }
     }
+    return std::nullopt;
 }
 
-void requireRow(const Opening& db, const char* sql, const QVariant& key, const QString& what)
+std::optional<FatalError> missingReservedRow(const Opening& db)
 {
-    Statement st = db.select(sql, {key});
-    if (!st.next() || st.value(0).toLongLong() == 0)
-        throw FatalError{SQLITE_CORRUPT, QStringLiteral("missing reserved row: ") + what + kDamaged};
-}
-
-void checkReservedRows(const Opening& db)
-{
-    requireRow(db, "SELECT count(*) FROM Tech WHERE F0 = ?", QStringLiteral("OSTATOK"), QStringLiteral("Tech OSTATOK"));
-    requireRow(db, "SELECT count(*) FROM Tech WHERE F0 = ?", QStringLiteral("BACKUP"), QStringLiteral("Tech BACKUP"));
-    for (int code : {2, 3})
-        requireRow(db, "SELECT count(*) FROM Cur WHERE F0 = ?", code, QStringLiteral("Cur %1").arg(code));
-    for (int month = 1; month <= 12; ++month)
-        requireRow(db, "SELECT count(*) FROM Mon WHERE F0 = ?", month, QStringLiteral("Mon %1").arg(month));
+    for (const ReservedRow& row : kReservedRows) {
+        Statement st = db.select("SELECT count(*) FROM " + std::string(row.table) + " WHERE F0 = ?");
+        const QString key = nameOf(row.key);
+        st.bind(1, row.numericKey ? QVariant(key.toLongLong()) : QVariant(key));
+        if (!st.next() || st.value(0).toLongLong() == 0)
+            return FatalError{SQLITE_CORRUPT,
+                              lacking(QStringLiteral("служебной записи %1 %2").arg(nameOf(row.table), key))};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,12 +78,16 @@ void checkReservedRows(const Opening& db)
 void VerifyDataFile()
 {
     Opening db;
+    std::optional<FatalError> problem;
     try {
-        checkTables(db);
-        checkReservedRows(db);
+        problem = missingTableOrColumn(db);
+        if (!problem)
+            problem = missingReservedRow(db);
     } catch (const FatalError& e) {
         throw explained(e);
     }
+    if (problem)
+        throw *problem;
 }
 
 }  // namespace saldiro::data

@@ -13,7 +13,4 @@ namespace saldiro::data {
 // Opens its own (nested) opening of the data file.
 std::optional<QVariant> LookupField(std::string_view table, std::string_view column, const QVariant& key);
 
-// Whether `column` is a column of `table` in the schema.
-bool isSchemaColumn(std::string_view table, std::string_view column);
-
 }  // namespace saldiro::data

@@ -60,22 +60,35 @@ std::optional<double> NumberOf(const QString& text)
     }
     int digits = 0;
     bool inFraction = false;
+    // Grouping is accepted only where the locale puts it: groups of three digits left of the
+    // decimal separator, the first of one to three. "12 50" is not 1250, and under a locale
+    // whose separator groups, "12,50" is not 1250 either.
+    bool grouped = false;
+    int groupDigits = 0;
+    const auto groupsEndWell = [&] { return !grouped || groupDigits == 3; };
     for (; i < end; ++i) {
         const QChar c = text[i];
         if (isAsciiDigit(c)) {
             ascii += char(c.unicode());
             ++digits;
+            if (!inFraction)
+                ++groupDigits;
         } else if (c == decimalChar && !inFraction) {
+            if (!groupsEndWell())
+                return std::nullopt;
             ascii += '.';
             inFraction = true;
         } else if (!inFraction && isGroupSeparator(c, group) && i > 0 && isAsciiDigit(text[i - 1]) && i + 1 < end
                    && isAsciiDigit(text[i + 1])) {
-            continue;
+            if (grouped ? groupDigits != 3 : groupDigits > 3)
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else {
             return std::nullopt;
         }
     }
-    if (digits == 0)
+    if (digits == 0 || (!inFraction && !groupsEndWell()))
         return std::nullopt;
     bool ok = false;
     const double value = ascii.toDouble(&ok);

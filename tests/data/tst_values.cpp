@@ -17,6 +17,8 @@ private slots:
     void rounding();
     void numberText_data();
     void numberText();
+    void numbersUnderOtherLocales_data();
+    void numbersUnderOtherLocales();
     void dates_data();
     void dates();
     void dateText();
@@ -59,6 +61,42 @@ void ValuesTest::numbers_data()
     QTest::newRow("trailing sign") << "5-" << false << 0.0;
     QTest::newRow("only a sign") << "-" << false << 0.0;
     QTest::newRow("only a separator") << "," << false << 0.0;
+    QTest::newRow("grouping in the fraction") << "1,234 5" << false << 0.0;
+    QTest::newRow("groups of three") << "1 234 567,5" << true << 1234567.5;
+    QTest::newRow("a group of two") << "12 50" << false << 0.0;
+    QTest::newRow("groups of two and one") << "1 00 0" << false << 0.0;
+    QTest::newRow("a group of four") << "1 0000" << false << 0.0;
+    QTest::newRow("a first group of four") << "1000 000" << false << 0.0;
+    QTest::newRow("a short group before the comma") << "1 00,5" << false << 0.0;
+}
+
+// The same rules under the locales a household may start the program in.
+void ValuesTest::numbersUnderOtherLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("en_US decimal point") << "en_US" << "12.50" << true << 12.5;
+    QTest::newRow("en_US comma is no decimal") << "en_US" << "12,50" << false << 0.0;
+    QTest::newRow("en_US thousands") << "en_US" << "1,250.5" << true << 1250.5;
+    QTest::newRow("en_US grouping in the fraction") << "en_US" << "1.234,5" << false << 0.0;
+    QTest::newRow("C decimal point") << "C" << "99.99" << true << 99.99;
+}
+
+void ValuesTest::numbersUnderOtherLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const std::optional<double> number = NumberOf(text);
+    QLocale::setDefault(before);
+    QCOMPARE(number.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*number, value);
 }
 
 void ValuesTest::numbers()

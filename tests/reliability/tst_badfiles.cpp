@@ -202,21 +202,21 @@ void BadFilesTest::startUpRefusesTheFile_data()
     QTest::newRow("plain unencrypted SQLite file") << "plain" << QList<int>{26} << notADataFile;
     QTest::newRow("another program's encrypted file") << "foreign" << QList<int>{26} << QStringLiteral("not a data file");
     QTest::newRow("encrypted with another password") << "password" << QList<int>{26} << notADataFile;
-    QTest::newRow("no table Tech") << "sql:DROP TABLE Tech" << QList<int>{1} << QStringLiteral("no such table: Tech");
-    QTest::newRow("no table Bills") << "sql:DROP TABLE Bills" << QList<int>{1} << QStringLiteral("no such table: Bills");
-    QTest::newRow("no table Mon") << "sql:DROP TABLE Mon" << QList<int>{1} << QStringLiteral("no such table: Mon");
+    QTest::newRow("no table Tech") << "sql:DROP TABLE Tech" << QList<int>{1} << QStringLiteral("В файле данных нет таблицы Tech: файл данных повреждён или это не файл данных Сальдиро.");
+    QTest::newRow("no table Bills") << "sql:DROP TABLE Bills" << QList<int>{1} << QStringLiteral("нет таблицы Bills:");
+    QTest::newRow("no table Mon") << "sql:DROP TABLE Mon" << QList<int>{1} << QStringLiteral("нет таблицы Mon:");
     QTest::newRow("Bills without its column F6")
         << "sql:DROP TABLE Bills; CREATE TABLE Bills (F0 INTEGER PRIMARY KEY AUTOINCREMENT, F1 TEXT, F2 INTEGER, "
            "F3 REAL, F4 TEXT, F5 TEXT)"
-        << QList<int>{1} << QStringLiteral("no such column: Bills.F6");
+        << QList<int>{1} << QStringLiteral("нет столбца Bills.F6:");
     QTest::newRow("no OSTATOK row") << "sql:DELETE FROM Tech WHERE F0 = 'OSTATOK'" << QList<int>{11}
-                                    << QStringLiteral("missing reserved row: Tech OSTATOK");
+                                    << QStringLiteral("нет служебной записи Tech OSTATOK:");
     QTest::newRow("no BACKUP row") << "sql:DELETE FROM Tech WHERE F0 = 'BACKUP'" << QList<int>{11}
-                                   << QStringLiteral("missing reserved row: Tech BACKUP");
+                                   << QStringLiteral("нет служебной записи Tech BACKUP:");
     QTest::newRow("no euro rate row") << "sql:DELETE FROM Cur WHERE F0 = 3" << QList<int>{11}
-                                      << QStringLiteral("missing reserved row: Cur 3");
+                                      << QStringLiteral("\rВ файле данных нет служебной записи Cur 3: файл данных повреждён или это не файл данных Сальдиро.");
     QTest::newRow("no December row") << "sql:DELETE FROM Mon WHERE F0 = 12" << QList<int>{11}
-                                     << QStringLiteral("missing reserved row: Mon 12");
+                                     << QStringLiteral("нет служебной записи Mon 12:");
     QTest::newRow("held by another process") << "held" << QList<int>{5} << QStringLiteral("занят другой программой");
 }
 
@@ -249,6 +249,7 @@ void BadFilesTest::startUpRefusesTheFile()
     QVERIFY2(number.hasMatch(), qPrintable(box.text));
     QVERIFY2(codes.contains(number.captured(1).toInt() & 0xff), qPrintable(box.text));
     QVERIFY2(box.text.contains(description), qPrintable(box.text));
+    QVERIFY2(box.text.count(QStringLiteral("файл данных повреждён")) <= 1, qPrintable(box.text));  // said once
 
     QCOMPARE(data.fileBytes(), before);
     QCOMPARE(filesIn(data.directory()), filesBefore);  // no journal or new file left behind

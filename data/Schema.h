@@ -1,0 +1,50 @@
+#pragma once
+// The shape of the data file as the program knows it: the eight tables with their columns
+// F0, F1, ... named by position, the length limit of each text column (the schema's CHECKs),
+// and the reserved rows the program updates but never inserts. data/schema.sql creates this
+// shape; the lookups and the start-up check read it from here.
+
+#include <array>
+#include <string_view>
+
+namespace saldiro::data {
+
+struct SchemaTable {
+    std::string_view name;
+    int columns;                 // F0 .. F(columns-1)
+    std::array<int, 7> textLimits;  // the length limit of column Fi; 0 for a column that is no limited text
+};
+
+inline constexpr std::array<SchemaTable, 8> kSchemaTables{{
+    {"Bank", 4, {0, 0, 0, 255}},
+    {"Bills", 7, {0, 0, 0, 0, 255, 255, 0}},
+    {"Bills_Dict", 2, {0, 50}},
+    {"Purse", 2, {}},
+    {"Purse_Dict", 4, {0, 50, 0, 255}},
+    {"Tech", 4, {50, 255, 0, 0}},
+    {"Cur", 2, {}},
+    {"Mon", 2, {0, 50}},
+}};
+
+// The table of that name; null when the schema has none.
+const SchemaTable* schemaTable(std::string_view name);
+// Whether `column` ("F0".."F9") is a column of `table`.
+bool isSchemaColumn(std::string_view table, std::string_view column);
+// The most characters the column keeps; 0 when it is not a limited text.
+int textLimit(std::string_view table, int column);
+
+// A reserved row: the table, the value of its F0 and what it holds.
+struct ReservedRow {
+    std::string_view table;
+    std::string_view key;  // F0 as text: 'OSTATOK', or a number
+    bool numericKey;
+};
+
+inline constexpr std::array<ReservedRow, 16> kReservedRows{{
+    {"Tech", "OSTATOK", false}, {"Tech", "BACKUP", false}, {"Cur", "2", true}, {"Cur", "3", true},
+    {"Mon", "1", true}, {"Mon", "2", true}, {"Mon", "3", true}, {"Mon", "4", true},
+    {"Mon", "5", true}, {"Mon", "6", true}, {"Mon", "7", true}, {"Mon", "8", true},
+    {"Mon", "9", true}, {"Mon", "10", true}, {"Mon", "11", true}, {"Mon", "12", true},
+}};
+
+}  // namespace saldiro::data
