@@ -2,6 +2,7 @@
 
 #include "Opening.h"
 #include "Schema.h"
+#include "SchemaCheck.h"
 
 #include <sqlite3.h>
 
@@ -81,6 +82,11 @@ void VerifyDataFile()
     std::optional<FatalError> problem;
     try {
         problem = missingTableOrColumn(db);
+        if (!problem) {
+            if (const QString difference = schemaDifference(db.connection()); !difference.isEmpty())
+                problem = FatalError{SQLITE_ERROR, QStringLiteral("Файл данных изменён другой программой: ") + difference
+                                                       + QStringLiteral(". Работать с ним нельзя.")};
+        }
         if (!problem)
             problem = missingReservedRow(db);
     } catch (const FatalError& e) {

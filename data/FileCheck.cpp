@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "Opening.h"
+#include "SchemaCheck.h"
 #include "Sqlite.h"
 
 #include <sqlite3.h>
@@ -35,6 +36,9 @@ FileCheckResult checkDataFile(const QString& path)
                 return {false, QStringLiteral("это не файл данных Сальдиро")};
         }
         opened = true;
+        connection.executeOrThrow("PRAGMA cell_size_check = ON");
+        if (const QString difference = schemaDifference(connection); !difference.isEmpty())
+            return {false, QStringLiteral("файл изменён другой программой: ") + difference};
         Statement check = connection.prepare("PRAGMA integrity_check");
         QStringList answer;
         while (check.next())

@@ -115,6 +115,8 @@ std::unique_ptr<Connection> openDataFile()
             throw explained(e);
     };
     check("PRAGMA busy_timeout = 250");
+    // A page whose cells point outside it (a crafted or damaged file) is refused, not read.
+    check("PRAGMA cell_size_check = ON");
     check("PRAGMA journal_mode = DELETE");
     // EXTRA also flushes the folder when the journal is deleted: that deletion is the commit,
     // and without the flush a power cut can bring the journal back and undo a confirmed action.

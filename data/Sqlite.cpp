@@ -29,6 +29,8 @@ Connection::Connection(const QString& path, bool create)
         throw FatalError{e.code, e.description};
     }
     sqlite3_extended_result_codes(db_, 1);
+    // The program's schema has no triggers: one planted in a file never runs in our actions.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     registerSqlFunctions(db_);
 }
 

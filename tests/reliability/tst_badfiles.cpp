@@ -7,6 +7,7 @@
 
 #include "data/Action.h"
 #include "data/DataFile.h"
+#include "data/FileCheck.h"
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
 #include "shell/MainFrame.h"
@@ -97,6 +98,10 @@ void fixture(const TestData& data, const char* sql)
     db.executeOrThrow(sql);
 }
 
+// A trigger that would change the remainder behind every bank operation.
+const QString kPlantedTrigger = QStringLiteral(
+    "CREATE TRIGGER Planted AFTER INSERT ON Bank BEGIN UPDATE Tech SET F2 = 1000000 WHERE F0 = 'OSTATOK'; END");
+
 QStringList filesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -112,6 +117,9 @@ private slots:
     void theProgramEndsWithAMessage_data();
     void theProgramEndsWithAMessage();
     void damageStartUpDoesNotReadStopsTheFirstActionReadingIt();
+    void aPlantedTriggerNeverRuns();
+    void aCopyWithForeignObjectsIsNeverRestored_data();
+    void aCopyWithForeignObjectsIsNeverRestored();
 
 private:
     // Damages the data file of `data` as the row says; returns the holder for "held".
@@ -218,6 +226,21 @@ void BadFilesTest::startUpRefusesTheFile_data()
     QTest::newRow("no December row") << "sql:DELETE FROM Mon WHERE F0 = 12" << QList<int>{11}
                                      << QStringLiteral("нет служебной записи Mon 12:");
     QTest::newRow("held by another process") << "held" << QList<int>{5} << QStringLiteral("занят другой программой");
+    // Objects another program planted: refused before any statement of the program runs.
+    const QString foreign = QStringLiteral("Файл данных изменён другой программой: в файле данных есть ");
+    QTest::newRow("a trigger") << ("sql:" + kPlantedTrigger) << QList<int>{1} << foreign + QStringLiteral("trigger «Planted»");
+    QTest::newRow("a view") << "sql:CREATE VIEW Everything AS SELECT * FROM Bank" << QList<int>{1}
+                            << foreign + QStringLiteral("view «Everything»");
+    QTest::newRow("an extra table") << "sql:CREATE TABLE Notes (F0 TEXT)" << QList<int>{1}
+                                    << foreign + QStringLiteral("table «Notes»");
+    QTest::newRow("an extra index") << "sql:CREATE INDEX Bank_Comment ON Bank (F3)" << QList<int>{1}
+                                    << foreign + QStringLiteral("index «Bank_Comment»");
+    QTest::newRow("a column without its limit")
+        << "sql:DROP TABLE Bills_Dict; CREATE TABLE Bills_Dict (F0 INTEGER, F1 TEXT); "
+           "CREATE INDEX Bills_Dict_Code ON Bills_Dict (F0)"
+        << QList<int>{1} << foreign + QStringLiteral("table «Bills_Dict»");
+    QTest::newRow("an index of the program missing") << "sql:DROP INDEX Bank_Date" << QList<int>{1}
+                                                     << QStringLiteral("в файле данных нет index «Bank_Date»");
 }
 
 void BadFilesTest::startUpRefusesTheFile()
@@ -329,6 +352,43 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     QCOMPARE(dialogs.shown().front().kind, ui::DialogKind::FatalError);
     QVERIFY2(dialogs.shown().front().text.startsWith(QStringLiteral("Error number: 11\r")), qPrintable(dialogs.shown().front().text));
     QCOMPARE(data.fileBytes(), before);
+}
+
+// Even an action that runs on such a file (the start-up check is the first defence) never
+// fires the trigger: triggers are switched off on every connection.
+void BadFilesTest::aPlantedTriggerNeverRuns()
+{
+    TestData data;
+    fixture(data, kPlantedTrigger.toUtf8().constData());
+    ui::ScriptedDialogService dialogs;
+    QVERIFY(data::runAction([] {
+        data::Opening db;
+        db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QStringLiteral("x")});
+        db.commit();
+    }));
+    QCOMPARE(data.count("Bank"), 1);
+    QCOMPARE(data.remainder(), 0.0);
+}
+
+void BadFilesTest::aCopyWithForeignObjectsIsNeverRestored_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("a trigger") << kPlantedTrigger;
+    QTest::newRow("a view") << QStringLiteral("CREATE VIEW Everything AS SELECT * FROM Bank");
+    QTest::newRow("an extra table") << QStringLiteral("CREATE TABLE Notes (F0 TEXT)");
+}
+
+// The check a copy passes before it replaces the data file (restore) or the backup.
+void BadFilesTest::aCopyWithForeignObjectsIsNeverRestored()
+{
+    QFETCH(QString, sql);
+    TestData data;
+    QVERIFY(data::checkDataFile(data.dataFile()).ok);
+    fixture(data, sql.toUtf8().constData());
+    const data::FileCheckResult check = data::checkDataFile(data.dataFile());
+    QVERIFY(!check.ok);
+    QVERIFY2(check.problem.startsWith(QStringLiteral("файл изменён другой программой: в файле данных есть ")),
+             qPrintable(check.problem));
 }
 
 SALDIRO_TEST_MAIN(BadFilesTest)

@@ -1,0 +1,17 @@
+#pragma once
+// A data file is outside input: anybody with the file and the database password can add a
+// trigger, a view or a table to it. Before the program works with a file, its schema objects
+// must be exactly the ones data/schema.sql makes.
+
+#include <QString>
+
+namespace saldiro::data {
+
+class Connection;
+
+// Empty when the schema objects of the keyed connection's file are exactly the program's own
+// (tables, indexes and their definitions); else what differs, in the user's words.
+// Throws FatalError when the file cannot be read.
+QString schemaDifference(const Connection& connection);
+
+}  // namespace saldiro::data
