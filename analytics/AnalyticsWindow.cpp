@@ -1,14 +1,18 @@
 #include "AnalyticsWindow.h"
 
+#include "AnalyticsTexts.h"
+#include "FigureTables.h"
 #include "MemoryTable.h"
-#include "books/Period.h"
-#include "Statistics.h"
 
+#include "books/ChartFigures.h"
+#include "books/Details.h"
+#include "books/Lists.h"
+#include "books/YearlyTable.h"
 #include "data/Action.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "reports/ReportPreview.h"
+#include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 #include <QCheckBox>
@@ -33,45 +37,6 @@ namespace {
 // Fits the frame's client area (1100 x 760) at the window's place (60, 24) with its border.
 constexpr QSize kWindowSize{1020, 690};
 
-const QString kErrorTitle = QStringLiteral("Ошибка");
-const QString kChooseAccount = QStringLiteral("Необходимо выбрать счет!");
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLineEdit* totalBox(const char* name)
-{
-    auto* box = named(new QLineEdit, name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QComboBox* dropDown(const char* name)
-{
-    auto* list = named(new QComboBox, name);
-    list->setEditable(false);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return list;
-}
-
-QTableView* grid(const char* name)
-{
-    auto* view = named(new QTableView, name);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setAlternatingRowColors(true);
-    view->setTabKeyNavigation(false);  // Tab moves on to the next control; arrows move between cells
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setHighlightSections(false);
-    return view;
-}
-
 // A captioned pair of label and box in a frame's grid.
 void addRow(QGridLayout* layout, int row, QLabel* label, QWidget* box)
 {
@@ -85,7 +50,7 @@ void addRow(QGridLayout* layout, int row, QLabel* label, QWidget* box)
 AnalyticsWindow::AnalyticsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Сальдиро (аналитика)"));
+    setWindowTitle(texts::kWindowTitle);
     buildControls();
     setFocusOrder();
     setFixedSize(kWindowSize);
@@ -97,31 +62,31 @@ AnalyticsWindow::~AnalyticsWindow() = default;
 void AnalyticsWindow::buildControls()
 {
     // Period, receipts and expense totals.
-    Frame2 = named(new QGroupBox(QStringLiteral("Параметры (если пусто - текущие)")), "Frame2");
-    Label1 = named(new QLabel(QStringLiteral("Месяц")), "Label1");
-    Combo1 = dropDown("Combo1");
-    Label2 = named(new QLabel(QStringLiteral("Год")), "Label2");
-    Combo2 = dropDown("Combo2");
+    Frame2 = ui::named<QGroupBox>("Frame2", QStringLiteral("Параметры (если пусто - текущие)"));
+    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Месяц"));
+    Combo1 = ui::dropDown("Combo1");
+    Label2 = ui::named<QLabel>("Label2", QStringLiteral("Год"));
+    Combo2 = ui::dropDown("Combo2");
     auto* periodLayout = new QGridLayout(Frame2);
     addRow(periodLayout, 0, Label1, Combo1);
     addRow(periodLayout, 1, Label2, Combo2);
     periodLayout->setColumnStretch(1, 1);
 
-    Frame3 = named(new QGroupBox(QStringLiteral("Поступления")), "Frame3");
-    Label3 = named(new QLabel(QStringLiteral("За месяц")), "Label3");
-    T3 = totalBox("T3");
-    Label4 = named(new QLabel(QStringLiteral("За год")), "Label4");
-    T4 = totalBox("T4");
+    Frame3 = ui::named<QGroupBox>("Frame3", QStringLiteral("Поступления"));
+    Label3 = ui::named<QLabel>("Label3", QStringLiteral("За месяц"));
+    T3 = ui::centredFigureBox("T3");
+    Label4 = ui::named<QLabel>("Label4", QStringLiteral("За год"));
+    T4 = ui::centredFigureBox("T4");
     auto* receiptsLayout = new QGridLayout(Frame3);
     addRow(receiptsLayout, 0, Label3, T3);
     addRow(receiptsLayout, 1, Label4, T4);
     receiptsLayout->setColumnStretch(1, 1);
 
-    Frame4 = named(new QGroupBox(QStringLiteral("Расходы")), "Frame4");
-    Label5 = named(new QLabel(QStringLiteral("За месяц")), "Label5");
-    T5 = totalBox("T5");
-    Label6 = named(new QLabel(QStringLiteral("За год")), "Label6");
-    T6 = totalBox("T6");
+    Frame4 = ui::named<QGroupBox>("Frame4", QStringLiteral("Расходы"));
+    Label5 = ui::named<QLabel>("Label5", QStringLiteral("За месяц"));
+    T5 = ui::centredFigureBox("T5");
+    Label6 = ui::named<QLabel>("Label6", QStringLiteral("За год"));
+    T6 = ui::centredFigureBox("T6");
     auto* expensesLayout = new QGridLayout(Frame4);
     addRow(expensesLayout, 0, Label5, T5);
     addRow(expensesLayout, 1, Label6, T6);
@@ -133,27 +98,27 @@ void AnalyticsWindow::buildControls()
     top->addWidget(Frame4, 3);
 
     // The yearly table.
-    Frame1 = named(new QGroupBox(QStringLiteral("Статистика по счетам за год")), "Frame1");
-    DataGrid1 = grid("DataGrid1");
+    Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Статистика по счетам за год"));
+    DataGrid1 = ui::gridView("DataGrid1");
     auto* yearlyLayout = new QVBoxLayout(Frame1);
     yearlyLayout->addWidget(DataGrid1);
 
     // The details and their choices.
-    Frame5 = named(new QGroupBox(QStringLiteral("Детали")), "Frame5");
-    Label7 = named(new QLabel(QStringLiteral("По счету")), "Label7");
-    R2 = dropDown("R2");
+    Frame5 = ui::named<QGroupBox>("Frame5", QStringLiteral("Детали"));
+    Label7 = ui::named<QLabel>("Label7", QStringLiteral("По счету"));
+    R2 = ui::dropDown("R2");
     R2->setMinimumContentsLength(24);
     Label7->setBuddy(R2);
-    O2 = named(new QRadioButton(QStringLiteral("Расходы")), "O2");
-    O1 = named(new QRadioButton(QStringLiteral("Поступления")), "O1");
+    O2 = ui::named<QRadioButton>("O2", QStringLiteral("Расходы"));
+    O1 = ui::named<QRadioButton>("O1", QStringLiteral("Поступления"));
     O1->setChecked(true);
-    C1 = named(new QCheckBox(QStringLiteral("Диаграмма")), "C1");
-    DataGrid2Caption = named(new QLabel(QStringLiteral("Приход")), "DataGrid2Caption");
+    C1 = ui::named<QCheckBox>("C1", QStringLiteral("Диаграмма"));
+    DataGrid2Caption = ui::named<QLabel>("DataGrid2Caption", texts::kReceipts);
     DataGrid2Caption->setAlignment(Qt::AlignCenter);
     DataGrid2Caption->setFrameShape(QFrame::StyledPanel);
     DataGrid2Caption->setAutoFillBackground(true);
     DataGrid2Caption->setBackgroundRole(QPalette::Button);
-    DataGrid2 = grid("DataGrid2");
+    DataGrid2 = ui::gridView("DataGrid2");
     auto* choices = new QHBoxLayout;
     choices->addWidget(Label7);
     choices->addWidget(R2, 1);
@@ -170,15 +135,15 @@ void AnalyticsWindow::buildControls()
     detailsLayout->addWidget(DataGrid2, 1);
 
     // Reports, and the buttons under them.
-    Frame6 = named(new QGroupBox(QStringLiteral("Отчеты")), "Frame6");
-    B2 = named(new QPushButton(QStringLiteral("Приход")), "B2");
-    B3 = named(new QPushButton(QStringLiteral("Расход")), "B3");
+    Frame6 = ui::named<QGroupBox>("Frame6", QStringLiteral("Отчеты"));
+    B2 = ui::named<QPushButton>("B2", texts::kReceipts);
+    B3 = ui::named<QPushButton>("B3", texts::kExpenses);
     B3->setEnabled(false);
     auto* reportsLayout = new QVBoxLayout(Frame6);
     reportsLayout->addWidget(B2);
     reportsLayout->addWidget(B3);
-    B1 = named(new QPushButton(QStringLiteral("Пересчитать")), "B1");
-    B4 = named(new QPushButton(QStringLiteral("Закрыть")), "B4");
+    B1 = ui::named<QPushButton>("B1", QStringLiteral("Пересчитать"));
+    B4 = ui::named<QPushButton>("B4", QStringLiteral("Закрыть"));
     auto* side = new QVBoxLayout;
     side->addWidget(Frame6);
     side->addStretch(1);
@@ -219,29 +184,18 @@ void AnalyticsWindow::setFocusOrder()
 
 void AnalyticsWindow::load()
 {
-    data::runAction([this] {
+    Figures figures;
+    const bool read = data::runAction([&] {
         data::Opening db;
-        data::Statement accounts = db.select("SELECT * FROM Bills_Dict ORDER By F0");
-        while (accounts.next())
-            R2->addItem(data::CodeNameItem(accounts.value("F0"), accounts.value("F1")));
-        data::Statement months = db.select("SELECT * FROM Mon ORDER By F0");
-        while (months.next())
-            Combo1->addItem(data::CodeNameItem(months.value("F0"), months.value("F1")));
-        data::Statement years = db.select(
-            "SELECT DatePart ('yyyy', F1) As Yer FROM Bank GROUP BY DatePart ('yyyy', F1) "
-            "ORDER By DatePart ('yyyy', F1)");
-        while (years.next()) {
-            const QVariant year = years.value("Yer");
-            const QString text = year.isNull() ? QString() : year.toString();
-            // Bank operations without a date are listed as "2005" (they come first).
-            Combo2->addItem(text.isEmpty() ? QStringLiteral("2005") : text);
-        }
+        R2->addItems(books::accountItems(db));
+        Combo1->addItems(books::monthItems(db));
+        Combo2->addItems(books::yearTexts(db));
         for (QComboBox* list : {R2, Combo1, Combo2})
             list->setCurrentIndex(-1);
-        StatS();
-        StatMY();
-        StatDet();
+        figures = readFigures(db, period(), false);
     });
+    if (read)
+        showFigures(std::move(figures));
 }
 
 QString AnalyticsWindow::monthText() const
@@ -254,6 +208,11 @@ QString AnalyticsWindow::yearText() const
     return Combo2->currentText();
 }
 
+books::Period AnalyticsWindow::period() const
+{
+    return books::analysisPeriod(monthText(), yearText());
+}
+
 QString AnalyticsWindow::detailsCaption() const
 {
     return DataGrid2Caption->text();
@@ -264,92 +223,99 @@ int AnalyticsWindow::twipsToPixels(int twips) const
     return qRound(twips / 1440.0 * logicalDpiX());
 }
 
-void AnalyticsWindow::StatMY()
+AnalyticsWindow::Figures AnalyticsWindow::readFigures(const data::Opening& db, const books::Period& period,
+                                                      bool withMonthItem) const
 {
-    const Totals totals = monthAndYearTotals(books::analysisPeriod(monthText(), yearText()));
-    T5->setText(totals.expensesMonth);
-    T6->setText(totals.expensesYear);
-    T3->setText(totals.receiptsMonth);
-    T4->setText(totals.receiptsYear);
+    Figures figures;
+    figures.yearly = makeYearlyTable(books::yearlyTable(db, period.year));
+    figures.totals = books::monthAndYearTotals(db, period);
+    if (O1->isChecked())
+        figures.details = makeReceiptsTable(books::receiptsDetails(db, period));
+    else if (const auto account = data::CodeOf(R2->currentText()))
+        figures.details = makeExpensesTable(books::expenseDetails(db, period, *account));
+    if (withMonthItem)
+        figures.monthItem = books::monthItem(db, period.month);
+    return figures;
 }
 
-void AnalyticsWindow::StatS()
+void AnalyticsWindow::StatMY(const books::Totals& totals)
 {
-    auto table = analytics::yearlyTable(books::analysisPeriod(monthText(), yearText()).year);
-    bind(DataGrid1, table.release(), yearly_);
-    setColumnWidth(DataGrid1, 0, 2000);
-    setColumnWidth(DataGrid1, 13, 2000);
+    T5->setText(data::NumberText(totals.expensesMonth));
+    T6->setText(data::NumberText(totals.expensesYear));
+    T3->setText(data::NumberText(totals.receiptsMonth));
+    T4->setText(data::NumberText(totals.receiptsYear));
+}
+
+void AnalyticsWindow::StatS(std::unique_ptr<MemoryTable> yearly)
+{
+    bind(DataGrid1, std::move(yearly), yearly_);
     DataGrid1->setCurrentIndex(yearly_->index(0, 0));
 }
 
-void AnalyticsWindow::StatDet()
+void AnalyticsWindow::StatDet(std::unique_ptr<MemoryTable> details)
 {
-    const books::Period period = books::analysisPeriod(monthText(), yearText());
-    if (O1->isChecked()) {
-        bind(DataGrid2, receiptsDetails(period).release(), details_);
-        DataGrid2Caption->setText(QStringLiteral("Приход"));
-        setColumnWidth(DataGrid2, 2, 3500);
-        setColumnWidth(DataGrid2, 3, 1200);
-    } else {
-        const auto account = data::CodeOf(R2->currentText());
-        if (!account) {
-            // The grid keeps its table and caption.
-            ui::dialogs().information(this, kErrorTitle, kChooseAccount);
-            return;
-        }
-        bind(DataGrid2, expenseDetails(period, *account).release(), details_);
-        DataGrid2Caption->setText(QStringLiteral("Расход"));
-        setColumnWidth(DataGrid2, 2, 3500);
-        setColumnWidth(DataGrid2, 3, 1500);
-        setColumnWidth(DataGrid2, 5, 3500);
-        setColumnWidth(DataGrid2, 4, 1200);
+    if (!details) {
+        // Shown with the data file closed; the grid keeps its table and caption.
+        ui::dialogs().information(this, texts::kErrorTitle, texts::kChooseAccount);
+        return;
     }
+    DataGrid2Caption->setText(O1->isChecked() ? texts::kReceipts : texts::kExpenses);
+    bind(DataGrid2, std::move(details), details_);
     if (details_->rowCount() > 0)
         DataGrid2->setCurrentIndex(details_->index(0, 0));
 }
 
-bool AnalyticsWindow::refresh()
+void AnalyticsWindow::showFigures(Figures figures)
 {
-    return data::runAction([this] {
-        StatS();
-        StatMY();
-        StatDet();
+    StatS(std::move(figures.yearly));
+    StatMY(figures.totals);
+    StatDet(std::move(figures.details));
+}
+
+bool AnalyticsWindow::refresh(const books::Period& period, QString* monthItem)
+{
+    Figures figures;
+    const bool read = data::runAction([&] {
+        data::Opening db;
+        figures = readFigures(db, period, monthItem != nullptr);
     });
+    if (!read)
+        return false;
+    if (monthItem)
+        *monthItem = figures.monthItem;
+    showFigures(std::move(figures));
+    return true;
 }
 
 void AnalyticsWindow::recompute()
 {
-    if (!refresh() || !C1->isChecked())
-        return;
-    const books::Period period = books::analysisPeriod(monthText(), yearText());
+    const books::Period period = this->period();
+    const bool charts = C1->isChecked();
     QString monthItem;
-    const bool read = data::runAction([&] {
-        if (const auto name = data::LookupField("Mon", "F1", period.month))
-            monthItem = data::CodeNameItem(period.month, *name);
-    });
-    if (read)
-        emit chartsRequested(monthItem, QString::number(period.year));
+    if (!refresh(period, charts ? &monthItem : nullptr) || !charts)
+        return;
+    emit chartsRequested(monthItem, QString::number(period.year));
 }
 
 void AnalyticsWindow::receiptsReport()
 {
-    if (!refresh())
+    const books::Period period = this->period();
+    if (!refresh(period))
         return;
-    const books::Period period = books::analysisPeriod(monthText(), yearText());
-    showReport(QStringLiteral("DataReport1"), QStringLiteral("Статистика поступлений за месяц"),
+    showReport(texts::kReceiptsLayout, texts::kReceiptsReportTitle,
                {{QStringLiteral("L6"), books::reportPeriodText(period)}});
 }
 
 void AnalyticsWindow::expensesReport()
 {
     if (R2->currentText().isEmpty()) {
-        ui::dialogs().information(this, kErrorTitle, kChooseAccount);
+        ui::dialogs().information(this, texts::kErrorTitle, texts::kChooseAccount);
         return;
     }
-    if (!refresh())
+    const books::Period period = this->period();
+    if (!refresh(period))
         return;
-    const books::Period period = books::analysisPeriod(monthText(), yearText());
-    showReport(QStringLiteral("DataReport2"), QStringLiteral("Статистика расходов за месяц"),
+    showReport(texts::kExpensesLayout, texts::kExpensesReportTitle,
                {{QStringLiteral("L6"), books::reportPeriodText(period)}, {QStringLiteral("L7"), R2->currentText()}});
 }
 
@@ -379,20 +345,20 @@ void AnalyticsWindow::closeWindow()
         close();
 }
 
-void AnalyticsWindow::bind(QTableView* grid, MemoryTable* table, QPointer<MemoryTable>& bound)
+void AnalyticsWindow::bind(QTableView* grid, std::unique_ptr<MemoryTable> table, QPointer<MemoryTable>& bound)
 {
     table->setParent(this);
     QItemSelectionModel* oldSelection = grid->selectionModel();
-    grid->setModel(table);
+    grid->setModel(table.get());
     delete oldSelection;
     delete bound.data();
-    bound = table;
+    bound = table.release();
+    const QList<Column>& columns = bound->columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].widthTwips > 0)
+            grid->setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+    }
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &AnalyticsWindow::simulateEnter);
-}
-
-void AnalyticsWindow::setColumnWidth(QTableView* grid, int column, int twips)
-{
-    grid->setColumnWidth(column, twipsToPixels(twips));
 }
 
 // The grids' Enter-key handler: a change of the current cell (current and previous index)

@@ -3,10 +3,14 @@
 // details of one month's operations, and the printed reports.
 
 #include "analytics/MemoryTable.h"
+#include "books/Period.h"
+#include "books/Totals.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +21,10 @@ class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+
+namespace saldiro::data {
+class Opening;
+}
 
 namespace saldiro::analytics {
 
@@ -32,6 +40,8 @@ public:
     // The texts of the month list Combo1 and the year list Combo2 (empty when none is chosen).
     QString monthText() const;
     QString yearText() const;
+    // The analysis period those texts give.
+    books::Period period() const;
 
     // The tables bound to DataGrid1 and DataGrid2, and DataGrid2's caption.
     const MemoryTable* yearlyTable() const { return yearly_; }
@@ -47,16 +57,27 @@ signals:
     void chartsRequested(const QString& monthItem, const QString& year);
 
 private:
+    // What one refresh reads from the data file, inside one opening.
+    struct Figures {
+        std::unique_ptr<MemoryTable> yearly;
+        books::Totals totals;
+        std::unique_ptr<MemoryTable> details;  // null: expenses asked for without an account
+        QString monthItem;                     // read only for the charts
+    };
+
     void buildControls();
     void setFocusOrder();
     void load();
 
-    // The window procedures; each opens the data file for itself.
-    void StatMY();
-    void StatS();
-    void StatDet();
-    // StatS, StatMY and StatDet in this order, as one action; false when it did not complete.
-    bool refresh();
+    Figures readFigures(const data::Opening& db, const books::Period& period, bool withMonthItem) const;
+    // The window procedures: each shows its part of the figures.
+    void StatS(std::unique_ptr<MemoryTable> yearly);
+    void StatMY(const books::Totals& totals);
+    void StatDet(std::unique_ptr<MemoryTable> details);  // null: the message, the grid stays
+    void showFigures(Figures figures);
+    // Reads the period's figures in one action and shows them (StatS, StatMY, StatDet); false
+    // when the reading did not complete. `monthItem` receives the month's item for the charts.
+    bool refresh(const books::Period& period, QString* monthItem = nullptr);
 
     void recompute();        // B1
     void receiptsReport();   // B2
@@ -64,11 +85,10 @@ private:
     void closeWindow();      // B4
     void showReport(const QString& layout, const QString& title, const QMap<QString, QString>& labels);
 
-    void bind(QTableView* grid, MemoryTable* table, QPointer<MemoryTable>& bound);
-    void setColumnWidth(QTableView* grid, int column, int twips);
+    // Binds the table and gives its columns their widths.
+    void bind(QTableView* grid, std::unique_ptr<MemoryTable> table, QPointer<MemoryTable>& bound);
     void simulateEnter(const QModelIndex& current, const QModelIndex& previous);
 
-public:
     // Controls, named as the window's objects.
     QGroupBox* Frame2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -101,7 +121,6 @@ public:
     QPushButton* B1 = nullptr;
     QPushButton* B4 = nullptr;
 
-private:
     QPointer<MemoryTable> yearly_;
     QPointer<MemoryTable> details_;
     QMap<QString, QPointer<QWidget>> previews_;  // the open preview of each report

@@ -23,6 +23,7 @@ struct Column {
     ColumnKind kind = ColumnKind::Text;
     int length = 0;            // declared length of a text column (texts are kept whole)
     bool wholeNumber = false;  // a currency column that holds operation numbers: shown as digits
+    int widthTwips = 0;        // the width its grid gives it; 0 leaves the grid's own width
 };
 
 // One cell: no value, a text, a currency amount or a date.

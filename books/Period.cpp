@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace saldiro::books {
 namespace {
 
@@ -22,7 +24,9 @@ Period analysisPeriod(const QString& monthText, const QString& yearText)
 {
     const QDate today = data::today();
     Period period{today.month(), today.year()};
-    if (const auto month = data::CodeOf(monthText))
+    // A code that no int holds is no month: it must not wrap round to one.
+    if (const auto month = data::CodeOf(monthText);
+        month && *month >= std::numeric_limits<int>::min() && *month <= std::numeric_limits<int>::max())
         period.month = static_cast<int>(*month);
     bool ok = false;
     const int year = yearText.trimmed().toInt(&ok);

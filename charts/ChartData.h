@@ -1,8 +1,9 @@
 #pragma once
 // What one expense chart shows: one row for the period, one series per expense account with
 // its legend text and value, the marker of series 1 and the place of the legend. Built from
-// the data file by ChartBegin; the view only draws it.
+// the books' expenses by account by ChartBegin; the view only draws it.
 
+#include "books/Period.h"
 #include "data/Currency.h"
 
 #include <QColor>
@@ -11,18 +12,11 @@
 
 #include <optional>
 
+namespace saldiro::data {
+class Opening;
+}
+
 namespace saldiro::charts {
-
-// The period a chart build reads: month 1-12 and year.
-struct ChartPeriod {
-    int month = 0;
-    int year = 0;
-    friend bool operator==(const ChartPeriod&, const ChartPeriod&) = default;
-};
-
-// The analytics window's month item ("3 - Март") and year text ("2005"); the current month
-// and year (data::today()) where a text is empty or holds no number.
-ChartPeriod chartPeriod(const QString& monthItem, const QString& yearText);
 
 // Expenses above this are charted as 0 unless the user types another threshold.
 inline constexpr data::Currency kDefaultThreshold = data::Currency::fromTenThousandths(100000000LL * 10000);
@@ -57,11 +51,11 @@ struct ChartData {
     LegendLocation legend = LegendLocation::BottomLeft;
 };
 
-QString monthRowLabel(const ChartPeriod& period);  // "03.2005"
-QString yearRowLabel(const ChartPeriod& period);   // "2005"
+QString monthRowLabel(const books::Period& period);  // "03.2005"
+QString yearRowLabel(const books::Period& period);   // "2005"
 
-// The charts of a period, read inside the caller's opening of the data file (or their own).
-ChartData monthChartData(const ChartPeriod& period, data::Currency threshold);
-ChartData yearChartData(const ChartPeriod& period, data::Currency threshold);
+// The charts of a period, read inside the caller's opening of the data file.
+ChartData monthChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
+ChartData yearChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
 
 }  // namespace saldiro::charts

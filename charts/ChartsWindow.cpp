@@ -1,11 +1,12 @@
 #include "ChartsWindow.h"
 
 #include "ChartData.h"
+#include "ChartsTexts.h"
 #include "ExpenseChart.h"
 
-#include "analytics/AnalyticsWindow.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 #include <QGridLayout>
@@ -22,30 +23,13 @@ namespace saldiro::charts {
 
 namespace {
 
-template <typename T, typename... Args>
-T* named(const char* name, Args&&... args)
-{
-    auto* widget = new T(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLineEdit* periodBox(const char* name, const QString& text)
-{
-    auto* box = named<QLineEdit>(name, text);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
 // A chart frame: the "no expenses" label lies under the chart, seen while the chart is hidden.
 QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView*& chart,
                       const char* chartName, QLabel*& label, const char* labelName)
 {
-    auto* frame = named<QGroupBox>(name, caption);
+    auto* frame = ui::named<QGroupBox>(name, caption);
     auto* grid = new QGridLayout(frame);
-    label = named<QLabel>(labelName, QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
+    label = ui::named<QLabel>(labelName, texts::kNoExpenses);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);
@@ -60,22 +44,24 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
 
 }  // namespace
 
-ChartsWindow::ChartsWindow(analytics::AnalyticsWindow* analytics, QWidget* parent)
-    : QWidget(parent), analytics_(analytics)
+ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
+    : QWidget(parent), period_(std::move(periodSource))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Сальдиро (диаграммы)"));
+    setWindowTitle(texts::kWindowTitle);
 
     Frame1 = chartFrame("Frame1", QStringLiteral("Диаграмма расходов по счетам ЗА МЕСЯЦ"), MSChart1, "MSChart1",
                         Label4, "Label4");
     Frame3 = chartFrame("Frame3", QStringLiteral("Диаграмма расходов по счетам ЗА ГОД"), MSChart2, "MSChart2",
                         Label3, "Label3");
 
-    Frame2 = named<QGroupBox>("Frame2", QStringLiteral("Параметры"));
-    Label1 = named<QLabel>("Label1", QStringLiteral("Месяц"));
-    T1 = periodBox("T1", QStringLiteral("Text1"));
-    Label2 = named<QLabel>("Label2", QStringLiteral("Год"));
-    T2 = periodBox("T2", QStringLiteral("Text2"));
+    Frame2 = ui::named<QGroupBox>("Frame2", QStringLiteral("Параметры"));
+    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Месяц"));
+    T1 = ui::centredFigureBox("T1");
+    T1->setText(QStringLiteral("Text1"));
+    Label2 = ui::named<QLabel>("Label2", QStringLiteral("Год"));
+    T2 = ui::centredFigureBox("T2");
+    T2->setText(QStringLiteral("Text2"));
     T1->setMinimumWidth(150);
     T2->setMaximumWidth(90);
     auto* period = new QHBoxLayout(Frame2);
@@ -85,21 +71,21 @@ ChartsWindow::ChartsWindow(analytics::AnalyticsWindow* analytics, QWidget* paren
     period->addWidget(Label2);
     period->addWidget(T2, 1);
 
-    Frame4 = named<QGroupBox>("Frame4", QStringLiteral("Исключить"));
-    Label5 = named<QLabel>("Label5", QStringLiteral("расходы >"));
-    T3 = named<QLineEdit>("T3");
+    Frame4 = ui::named<QGroupBox>("Frame4", QStringLiteral("Исключить"));
+    Label5 = ui::named<QLabel>("Label5", QStringLiteral("расходы >"));
+    T3 = ui::named<QLineEdit>("T3");
     Label5->setBuddy(T3);
-    Command1 = named<QPushButton>("Command1");
+    Command1 = ui::named<QPushButton>("Command1");
     Command1->setIcon(QIcon(QStringLiteral(":/resources/chart_bars.png")));
     Command1->setIconSize(QSize(32, 32));
-    Command1->setToolTip(QStringLiteral("Перестроить диаграммы"));
-    Command1->setAccessibleName(QStringLiteral("Перестроить диаграммы"));
+    Command1->setToolTip(texts::kRebuild);
+    Command1->setAccessibleName(texts::kRebuild);
     auto* exclusion = new QHBoxLayout(Frame4);
     exclusion->addWidget(Label5);
     exclusion->addWidget(T3, 1);
     exclusion->addWidget(Command1);
 
-    B1 = named<QPushButton>("B1", QStringLiteral("Закрыть"));
+    B1 = ui::named<QPushButton>("B1", QStringLiteral("Закрыть"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Frame1, 0, 0);
@@ -128,15 +114,14 @@ ChartsWindow::~ChartsWindow() = default;
 
 void ChartsWindow::ChartBegin()
 {
-    // A closed analytics window reads as empty lists: the current month and year.
-    const ChartPeriod period = analytics_ ? chartPeriod(analytics_->monthText(), analytics_->yearText())
-                                          : chartPeriod(QString(), QString());
+    // No source reads as empty lists: the current month and year.
+    const books::Period period = period_ ? period_() : books::analysisPeriod(QString(), QString());
 
     // The threshold is read before the data file is opened, so the message never waits with
     // the file held.
     std::optional<data::Currency> threshold = thresholdOf(T3->text());
     if (!threshold) {
-        ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Необходимо вводить число!"));
+        ui::dialogs().information(this, texts::kErrorTitle, texts::kNumberNeeded);
         threshold = kDefaultThreshold;
     }
 
@@ -144,8 +129,8 @@ void ChartsWindow::ChartBegin()
     ChartData year;
     const bool read = data::runAction([&] {
         data::Opening db;
-        month = monthChartData(period, *threshold);
-        year = yearChartData(period, *threshold);
+        month = monthChartData(db, period, *threshold);
+        year = yearChartData(db, period, *threshold);
     });
     if (!read)
         return;

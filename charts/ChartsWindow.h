@@ -1,17 +1,16 @@
 #pragma once
 // The charts window Form4: expenses by account for a month and for a year.
 
-#include <QPointer>
+#include "books/Period.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace saldiro::analytics {
-class AnalyticsWindow;
-}
 
 namespace saldiro::charts {
 
@@ -20,16 +19,25 @@ class ExpenseChartView;
 class ChartsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loads the window and builds both charts. `analytics` gives the period; when it is null
-    // or closed, the current month and year.
-    explicit ChartsWindow(analytics::AnalyticsWindow* analytics, QWidget* parent = nullptr);
+    // The period the charts show, asked afresh at every build.
+    using PeriodSource = std::function<books::Period()>;
+
+    // Loads the window and builds both charts. Without a period source, the current month
+    // and year.
+    explicit ChartsWindow(PeriodSource periodSource = {}, QWidget* parent = nullptr);
     ~ChartsWindow() override;
 
-    // Rebuilds both charts from the analytics window's period.
+    // Rebuilds both charts for the period the source gives now.
     void ChartBegin();
     // Writes the period boxes T1 (month item; empty text keeps T1) and T2 (year).
     void setPeriodTexts(const QString& monthItem, const QString& year);
 
+private:
+    void closeWindow();
+
+    PeriodSource period_;
+
+    // Controls, named as the window's objects.
     QGroupBox* Frame1 = nullptr;
     ExpenseChartView* MSChart1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -46,11 +54,6 @@ public:
     QLineEdit* T3 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* B1 = nullptr;
-
-private:
-    void closeWindow();
-
-    QPointer<analytics::AnalyticsWindow> analytics_;
 };
 
 }  // namespace saldiro::charts

@@ -3,8 +3,8 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/BankOperations.h"
 #include "data/Action.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
@@ -47,14 +47,8 @@ void OperationsWindow::bankOperation()
             const bool deposit = O1->isChecked();
             {
                 data::Opening db;
-                const double stored = data::RoundAmount(deposit ? *amount : -*amount);
-                db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {*date, stored, comment});
-                const auto old = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"));
-                const double remainder = old && !old->isNull() ? old->toDouble() : 0.0;
-                // The remainder moves by the amount the row keeps, so it stays the bank sum minus
-                // the expense sum: the typed amount of 0,145 would move it by a cent more.
-                const double updated = data::RoundAmount(remainder + stored);
-                db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {updated, QStringLiteral("OSTATOK")});
+                const auto direction = deposit ? books::BankDirection::Deposit : books::BankDirection::Withdrawal;
+                books::enterBankOperation(db, *date, direction, *amount, comment);
                 db.commit();  // a failing commit shows no success message
             }
             info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText

@@ -3,8 +3,8 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/Expenses.h"
 #include "data/Action.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
@@ -41,28 +41,26 @@ void OperationsWindow::enterExpense()
                 reportNoPurseChosen();
                 return;
             }
-            const std::optional<double> balance = data::NumberOf(T4->text());
-            if (!balance) {
+            if (!data::IsNumber(T4->text())) {
                 info(texts::kError, texts::kNoPurseBalance);
                 return;
             }
             MonthStats stats;
+            std::variant<books::ExpenseEntered, books::ExpenseRefusal> outcome;
             {
                 data::Opening db;
-                const double amount = data::RoundAmount(*typed);
-                db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
-                       {*date, *account, amount, R3->text(), R4->text(), *purse});
-                const auto old = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"));
-                const double remainder = old && !old->isNull() ? old->toDouble() : 0.0;
-                db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?",
-                       {data::RoundAmount(remainder - amount), QStringLiteral("OSTATOK")});
-                T4->setText(data::NumberText(*balance - amount));
-                SetPurseBalance();
+                outcome = books::enterExpense(db, {*date, *account, *typed, R3->text(), R4->text(), *purse});
                 // Read before the commit, in this opening: a second opening would read and
                 // decrypt the same pages again. Shown below, after the message, as stored.
                 stats = readMonthStats();
                 db.commit();  // a failing commit shows no success message
             }
+            const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
+            if (!entered) {
+                info(texts::kError, texts::kNoPurseBalance);
+                return;
+            }
+            SetPurseBalance(*entered);
             info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
                                           + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
             R1->clear();

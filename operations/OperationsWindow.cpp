@@ -3,6 +3,7 @@
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Values.h"
+#include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -17,56 +18,6 @@
 #include <QVBoxLayout>
 
 namespace saldiro::operations {
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QLabel(caption, parent), name);
-}
-
-QLineEdit* box(QWidget* parent, const char* name)
-{
-    return named(new QLineEdit(parent), name);
-}
-
-// A box that only shows a figure: not editable and skipped by the Tab key.
-QLineEdit* figure(QWidget* parent, const char* name)
-{
-    QLineEdit* edit = box(parent, name);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    QPushButton* b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox* chooser(QWidget* parent, const char* name)
-{
-    QComboBox* combo = named(new QComboBox(parent), name);
-    combo->setEditable(false);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(12);
-    return combo;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title)
-{
-    return named(new QGroupBox(title, parent), name);
-}
-
-}  // namespace
 
 OperationsWindow::OperationsWindow(QWidget* parent) : QWidget(parent)
 {
@@ -95,68 +46,63 @@ QSize OperationsWindow::fixedSize()
     return {1060, 460};
 }
 
-QComboBox* OperationsWindow::accountChooser() const
-{
-    return R2;
-}
-
 void OperationsWindow::buildControls()
 {
-    T12 = box(this, "T12");
-    T10 = figure(this, "T10");
-    T11 = figure(this, "T11");
+    T12 = ui::named<QLineEdit>("T12", this);
+    T10 = ui::figureBox("T10", this);
+    T11 = ui::figureBox("T11", this);
 
-    Label5 = label(this, "Label5", QStringLiteral("Сумма"));
-    T9 = box(this, "T9");
-    O1 = named(new QRadioButton(QStringLiteral("Положить"), this), "O1");
-    O2 = named(new QRadioButton(QStringLiteral("Снять"), this), "O2");
-    Command1 = button(this, "Command1", QStringLiteral("Операция"));
+    Label5 = ui::named<QLabel>("Label5", QStringLiteral("Сумма"), this);
+    T9 = ui::named<QLineEdit>("T9", this);
+    O1 = ui::named<QRadioButton>("O1", QStringLiteral("Положить"), this);
+    O2 = ui::named<QRadioButton>("O2", QStringLiteral("Снять"), this);
+    Command1 = ui::button("Command1", QStringLiteral("Операция"), this);
 
-    Label7 = label(this, "Label7", QStringLiteral("Сумма"));
-    R1 = box(this, "R1");
-    Label8 = label(this, "Label8", QStringLiteral("Счет"));
-    R2 = chooser(this, "R2");
-    Label9 = label(this, "Label9", QStringLiteral("Наименование"));
-    R3 = box(this, "R3");
-    Label10 = label(this, "Label10", QStringLiteral("Примечание"));
-    R4 = box(this, "R4");
-    B3 = button(this, "B3", QStringLiteral("Ввод"));
+    Label7 = ui::named<QLabel>("Label7", QStringLiteral("Сумма"), this);
+    R1 = ui::named<QLineEdit>("R1", this);
+    Label8 = ui::named<QLabel>("Label8", QStringLiteral("Счет"), this);
+    R2 = ui::dropDown("R2", this, 12);
+    Label9 = ui::named<QLabel>("Label9", QStringLiteral("Наименование"), this);
+    R3 = ui::named<QLineEdit>("R3", this);
+    Label10 = ui::named<QLabel>("Label10", QStringLiteral("Примечание"), this);
+    R4 = ui::named<QLineEdit>("R4", this);
+    B3 = ui::button("B3", QStringLiteral("Ввод"), this);
 
-    L5 = label(this, "L5", QStringLiteral("Выбор кошелька"));
-    Combo1 = chooser(this, "Combo1");
-    L1 = label(this, "L1", QStringLiteral("Имя"));
-    T1 = box(this, "T1");
-    L3 = label(this, "L3", QStringLiteral("Примечание"));
-    T3 = box(this, "T3");
-    T4 = figure(this, "T4");
+    L5 = ui::named<QLabel>("L5", QStringLiteral("Выбор кошелька"), this);
+    Combo1 = ui::dropDown("Combo1", this, 12);
+    L1 = ui::named<QLabel>("L1", QStringLiteral("Имя"), this);
+    T1 = ui::named<QLineEdit>("T1", this);
+    L3 = ui::named<QLabel>("L3", QStringLiteral("Примечание"), this);
+    T3 = ui::named<QLineEdit>("T3", this);
+    T4 = ui::figureBox("T4", this);
     T4->setAlignment(Qt::AlignCenter);
-    VC1 = button(this, "VC1", QStringLiteral("На редакцию"));
-    VC3 = button(this, "VC3", QStringLiteral("Удалить"));
-    VC4 = button(this, "VC4", QStringLiteral("Новый"));
-    VC2 = button(this, "VC2", QStringLiteral("Сохранить"));
-    Label6 = label(this, "Label6", QStringLiteral("Сумма"));
-    T14 = box(this, "T14");
-    O3 = named(new QRadioButton(QStringLiteral("Положить"), this), "O3");
-    O4 = named(new QRadioButton(QStringLiteral("Забрать"), this), "O4");
-    Command2 = button(this, "Command2", QStringLiteral("Операция"));
+    VC1 = ui::button("VC1", QStringLiteral("На редакцию"), this);
+    VC3 = ui::button("VC3", QStringLiteral("Удалить"), this);
+    VC4 = ui::button("VC4", QStringLiteral("Новый"), this);
+    VC2 = ui::button("VC2", QStringLiteral("Сохранить"), this);
+    Label6 = ui::named<QLabel>("Label6", QStringLiteral("Сумма"), this);
+    T14 = ui::named<QLineEdit>("T14", this);
+    O3 = ui::named<QRadioButton>("O3", QStringLiteral("Положить"), this);
+    O4 = ui::named<QRadioButton>("O4", QStringLiteral("Забрать"), this);
+    Command2 = ui::button("Command2", QStringLiteral("Операция"), this);
 
-    Label1 = label(this, "Label1", QStringLiteral("В текущем месяце"));
-    Label3 = label(this, "Label3", QStringLiteral("Поступления"));
-    S1 = figure(this, "S1");
-    Label11 = label(this, "Label11", QStringLiteral("Расходы"));
-    S2 = figure(this, "S2");
-    Label2 = label(this, "Label2", QStringLiteral("В предыдущем месяце"));
-    Label12 = label(this, "Label12", QStringLiteral("Поступления"));
-    S3 = figure(this, "S3");
-    Label13 = label(this, "Label13", QStringLiteral("Расходы"));
-    S4 = figure(this, "S4");
+    Label1 = ui::named<QLabel>("Label1", QStringLiteral("В текущем месяце"), this);
+    Label3 = ui::named<QLabel>("Label3", QStringLiteral("Поступления"), this);
+    S1 = ui::figureBox("S1", this);
+    Label11 = ui::named<QLabel>("Label11", QStringLiteral("Расходы"), this);
+    S2 = ui::figureBox("S2", this);
+    Label2 = ui::named<QLabel>("Label2", QStringLiteral("В предыдущем месяце"), this);
+    Label12 = ui::named<QLabel>("Label12", QStringLiteral("Поступления"), this);
+    S3 = ui::figureBox("S3", this);
+    Label13 = ui::named<QLabel>("Label13", QStringLiteral("Расходы"), this);
+    S4 = ui::figureBox("S4", this);
 
-    B7 = button(this, "B7", QStringLiteral("Выход"));
-    B4 = button(this, "B4", QStringLiteral("Помощь"));
-    B1 = button(this, "B1", QStringLiteral("Аналитика"));
-    B2 = button(this, "B2", QStringLiteral("Сервис"));
+    B7 = ui::button("B7", QStringLiteral("Выход"), this);
+    B4 = ui::button("B4", QStringLiteral("Помощь"), this);
+    B1 = ui::button("B1", QStringLiteral("Аналитика"), this);
+    B2 = ui::button("B2", QStringLiteral("Сервис"), this);
 
-    Label4 = label(this, "Label4", QStringLiteral("Сальдиро 2.0   https://saldiro.example"));
+    Label4 = ui::named<QLabel>("Label4", QStringLiteral("Сальдиро 2.0   https://saldiro.example"), this);
 
     // Each label names the box beside it (Alt keys and screen readers follow it).
     const std::pair<QLabel*, QWidget*> buddies[] = {
@@ -174,7 +120,7 @@ void OperationsWindow::buildLayout()
 
     // The figures row: three small frames.
     auto single = [this](const char* name, const QString& title, QWidget* content) {
-        QGroupBox* g = frame(this, name, title);
+        QGroupBox* g = ui::named<QGroupBox>(name, title, this);
         auto* l = new QHBoxLayout(g);
         l->addWidget(content);
         return g;
@@ -188,7 +134,7 @@ void OperationsWindow::buildLayout()
     figures->addWidget(bankFigureFrame);
 
     // Банк: amount, direction, the button.
-    QGroupBox* bank = frame(this, "BankFrame", QStringLiteral("Банк"));
+    QGroupBox* bank = ui::named<QGroupBox>("BankFrame", QStringLiteral("Банк"), this);
     auto* bankLayout = new QHBoxLayout(bank);
     bankLayout->addWidget(Label5);
     bankLayout->addWidget(T9, 1);
@@ -199,7 +145,7 @@ void OperationsWindow::buildLayout()
     bankLayout->addWidget(Command1);
 
     // Расходы: amount and account, name and note, the button.
-    QGroupBox* expenses = frame(this, "ExpensesFrame", QStringLiteral("Расходы"));
+    QGroupBox* expenses = ui::named<QGroupBox>("ExpensesFrame", QStringLiteral("Расходы"), this);
     auto* expenseLayout = new QGridLayout(expenses);
     expenseLayout->addWidget(Label7, 0, 0);
     expenseLayout->addWidget(R1, 0, 1);
@@ -214,7 +160,7 @@ void OperationsWindow::buildLayout()
     expenseLayout->setColumnStretch(3, 2);
 
     // Статистика: the current month above, the previous month below.
-    QGroupBox* stats = frame(this, "StatisticsFrame", QStringLiteral("Статистика"));
+    QGroupBox* stats = ui::named<QGroupBox>("StatisticsFrame", QStringLiteral("Статистика"), this);
     auto* statsLayout = new QGridLayout(stats);
     statsLayout->addWidget(Label1, 0, 0, 1, 4);
     statsLayout->addWidget(Label3, 1, 0);
@@ -236,7 +182,7 @@ void OperationsWindow::buildLayout()
 
     // Кошельки: the chooser, name and note side by side, state and register buttons,
     // the purse operation.
-    Frame1 = frame(this, "Frame1", QStringLiteral("Кошельки"));
+    Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Кошельки"), this);
     auto* purseLayout = new QGridLayout(Frame1);
     purseLayout->addWidget(L5, 0, 0, 1, 2);
     purseLayout->addWidget(Combo1, 1, 0, 1, 2);
@@ -245,7 +191,7 @@ void OperationsWindow::buildLayout()
     purseLayout->addWidget(T1, 3, 0);
     purseLayout->addWidget(T3, 3, 1);
 
-    Frame3 = frame(Frame1, "Frame3", QStringLiteral("Состояние"));
+    Frame3 = ui::named<QGroupBox>("Frame3", QStringLiteral("Состояние"), Frame1);
     auto* stateLayout = new QVBoxLayout(Frame3);
     stateLayout->addWidget(T4);
     auto* registerButtons = new QGridLayout;
@@ -270,7 +216,7 @@ void OperationsWindow::buildLayout()
     purseLayout->setRowStretch(6, 1);
 
     // Дополнительно: "Выход", and below it the other navigation buttons.
-    QGroupBox* more = frame(this, "MoreFrame", QStringLiteral("Дополнительно"));
+    QGroupBox* more = ui::named<QGroupBox>("MoreFrame", QStringLiteral("Дополнительно"), this);
     auto* moreLayout = new QVBoxLayout(more);
     moreLayout->addWidget(B7);
     moreLayout->addSpacing(4);
@@ -280,7 +226,7 @@ void OperationsWindow::buildLayout()
     moreLayout->addStretch(1);
 
     // The product line, in a frame without a title.
-    QGroupBox* product = frame(this, "ProductFrame", QString());
+    QGroupBox* product = ui::named<QGroupBox>("ProductFrame", QString(), this);
     auto* productLayout = new QHBoxLayout(product);
     productLayout->addWidget(Label4);
 

@@ -2,6 +2,7 @@
 // The operations window Form1: money figures, month statistics, bank operations, expenses,
 // purse operations and the purse register.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace saldiro::books {
+struct ExpenseEntered;
+}
 
 namespace saldiro::operations {
 
@@ -26,8 +31,9 @@ public:
     void RefreshRegisters();
     // Recomputes the statistics of the current and the previous month.
     void RefreshMonthStats();
-    // The expense entry's account chooser R2, which the service window's account lists mirror.
-    QComboBox* accountChooser() const;
+    // Fills the expense entry's account chooser R2 with these items (as the service window's
+    // BillsRef does), none of them chosen.
+    void setAccountItems(const QStringList& items);
 
     // The window's fixed size; with its frame it fits the main frame's client area.
     static QSize fixedSize();
@@ -56,7 +62,8 @@ private:
     };
     MonthStats readMonthStats() const;
     void showMonthStats(const MonthStats& stats);
-    void SetPurseBalance();
+    // Shows the purse balance an expense stored (books::enterExpense) and the new purse total.
+    void SetPurseBalance(const books::ExpenseEntered& entered);
     void showStoredPurseBalance();
 
     // The code of the purse chosen in Combo1; nullopt when none is chosen.

@@ -3,8 +3,8 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/Purses.h"
 #include "data/Action.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
@@ -19,27 +19,23 @@ void OperationsWindow::purseOperation()
         [this] {
             const QString amountText = T14->text();
             const bool put = O3->isChecked();
+            if (T1->text().isEmpty()) {
+                info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
+                return;
+            }
+            const std::optional<qint64> code = chosenPurse();
+            if (!code) {
+                reportNoPurseChosen();
+                return;
+            }
+            const std::optional<double> amount = data::NumberOf(amountText);
+            if (!amount) {
+                info(texts::kError, texts::kNotANumber);
+                return;
+            }
             {
                 data::Opening db;
-                if (T1->text().isEmpty()) {
-                    info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
-                    return;
-                }
-                const std::optional<qint64> code = chosenPurse();
-                if (!code) {
-                    reportNoPurseChosen();
-                    return;
-                }
-                const auto stored = data::LookupField("Purse", "F1", *code);
-                const double balance = stored && !stored->isNull() ? stored->toDouble() : 0.0;
-                const std::optional<double> amount = data::NumberOf(amountText);
-                if (!amount) {
-                    info(texts::kError, texts::kNotANumber);
-                    return;
-                }
-                const double updated = data::RoundAmount(put ? balance + *amount : balance - *amount);
-                db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
-                db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, updated});
+                books::purseOperation(db, *code, put ? books::PurseDirection::Put : books::PurseDirection::Take, *amount);
                 db.commit();
             }
             // Confirmed only once the new balance row is stored: a failing write shows its error

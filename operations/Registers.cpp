@@ -4,9 +4,13 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/Expenses.h"
+#include "books/Lists.h"
+#include "books/Purses.h"
+#include "books/Remainder.h"
+#include "books/Sums.h"
 #include "data/Action.h"
 #include "data/Clock.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
@@ -16,37 +20,13 @@
 namespace saldiro::operations {
 namespace {
 
-QVariant numberOrZero(const QVariant& value)
+// Fills a chooser that shows nothing chosen afterwards (a filled list would choose its first
+// item by itself).
+void fill(QComboBox* chooser, const QStringList& items)
 {
-    return value.isNull() ? QVariant(0.0) : value;
-}
-
-// The one value of a one-row sum; a sum over no rows is null and counts as 0.
-QVariant sumOf(data::Statement&& st, const char* alias)
-{
-    QVariant sum(0.0);
-    while (st.next())
-        sum = numberOrZero(st.value(alias));
-    return sum;
-}
-
-// The sums of one month, as date ranges so that the covering indexes Bills(F1, F2, F3)
-// and Bank(F1, F2) answer them without reading a row.
-QVariant expensesOfMonth(const data::Opening& db, const QDate& first)
-{
-    return sumOf(db.select("SELECT SUM(F3) AS SUM1 FROM Bills WHERE F1 >= ? AND F1 < ?", {first, first.addMonths(1)}),
-                 "SUM1");
-}
-
-QVariant bankOfMonth(const data::Opening& db, const QDate& first)
-{
-    return sumOf(db.select("SELECT SUM(F2) AS SUM1 FROM Bank WHERE F1 >= ? AND F1 < ?", {first, first.addMonths(1)}),
-                 "SUM1");
-}
-
-QVariant purseTotal(const data::Opening& db)
-{
-    return sumOf(db.select("SELECT SUM(F1) AS SUMP FROM Purse"), "SUMP");
+    chooser->clear();
+    chooser->addItems(items);
+    chooser->setCurrentIndex(-1);
 }
 
 }  // namespace
@@ -61,6 +41,11 @@ void OperationsWindow::RefreshMonthStats()
     data::runAction([this] { refreshMonthStats(); });
 }
 
+void OperationsWindow::setAccountItems(const QStringList& items)
+{
+    fill(R2, items);
+}
+
 void OperationsWindow::refreshRegisters()
 {
     Combo1->clear();
@@ -69,20 +54,11 @@ void OperationsWindow::refreshRegisters()
     T3->clear();
     {
         data::Opening db;
-        auto accounts = db.select("SELECT * FROM Bills_Dict ORDER By F0");
-        while (accounts.next())
-            R2->addItem(data::CodeNameItem(accounts.value("F0"), accounts.value("F1")));
-        auto purses = db.select("SELECT * FROM Purse_Dict ORDER By F0");
-        while (purses.next())
-            Combo1->addItem(data::CodeNameItem(purses.value("F0"), purses.value("F1")));
-        // A filled list chooses its first item by itself; after a refresh nothing is chosen.
-        R2->setCurrentIndex(-1);
-        Combo1->setCurrentIndex(-1);
-
-        T10->setText(data::NumberText(purseTotal(db)));
-        const auto remainder = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"));
-        const double bank = remainder ? numberOrZero(*remainder).toDouble() : 0.0;
-        T11->setText(data::NumberText(bank - data::NumberOf(T10->text()).value_or(0.0)));
+        fill(R2, books::accountItems(db));
+        fill(Combo1, books::purseItems(db));
+        T10->setText(data::NumberText(books::purseTotal(db)));
+        // "В банке" is the remainder minus the number shown as the money in purses.
+        T11->setText(data::NumberText(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0)));
         T1->clear();
         T3->clear();
         T4->clear();
@@ -100,10 +76,11 @@ OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
 {
     data::Opening db;
     const QDate today = data::today();
-    const QDate current(today.year(), today.month(), 1);
-    const QDate previous = current.addMonths(-1);  // January: December of the year before
-    return {data::NumberText(bankOfMonth(db, current)), data::NumberText(expensesOfMonth(db, current)),
-            data::NumberText(bankOfMonth(db, previous)), data::NumberText(expensesOfMonth(db, previous))};
+    const QDate previous = today.addMonths(-1);  // January: December of the year before
+    const books::DateRange current = books::monthRange({today.month(), today.year()});
+    const books::DateRange before = books::monthRange({previous.month(), previous.year()});
+    return {data::NumberText(books::bankSum(db, current)), data::NumberText(books::expenseSum(db, current)),
+            data::NumberText(books::bankSum(db, before)), data::NumberText(books::expenseSum(db, before))};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)
@@ -114,30 +91,20 @@ void OperationsWindow::showMonthStats(const MonthStats& stats)
     S4->setText(stats.expensesOfPrevious);
 }
 
-void OperationsWindow::SetPurseBalance()
+void OperationsWindow::SetPurseBalance(const books::ExpenseEntered& entered)
 {
-    data::Opening db;
-    const std::optional<qint64> code = chosenPurse();
-    // The expense entry checks both before it writes anything.
-    const std::optional<double> shown = T4->text().isEmpty() ? std::optional<double>(0.0) : data::NumberOf(T4->text());
-    if (!code || !shown)
-        throw data::ActionAborted{};
-    db.run("DELETE FROM Purse WHERE F0 = ?", {*code});
-    if (T4->text().isEmpty())
-        T4->setText(QStringLiteral("0"));
-    db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {*code, data::RoundAmount(*shown)});
-    T10->setText(data::NumberText(purseTotal(db)));
+    T4->setText(data::NumberText(entered.purseBalance));
+    T10->setText(data::NumberText(entered.purseTotal));
 }
 
 void OperationsWindow::showStoredPurseBalance()
 {
     data::Opening db;
     if (const std::optional<qint64> code = chosenPurse()) {
-        auto rows = db.select("SELECT F1 FROM Purse WHERE F0 = ?", {*code});
-        while (rows.next())
-            T4->setText(data::NumberText(rows.value("F1")));
+        if (const std::optional<double> balance = books::purseBalance(db, *code))
+            T4->setText(data::NumberText(*balance));
     }
-    T10->setText(data::NumberText(purseTotal(db)));
+    T10->setText(data::NumberText(books::purseTotal(db)));
 }
 
 std::optional<qint64> OperationsWindow::chosenPurse() const

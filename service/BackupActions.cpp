@@ -2,13 +2,14 @@
 // backup before it replaces the data file, and neither copy is made while the file is open.
 
 #include "ServiceWindow.h"
+#include "ServiceTexts.h"
 
+#include "books/Settings.h"
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/DataFile.h"
 #include "data/FileCheck.h"
 #include "data/FileCopy.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
@@ -18,18 +19,6 @@
 #include <QLineEdit>
 
 namespace saldiro::service {
-namespace {
-
-const QString kError = QStringLiteral("Ошибка");
-const QString kInformation = QStringLiteral("Информация");
-
-QVariant storedBackupDate()
-{
-    const auto stored = data::LookupField("Tech", "F3", QStringLiteral("BACKUP"));
-    return stored ? *stored : QVariant();
-}
-
-}  // namespace
 
 void ServiceWindow::saveBackup()
 {
@@ -42,7 +31,7 @@ void ServiceWindow::saveBackup()
     // overwrites a good copy.
     const QString backup = data::backupFilePath();
     const auto refuse = [&](const QString& why) {
-        info(kError, QStringLiteral("Спасение не выполнено!\r\n") + why
+        info(texts::kError, QStringLiteral("Спасение не выполнено!\r\n") + why
                          + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
     };
     {
@@ -69,13 +58,13 @@ void ServiceWindow::saveBackup()
     }
     const bool dated = data::runAction([] {
         data::Opening db;
-        db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {data::today()});
+        books::storeBackupDate(db, data::today());
         db.commit();
     });
     if (!dated)
         return;
     T1->setText(data::DateText(data::today()));
-    info(kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
+    info(texts::kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
                                       "расположена в\r\n")
                            + QDir::toNativeSeparators(backup));
 }
@@ -88,11 +77,11 @@ void ServiceWindow::restoreBackup()
     const QString backup = data::backupFilePath();
     const QString dataFile = data::dataFilePath();
     const auto refuse = [&](const QString& why) {
-        info(kError, QStringLiteral("Восстановление не выполнено!\r\n") + why
+        info(texts::kError, QStringLiteral("Восстановление не выполнено!\r\n") + why
                          + QStringLiteral("\r\nБаза данных не изменена."));
     };
     if (!QFileInfo(backup).isFile()) {
-        info(kError, QStringLiteral("Резервная копия базы данных не найдена:\r\n") + QDir::toNativeSeparators(backup)
+        info(texts::kError, QStringLiteral("Резервная копия базы данных не найдена:\r\n") + QDir::toNativeSeparators(backup)
                          + QStringLiteral("\r\nСначала выполните спасение. База данных не изменена."));
         return;
     }
@@ -115,9 +104,12 @@ void ServiceWindow::restoreBackup()
         return;
     }
     data::forgetDerivedKey();
-    data::runAction([this] { showBackupDate(storedBackupDate()); });
+    data::runAction([this] {
+        data::Opening db;
+        showBackupDate(books::backupDate(db));
+    });
     BillsRef();
-    info(kInformation, QStringLiteral("База данных Сальдиро восстановлена на дату - ") + T1->text()
+    info(texts::kInformation, QStringLiteral("База данных Сальдиро восстановлена на дату - ") + T1->text()
                            + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
     emit programEndRequested();
 }

@@ -1,11 +1,13 @@
 #include "ServiceWindow.h"
+#include "ServiceTexts.h"
 
+#include "books/Lists.h"
+#include "books/Settings.h"
 #include "data/Action.h"
 #include "data/Clock.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
-#include "operations/OperationsWindow.h"
+#include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 #include <QCheckBox>
@@ -22,35 +24,8 @@
 #include <QVBoxLayout>
 
 namespace saldiro::service {
-namespace {
-
-template <typename W>
-W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* centredBox(const QString& name, QWidget* parent)
-{
-    auto* box = named(new QLineEdit(parent), name);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QComboBox* list(const QString& name, QWidget* parent)
-{
-    auto* combo = named(new QComboBox(parent), name);
-    combo->setEditable(false);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(12);
-    return combo;
-}
-
-}  // namespace
-
-ServiceWindow::ServiceWindow(operations::OperationsWindow* operations, QWidget* parent)
-    : QWidget(parent), operations_(operations)
+ServiceWindow::ServiceWindow(OperationsLink operations, QWidget* parent)
+    : QWidget(parent), operations_(std::move(operations))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Сальдиро (сервис)"));
@@ -67,64 +42,60 @@ ServiceWindow::~ServiceWindow() = default;
 
 void ServiceWindow::buildControls()
 {
-    Frame4 = named(new QGroupBox(QStringLiteral("Курсы"), this), QStringLiteral("Frame4"));
-    Label1 = named(new QLabel(QStringLiteral("Курс USD"), Frame4), QStringLiteral("Label1"));
-    T7 = centredBox(QStringLiteral("T7"), Frame4);
-    Label3 = named(new QLabel(QStringLiteral("Курс EUR"), Frame4), QStringLiteral("Label3"));
-    T8 = centredBox(QStringLiteral("T8"), Frame4);
-    B7 = named(new QPushButton(QStringLiteral("Задать"), Frame4), QStringLiteral("B7"));
+    Frame4 = ui::named<QGroupBox>(QStringLiteral("Frame4"), QStringLiteral("Курсы"), this);
+    Label1 = ui::named<QLabel>(QStringLiteral("Label1"), QStringLiteral("Курс USD"), Frame4);
+    T7 = ui::centredBox(QStringLiteral("T7"), Frame4);
+    Label3 = ui::named<QLabel>(QStringLiteral("Label3"), QStringLiteral("Курс EUR"), Frame4);
+    T8 = ui::centredBox(QStringLiteral("T8"), Frame4);
+    B7 = ui::named<QPushButton>(QStringLiteral("B7"), QStringLiteral("Задать"), Frame4);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Спасение"), this), QStringLiteral("Frame1"));
-    C1 = named(new QPushButton(QStringLiteral("Спасти"), Frame1), QStringLiteral("C1"));
-    C2 = named(new QPushButton(QStringLiteral("Восстановить"), Frame1), QStringLiteral("C2"));
-    Label4 = named(new QLabel(QStringLiteral("Последнее спасение"), Frame1), QStringLiteral("Label4"));
-    T1 = centredBox(QStringLiteral("T1"), Frame1);
-    T1->setReadOnly(true);
-    T1->setFocusPolicy(Qt::NoFocus);
+    Frame1 = ui::named<QGroupBox>(QStringLiteral("Frame1"), QStringLiteral("Спасение"), this);
+    C1 = ui::named<QPushButton>(QStringLiteral("C1"), QStringLiteral("Спасти"), Frame1);
+    C2 = ui::named<QPushButton>(QStringLiteral("C2"), QStringLiteral("Восстановить"), Frame1);
+    Label4 = ui::named<QLabel>(QStringLiteral("Label4"), QStringLiteral("Последнее спасение"), Frame1);
+    T1 = ui::centredFigureBox(QStringLiteral("T1"), Frame1);
 
-    Frame2 = named(new QGroupBox(QStringLiteral("Счета"), this), QStringLiteral("Frame2"));
-    Combo1A = list(QStringLiteral("Combo1A"), Frame2);
-    Label2 = named(new QLabel(QStringLiteral("Наименование"), Frame2), QStringLiteral("Label2"));
-    T1A = named(new QLineEdit(Frame2), QStringLiteral("T1A"));
-    VC1A = named(new QPushButton(QStringLiteral("На редакцию"), Frame2), QStringLiteral("VC1A"));
-    VC2A = named(new QPushButton(QStringLiteral("Сохранить"), Frame2), QStringLiteral("VC2A"));
-    VC4A = named(new QPushButton(QStringLiteral("Новый"), Frame2), QStringLiteral("VC4A"));
-    VC3A = named(new QPushButton(QStringLiteral("Удалить"), Frame2), QStringLiteral("VC3A"));
+    Frame2 = ui::named<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("Счета"), this);
+    Combo1A = ui::dropDown(QStringLiteral("Combo1A"), Frame2, 12);
+    Label2 = ui::named<QLabel>(QStringLiteral("Label2"), QStringLiteral("Наименование"), Frame2);
+    T1A = ui::named<QLineEdit>(QStringLiteral("T1A"), Frame2);
+    VC1A = ui::named<QPushButton>(QStringLiteral("VC1A"), QStringLiteral("На редакцию"), Frame2);
+    VC2A = ui::named<QPushButton>(QStringLiteral("VC2A"), QStringLiteral("Сохранить"), Frame2);
+    VC4A = ui::named<QPushButton>(QStringLiteral("VC4A"), QStringLiteral("Новый"), Frame2);
+    VC3A = ui::named<QPushButton>(QStringLiteral("VC3A"), QStringLiteral("Удалить"), Frame2);
 
-    Frame3 = named(new QGroupBox(QStringLiteral("Перенос расходов на другой счет"), this), QStringLiteral("Frame3"));
-    Label5 = named(new QLabel(QStringLiteral("С какого счета переносить"), Frame3), QStringLiteral("Label5"));
-    Combo1B = list(QStringLiteral("Combo1B"), Frame3);
-    Label6 = named(new QLabel(QStringLiteral("На какой счет"), Frame3), QStringLiteral("Label6"));
-    Combo1C = list(QStringLiteral("Combo1C"), Frame3);
-    C3 = named(new QPushButton(QStringLiteral("Операция"), Frame3), QStringLiteral("C3"));
+    Frame3 = ui::named<QGroupBox>(QStringLiteral("Frame3"), QStringLiteral("Перенос расходов на другой счет"), this);
+    Label5 = ui::named<QLabel>(QStringLiteral("Label5"), QStringLiteral("С какого счета переносить"), Frame3);
+    Combo1B = ui::dropDown(QStringLiteral("Combo1B"), Frame3, 12);
+    Label6 = ui::named<QLabel>(QStringLiteral("Label6"), QStringLiteral("На какой счет"), Frame3);
+    Combo1C = ui::dropDown(QStringLiteral("Combo1C"), Frame3, 12);
+    C3 = ui::named<QPushButton>(QStringLiteral("C3"), QStringLiteral("Операция"), Frame3);
 
-    Frame5 = named(new QGroupBox(QStringLiteral("Удаление операций"), this), QStringLiteral("Frame5"));
-    Frame8 = named(new QGroupBox(QStringLiteral("Дата операций"), Frame5), QStringLiteral("Frame8"));
-    T12 = centredBox(QStringLiteral("T12"), Frame8);
-    С12 = named(new QPushButton(QStringLiteral("Выбрать"), Frame8), QStringLiteral("С12"));
-    Frame6 = named(new QGroupBox(QStringLiteral("Удаление операций по Банку"), Frame5), QStringLiteral("Frame6"));
-    Label7 = named(new QLabel(QStringLiteral("N операции"), Frame6), QStringLiteral("Label7"));
-    Combo1 = list(QStringLiteral("Combo1"), Frame6);
-    Combo1->setMinimumContentsLength(8);
-    C14 = named(new QPushButton(QStringLiteral("Удалить"), Frame6), QStringLiteral("C14"));
-    Frame7 = named(new QGroupBox(QStringLiteral("Удаление операций по Счетам"), Frame5), QStringLiteral("Frame7"));
-    Label8 = named(new QLabel(QStringLiteral("N операции"), Frame7), QStringLiteral("Label8"));
-    Combo2 = list(QStringLiteral("Combo2"), Frame7);
-    Combo2->setMinimumContentsLength(8);
-    C15 = named(new QPushButton(QStringLiteral("Удалить"), Frame7), QStringLiteral("C15"));
+    Frame5 = ui::named<QGroupBox>(QStringLiteral("Frame5"), QStringLiteral("Удаление операций"), this);
+    Frame8 = ui::named<QGroupBox>(QStringLiteral("Frame8"), QStringLiteral("Дата операций"), Frame5);
+    T12 = ui::centredBox(QStringLiteral("T12"), Frame8);
+    С12 = ui::named<QPushButton>(QStringLiteral("С12"), QStringLiteral("Выбрать"), Frame8);
+    Frame6 = ui::named<QGroupBox>(QStringLiteral("Frame6"), QStringLiteral("Удаление операций по Банку"), Frame5);
+    Label7 = ui::named<QLabel>(QStringLiteral("Label7"), QStringLiteral("N операции"), Frame6);
+    Combo1 = ui::dropDown(QStringLiteral("Combo1"), Frame6, 8);
+    C14 = ui::named<QPushButton>(QStringLiteral("C14"), QStringLiteral("Удалить"), Frame6);
+    Frame7 = ui::named<QGroupBox>(QStringLiteral("Frame7"), QStringLiteral("Удаление операций по Счетам"), Frame5);
+    Label8 = ui::named<QLabel>(QStringLiteral("Label8"), QStringLiteral("N операции"), Frame7);
+    Combo2 = ui::dropDown(QStringLiteral("Combo2"), Frame7, 8);
+    C15 = ui::named<QPushButton>(QStringLiteral("C15"), QStringLiteral("Удалить"), Frame7);
 
-    Frame9 = named(new QGroupBox(QStringLiteral("Очистить базу"), this), QStringLiteral("Frame9"));
-    Check1 = named(new QCheckBox(Frame9), QStringLiteral("Check1"));
+    Frame9 = ui::named<QGroupBox>(QStringLiteral("Frame9"), QStringLiteral("Очистить базу"), this);
+    Check1 = ui::named<QCheckBox>(QStringLiteral("Check1"), Frame9);
     Check1->setChecked(false);
-    C16 = named(new QPushButton(Frame9), QStringLiteral("C16"));
+    C16 = ui::named<QPushButton>(QStringLiteral("C16"), Frame9);
     C16->setIcon(QIcon(QStringLiteral(":/resources/waste_bin.png")));
     C16->setIconSize(QSize(40, 40));
     C16->setFixedSize(56, 56);
     C16->setToolTip(QStringLiteral("Очистить базу"));
     C16->setEnabled(false);
 
-    B2 = named(new QPushButton(QStringLiteral("Пароль"), this), QStringLiteral("B2"));
-    B1 = named(new QPushButton(QStringLiteral("Закрыть"), this), QStringLiteral("B1"));
+    B2 = ui::named<QPushButton>(QStringLiteral("B2"), QStringLiteral("Пароль"), this);
+    B1 = ui::named<QPushButton>(QStringLiteral("B1"), QStringLiteral("Закрыть"), this);
 }
 
 void ServiceWindow::buildLayout()
@@ -232,8 +203,7 @@ void ServiceWindow::load()
     data::runAction([this] {
         data::Opening db;
         showStoredRates();
-        const auto backup = data::LookupField("Tech", "F3", QStringLiteral("BACKUP"));
-        showBackupDate(backup ? *backup : QVariant());
+        showBackupDate(books::backupDate(db));
         T12->setText(data::DateText(data::today()));
         BillsRef();
     });
@@ -241,29 +211,22 @@ void ServiceWindow::load()
 
 void ServiceWindow::BillsRef()
 {
-    QComboBox* R2 = operations_ ? operations_->accountChooser() : nullptr;
-    const QList<QComboBox*> lists{Combo1A, Combo1B, Combo1C, R2};
-    for (QComboBox* combo : lists) {
-        if (combo)
-            combo->clear();
-    }
+    const QList<QComboBox*> lists{Combo1A, Combo1B, Combo1C};
+    for (QComboBox* combo : lists)
+        combo->clear();
     T1A->clear();
+    QStringList items;
     data::runAction([&] {
         data::Opening db;
-        data::Statement accounts = db.select("SELECT * FROM Bills_Dict ORDER By F0");
-        while (accounts.next()) {
-            const QString item = data::CodeNameItem(accounts.value("F0"), accounts.value("F1"));
-            for (QComboBox* combo : lists) {
-                if (combo)
-                    combo->addItem(item);
-            }
-        }
+        items = books::accountItems(db);
     });
     // A filled list shows no account until the user chooses one.
     for (QComboBox* combo : lists) {
-        if (combo)
-            combo->setCurrentIndex(-1);
+        combo->addItems(items);
+        combo->setCurrentIndex(-1);
     }
+    if (operations_.showAccountItems)
+        operations_.showAccountItems(items);
 }
 
 void ServiceWindow::info(const QString& title, const QString& text)
@@ -273,20 +236,17 @@ void ServiceWindow::info(const QString& title, const QString& text)
 
 bool ServiceWindow::ask(const QString& text)
 {
-    return ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!!"), text);
+    return ui::dialogs().question(this, texts::kAttention, text);
 }
 
 void ServiceWindow::refreshOperations()
 {
-    if (!operations_)
-        return;
-    operations_->RefreshMonthStats();
-    operations_->RefreshRegisters();
+    if (operations_.refresh)
+        operations_.refresh();
 }
 
-void ServiceWindow::showBackupDate(const QVariant& stored)
+void ServiceWindow::showBackupDate(const QDate& date)
 {
-    const QDate date = data::StoredDate(stored);
     T1->setText(date.isValid() ? data::DateText(date) : QString());
 }
 

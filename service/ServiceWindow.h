@@ -2,8 +2,10 @@
 // The service window Form2: accounts, login password, currency rates, backup and restore,
 // deleting single operations, moving expenses, clearing the database.
 
-#include <QPointer>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -12,18 +14,23 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace saldiro::operations {
-class OperationsWindow;
-}
-
 namespace saldiro::service {
+
+// What the window does to the operations window, handed over by the main frame; either may
+// be empty (then nothing happens there).
+struct OperationsLink {
+    // Fills the expense entry's account chooser R2 (by BillsRef).
+    std::function<void(const QStringList&)> showAccountItems;
+    // Refreshes the money figures, the lists and the month statistics (after a deletion or a
+    // clearing, also after a failed one).
+    std::function<void()> refresh;
+};
 
 class ServiceWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loads the window. `operations` is refreshed by the window's changes and its account
-    // chooser R2 is filled by BillsRef.
-    explicit ServiceWindow(operations::OperationsWindow* operations, QWidget* parent = nullptr);
+    // Loads the window.
+    explicit ServiceWindow(OperationsLink operations, QWidget* parent = nullptr);
     ~ServiceWindow() override;
 
     // Fills every list of expense accounts, the operations window's R2 too.
@@ -43,9 +50,7 @@ private:
     void info(const QString& title, const QString& text);
     bool ask(const QString& text);
     void refreshOperations();
-    void showBackupDate(const QVariant& stored);
-    // Whether the account still lies in the register; tells the user when it does not.
-    bool accountStillExists(qint64 code);
+    void showBackupDate(const QDate& date);  // empty for an invalid date
 
     // Accounts (Frame2).
     void loadAccount();    // VC1A
@@ -72,7 +77,7 @@ private:
     // B1
     void closeWindow();
 
-    QPointer<operations::OperationsWindow> operations_;
+    OperationsLink operations_;
 
     // Курсы
     QGroupBox* Frame4 = nullptr;

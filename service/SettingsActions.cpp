@@ -1,10 +1,11 @@
 // The login password (B2) and the currency rates (Frame4).
 
 #include "ServiceWindow.h"
+#include "ServiceTexts.h"
 
+#include "books/Settings.h"
 #include "data/Action.h"
 #include "data/LoginPassword.h"
-#include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
@@ -14,8 +15,6 @@
 namespace saldiro::service {
 namespace {
 
-const QString kInformation = QStringLiteral("Информация");
-
 // Overwrites the characters of a password that is no longer needed.
 void wipe(QString& secret)
 {
@@ -23,12 +22,9 @@ void wipe(QString& secret)
     secret.clear();
 }
 
-QString rateText(qint64 row)
+QString rateText(const std::optional<double>& rate)
 {
-    const auto rate = data::LookupField("Cur", "F1", row);
-    if (!rate || rate->isNull())
-        return {};
-    return data::NumberText(*rate);
+    return rate ? data::NumberText(*rate) : QString();
 }
 
 }  // namespace
@@ -45,30 +41,31 @@ void ServiceWindow::setPassword()
             stored = data::LoginPasswordStoredForm(password);
             wipe(password);
             data::Opening db;
-            db.run("DELETE FROM Tech WHERE F0 = 'PW'");
-            db.run("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)", {stored});
+            books::storeLoginPassword(db, stored);
             db.commit();
         });
         wipe(password);
         if (set)
-            info(kInformation, QStringLiteral("Новый пароль задан!"));
+            info(texts::kInformation, QStringLiteral("Новый пароль задан!"));
         return;
     }
     if (!ask(QStringLiteral("Хотите удалить пароль?")))
         return;
     const bool removed = data::runAction([] {
         data::Opening db;
-        db.run("DELETE FROM Tech WHERE F0 = 'PW'");
+        books::removeLoginPassword(db);
         db.commit();
     });
     if (removed)
-        info(kInformation, QStringLiteral("Пароль снят!"));
+        info(texts::kInformation, QStringLiteral("Пароль снят!"));
 }
 
 void ServiceWindow::showStoredRates()
 {
-    T7->setText(rateText(2));
-    T8->setText(rateText(3));
+    data::Opening db;
+    const books::Rates rates = books::storedRates(db);
+    T7->setText(rateText(rates.dollar));
+    T8->setText(rateText(rates.euro));
 }
 
 void ServiceWindow::storeRates()
@@ -76,7 +73,7 @@ void ServiceWindow::storeRates()
     const auto dollar = data::NumberOf(T7->text());
     const auto euro = data::NumberOf(T8->text());
     if (!dollar || !euro) {
-        info(QStringLiteral("Ошибка"), QStringLiteral("Необходимо вводить число!"));
+        info(texts::kError, texts::kNotANumber);
         return;
     }
     const auto showStored = [this] { showStoredRates(); };
@@ -84,15 +81,14 @@ void ServiceWindow::storeRates()
         [&] {
             {
                 data::Opening db;
-                db.run("UPDATE Cur SET F1 = ? WHERE F0 = 2", {data::RoundAmount(*dollar)});
-                db.run("UPDATE Cur SET F1 = ? WHERE F0 = 3", {data::RoundAmount(*euro)});
+                books::storeRates(db, *dollar, *euro);
                 db.commit();
             }
             showStoredRates();
         },
         showStored);
     if (stored)
-        info(kInformation, QStringLiteral("Курсы валют обновлены"));
+        info(texts::kInformation, QStringLiteral("Курсы валют обновлены"));
 }
 
 }  // namespace saldiro::service

@@ -11,7 +11,6 @@
 #include "service/ServiceWindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -141,7 +140,19 @@ SplashWindow* MainFrame::showSplash()
 service::ServiceWindow* MainFrame::showServiceWindow()
 {
     if (!service_) {
-        service_ = new service::ServiceWindow(operations_);
+        // The service window knows the operations window only by what it may do there.
+        service::OperationsLink link;
+        link.showAccountItems = [this](const QStringList& items) {
+            if (operations_)
+                operations_->setAccountItems(items);
+        };
+        link.refresh = [this] {
+            if (!operations_)
+                return;
+            operations_->RefreshMonthStats();
+            operations_->RefreshRegisters();
+        };
+        service_ = new service::ServiceWindow(std::move(link));
         connect(service_.data(), &service::ServiceWindow::programEndRequested, this, [this] { close(); });
         addChild(service_, kServicePlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
@@ -167,7 +178,11 @@ analytics::AnalyticsWindow* MainFrame::showAnalyticsWindow()
 charts::ChartsWindow* MainFrame::showChartsWindow()
 {
     if (!charts_) {
-        charts_ = new charts::ChartsWindow(analytics_);
+        // The charts ask the analytics window that opened them for its period at every build;
+        // once it is closed, they show the current period.
+        charts_ = new charts::ChartsWindow([analytics = analytics_] {
+            return analytics ? analytics->period() : books::analysisPeriod(QString(), QString());
+        });
         addChild(charts_, kChartsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(charts_->parentWidget()));
@@ -177,7 +192,7 @@ charts::ChartsWindow* MainFrame::showChartsWindow()
 void MainFrame::showHelp()
 {
     if (!help_) {
-        help_ = new HelpViewer(QDir(data::programDirectory()).filePath(QStringLiteral("saldiro.hlp")), this);
+        help_ = new HelpViewer(data::helpFilePath(), this);
     }
     help_->showContents();
     help_->show();

@@ -1,5 +1,6 @@
 #include "PasswordWindow.h"
 
+#include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 #include "data/Action.h"
@@ -18,15 +19,11 @@ PasswordWindow::PasswordWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Пароль"));
 
-    Label1 = new QLabel(QStringLiteral("Введите пароль"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    T1 = new QLineEdit(this);
-    T1->setObjectName(QStringLiteral("T1"));
+    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Введите пароль"), this);
+    T1 = ui::named<QLineEdit>("T1", this);
     T1->setEchoMode(QLineEdit::Password);
     T1->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    Command1 = new QPushButton(QStringLiteral("Вход"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = ui::button("Command1", QStringLiteral("Вход"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -18,30 +18,35 @@ public:
     explicit MessageBoxHookProc(QWidget* frame) : QObject(qApp), frame_(frame) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow())
-            return false;
-        // The dialog settles its size while it is shown; move it once that is done.
-        QPointer<QWidget> frame = frame_;
-        QPointer<QDialog> box = dialog;
-        QTimer::singleShot(0, dialog, [frame, box] {
-            if (frame && box)
-                box->move(CentredPosition(frame->frameGeometry(), box->frameGeometry().size()));
-        });
-        qApp->removeEventFilter(this);
-        deleteLater();
-        return false;
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> frame_;
 };
 
 QPointer<MessageBoxHookProc> pending;
+
+bool MessageBoxHookProc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow())
+        return false;
+    // The dialog settles its size while it is shown; move it once that is done.
+    QPointer<QWidget> frame = frame_;
+    QPointer<QDialog> box = dialog;
+    QTimer::singleShot(0, dialog, [frame, box] {
+        if (frame && box)
+            box->move(CentredPosition(frame->frameGeometry(), box->frameGeometry().size()));
+    });
+    qApp->removeEventFilter(this);
+    // Done now, though deleted only when the event loop that showed the dialog gets back to it
+    // (after a modal dialog's own loop has ended).
+    pending.clear();
+    deleteLater();
+    return false;
+}
 
 }  // namespace
 

@@ -41,6 +41,51 @@ DialogErrorReporter& reporter()
 
 }  // namespace
 
+void DialogService::information(QWidget* caller, const QString& title, const QString& text)
+{
+    show(caller, {.kind = DialogKind::Information, .title = title, .text = text});
+}
+
+bool DialogService::question(QWidget* caller, const QString& title, const QString& text, DefaultAnswer defaultAnswer)
+{
+    const DialogReply reply = show(caller, {.kind = DialogKind::Question,
+                                            .title = title,
+                                            .text = text,
+                                            .buttons = DialogButton::Yes | DialogButton::No,
+                                            .defaultButton = defaultAnswer == DefaultAnswer::No ? DialogButton::No
+                                                                                                : DialogButton::Yes});
+    return reply.button == DialogButton::Yes;
+}
+
+QString DialogService::prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo)
+{
+    const DialogReply reply = show(caller, {.kind = DialogKind::Prompt,
+                                            .title = title,
+                                            .text = label,
+                                            .buttons = DialogButton::Ok | DialogButton::Cancel,
+                                            .defaultButton = DialogButton::Ok,
+                                            .echo = echo});
+    return reply.button == DialogButton::Ok ? reply.text : QString();
+}
+
+void DialogService::databaseError(int code, const QString& description)
+{
+    show(nullptr, {.kind = DialogKind::DatabaseError,
+                   .title = kProgramTitle,
+                   .text = databaseErrorText(code, description),
+                   .icon = DialogIcon::None,
+                   .centred = false});
+}
+
+void DialogService::fatalError(int code, const QString& description)
+{
+    show(nullptr, {.kind = DialogKind::FatalError,
+                   .title = kProgramTitle,
+                   .text = fatalErrorText(code, description),
+                   .icon = DialogIcon::Critical,
+                   .centred = false});
+}
+
 DialogService& dialogs()
 {
     return current ? *current : standardService();

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
+
+#include <utility>
 
 namespace saldiro::ui {
 namespace {
@@ -15,6 +18,90 @@ bool fatalShown = false;
 QWidget* ownerOf(QWidget* caller)
 {
     return caller ? caller->window() : QApplication::activeWindow();
+}
+
+QMessageBox::Icon boxIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::None: return QMessageBox::NoIcon;
+    case DialogIcon::Information: return QMessageBox::Information;
+    case DialogIcon::Question: return QMessageBox::Question;
+    case DialogIcon::Warning: return QMessageBox::Warning;
+    case DialogIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QStyle::StandardPixmap windowIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Question: return QStyle::SP_MessageBoxQuestion;
+    case DialogIcon::Warning: return QStyle::SP_MessageBoxWarning;
+    case DialogIcon::Critical: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+constexpr std::pair<DialogButton, QMessageBox::StandardButton> kButtons[] = {
+    {DialogButton::Ok, QMessageBox::Ok},
+    {DialogButton::Cancel, QMessageBox::Cancel},
+    {DialogButton::Yes, QMessageBox::Yes},
+    {DialogButton::No, QMessageBox::No},
+};
+
+QMessageBox::StandardButton boxButton(DialogButton button)
+{
+    for (const auto& [ours, qt] : kButtons) {
+        if (ours == button)
+            return qt;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButtons boxButtons(DialogButtons buttons)
+{
+    QMessageBox::StandardButtons result;
+    for (const auto& [ours, qt] : kButtons) {
+        if (buttons.testFlag(ours))
+            result |= qt;
+    }
+    return result;
+}
+
+DialogButton ourButton(int pressed)
+{
+    for (const auto& [ours, qt] : kButtons) {
+        if (qt == pressed)
+            return ours;
+    }
+    return DialogButton::None;
+}
+
+DialogReply showMessage(QWidget* caller, const DialogRequest& request)
+{
+    QMessageBox box(boxIcon(request.icon), request.title, displayedText(request.text), boxButtons(request.buttons),
+                    ownerOf(caller));
+    if (request.defaultButton != DialogButton::None)
+        box.setDefaultButton(boxButton(request.defaultButton));
+    if (request.centred)
+        CenterNextMessageBox(caller);
+    return {ourButton(box.exec()), QString()};
+}
+
+DialogReply showPrompt(QWidget* caller, const DialogRequest& request)
+{
+    QInputDialog dialog(ownerOf(caller));
+    dialog.setWindowTitle(request.title);
+    if (request.icon != DialogIcon::None)
+        dialog.setWindowIcon(dialog.style()->standardIcon(windowIcon(request.icon)));
+    dialog.setLabelText(request.text);
+    dialog.setTextValue(QString());
+    dialog.setTextEchoMode(request.echo == PromptEcho::Password ? QLineEdit::Password : QLineEdit::Normal);
+    if (request.centred)
+        CenterNextMessageBox(caller);
+    if (dialog.exec() != QDialog::Accepted)
+        return {DialogButton::Cancel, QString()};
+    return {DialogButton::Ok, dialog.textValue()};
 }
 
 }  // namespace
@@ -27,50 +114,16 @@ QString displayedText(const QString& text)
     return shown;
 }
 
-void QtDialogService::information(QWidget* caller, const QString& title, const QString& text)
+DialogReply QtDialogService::show(QWidget* caller, const DialogRequest& request)
 {
-    QMessageBox box(QMessageBox::Information, title, displayedText(text), QMessageBox::Ok, ownerOf(caller));
-    CenterNextMessageBox(caller);
-    box.exec();
-}
-
-bool QtDialogService::question(QWidget* caller, const QString& title, const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, title, displayedText(text), QMessageBox::Yes | QMessageBox::No,
-                    ownerOf(caller));
-    box.setDefaultButton(QMessageBox::Yes);
-    CenterNextMessageBox(caller);
-    return box.exec() == QMessageBox::Yes;
-}
-
-QString QtDialogService::prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo)
-{
-    QInputDialog dialog(ownerOf(caller));
-    dialog.setWindowTitle(title);
-    dialog.setWindowIcon(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    dialog.setLabelText(label);
-    dialog.setTextValue(QString());
-    dialog.setTextEchoMode(echo == PromptEcho::Password ? QLineEdit::Password : QLineEdit::Normal);
-    CenterNextMessageBox(caller);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
-}
-
-void QtDialogService::databaseError(int code, const QString& description)
-{
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, displayedText(databaseErrorText(code, description)),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
-
-void QtDialogService::fatalError(int code, const QString& description)
-{
-    fatalShown = true;
-    QMessageBox box(QMessageBox::Critical, kProgramTitle, displayedText(fatalErrorText(code, description)),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-    QCoreApplication::exit(2);
+    if (request.kind == DialogKind::Prompt)
+        return showPrompt(caller, request);
+    if (request.kind == DialogKind::FatalError)
+        fatalShown = true;
+    const DialogReply reply = showMessage(caller, request);
+    if (request.kind == DialogKind::FatalError)
+        QCoreApplication::exit(2);
+    return reply;
 }
 
 bool QtDialogService::fatalErrorShown()

@@ -4,14 +4,12 @@
 
 namespace saldiro::ui {
 
-// The program's dialogs: QMessageBox and QInputDialog with Qt's Russian button texts.
+// The program's dialogs: a request becomes a QMessageBox, or a QInputDialog for prompts (which
+// always has OK and Cancel), with Qt's Russian button texts. A fatal error ends the program
+// once its box is closed.
 class QtDialogService final : public DialogService {
 public:
-    void information(QWidget* caller, const QString& title, const QString& text) override;
-    bool question(QWidget* caller, const QString& title, const QString& text) override;
-    QString prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo) override;
-    void databaseError(int code, const QString& description) override;
-    void fatalError(int code, const QString& description) override;
+    DialogReply show(QWidget* caller, const DialogRequest& request) override;
 
     // True once a fatal error has been shown: the program is ending.
     static bool fatalErrorShown();

@@ -4,11 +4,12 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
-#include "analytics/AnalyticsWindow.h"
+#include "books/Period.h"
 #include "charts/ChartData.h"
 #include "charts/ChartsWindow.h"
 #include "charts/ExpenseChart.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowDriving.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -27,7 +28,9 @@ using namespace saldiro;
 using saldiro::charts::ChartData;
 using saldiro::charts::ChartSeries;
 using saldiro::charts::ChartsWindow;
+using saldiro::charts::ExpenseChartView;
 using saldiro::testing::TestData;
+using saldiro::testing::control;
 
 namespace {
 
@@ -48,16 +51,14 @@ QBarSeries* barsOf(QChart* chart)
     return nullptr;
 }
 
-// Picks the list item whose text starts with `prefix`, as the user would.
-void pick(QComboBox* list, const QString& prefix)
+const ChartData& chartIn(QWidget* window, const char* name)
 {
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).startsWith(prefix)) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no item %1").arg(prefix)));
+    return control<ExpenseChartView>(window, name)->data();
+}
+
+void rebuild(QWidget* window)
+{
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ private slots:
     void totalsAreComparedAsCurrency();
     void accountsInTextOrderWithTheirNames();
     void monthWithoutExpensesHidesOnlyTheMonthChart();
-    void windowChartsTheAnalyticsPeriod();
+    void windowChartsThePeriodOfItsSource();
     void chartObjectsDrawTheData();
     void periodBoxesAndClosing();
 };
@@ -98,7 +99,7 @@ void ChartsTest::periodAndRowLabels()
     QFETCH(QString, monthLabel);
     QFETCH(QString, yearLabel);
     TestData data;
-    const charts::ChartPeriod period = charts::chartPeriod(monthItem, yearText);
+    const books::Period period = books::analysisPeriod(monthItem, yearText);
     QCOMPARE(charts::monthRowLabel(period), monthLabel);
     QCOMPARE(charts::yearRowLabel(period), yearLabel);
 }
@@ -132,20 +133,20 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
     data.addExpense(QDate(2006, 3, 20), 1, 100.0);
     data.addExpense(QDate(2006, 3, 5), 2, 10.0);
 
-    ChartsWindow window(nullptr);
+    ChartsWindow window;
     QVERIFY(dialogs.shown().isEmpty());
-    window.T3->setText(threshold);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    control<QLineEdit>(&window, "T3")->setText(threshold);
+    rebuild(&window);
 
     QCOMPARE(dialogs.shown().size(), messages);
     if (messages) {
         QCOMPARE(dialogs.shown().first().title, QStringLiteral("Ошибка"));
         QCOMPARE(dialogs.shown().first().text, QStringLiteral("Необходимо вводить число!"));
         QCOMPARE(dialogs.shown().first().kind, ui::DialogKind::Information);
-        QCOMPARE(window.T3->text(), threshold);  // the user's text stays
+        QCOMPARE(control<QLineEdit>(&window, "T3")->text(), threshold);  // the user's text stays
     }
     // The month and the year chart are compared separately; here both hold the same total.
-    for (const ChartData& chart : {window.MSChart1->data(), window.MSChart2->data()}) {
+    for (const ChartData& chart : {chartIn(&window, "MSChart1"), chartIn(&window, "MSChart2")}) {
         QVERIFY(chart.visible);
         QCOMPARE(chart.series.size(), 2);
         QCOMPARE(chart.series[0].legend, QStringLiteral(" Продукты"));
@@ -161,10 +162,10 @@ void ChartsTest::totalsAreComparedAsCurrency()
     data.addAccount(1, QStringLiteral("Продукты"));
     data.addExpense(QDate(2006, 3, 1), 1, 0.1);
     data.addExpense(QDate(2006, 3, 2), 1, 0.2);  // summed as 0.30000000000000004
-    ChartsWindow window(nullptr);
-    window.T3->setText(QStringLiteral("0,3"));
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QVERIFY(window.MSChart1->data().series.first().value > 0.29);
+    ChartsWindow window;
+    control<QLineEdit>(&window, "T3")->setText(QStringLiteral("0,3"));
+    rebuild(&window);
+    QVERIFY(chartIn(&window, "MSChart1").series.first().value > 0.29);
 }
 
 void ChartsTest::accountsInTextOrderWithTheirNames()
@@ -184,12 +185,12 @@ void ChartsTest::accountsInTextOrderWithTheirNames()
     data.addExpense(QDate(2006, 4, 1), 2, 1.0);  // April: the year chart only
     data.exec("DELETE FROM Bills_Dict WHERE F0 = 4");
 
-    ChartsWindow window(nullptr);
+    ChartsWindow window;
     // Ordered by the account's text: "10 - ..." before "2 - " before "3 - ".
     const QList<ChartSeries> month = series({{" Связь", 105.5}, {" Транспорт", 20.0}, {" Мука ", 3.0}});
-    QCOMPARE(window.MSChart1->data().series, month);
+    QCOMPARE(chartIn(&window, "MSChart1").series, month);
     const QList<ChartSeries> year = series({{" Связь", 105.5}, {" Транспорт", 21.0}, {" Мука ", 3.0}});
-    QCOMPARE(window.MSChart2->data().series, year);
+    QCOMPARE(chartIn(&window, "MSChart2").series, year);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -201,58 +202,62 @@ void ChartsTest::monthWithoutExpensesHidesOnlyTheMonthChart()
     data.addExpense(QDate(2006, 1, 31), 1, 10.0);
     data.addExpense(QDate(2006, 4, 1), 1, 20.0);  // the days around March count in neither month
 
-    ChartsWindow window(nullptr);
+    ChartsWindow window;
     window.show();
-    QVERIFY(window.MSChart1->isHidden());
-    QVERIFY(window.Label4->isVisible());
-    QCOMPARE(window.Label4->text(), QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
-    QVERIFY(window.MSChart2->isVisible());
-    QCOMPARE(window.MSChart2->data().series, series({{" Продукты", 30.0}}));
+    QVERIFY(control(&window, "MSChart1")->isHidden());
+    QVERIFY(control<QLabel>(&window, "Label4")->isVisible());
+    QCOMPARE(control<QLabel>(&window, "Label4")->text(), QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!"));
+    QVERIFY(control(&window, "MSChart2")->isVisible());
+    QCOMPARE(chartIn(&window, "MSChart2").series, series({{" Продукты", 30.0}}));
 
     // Once March has expenses, a rebuild shows the month chart again.
     data.addExpense(QDate(2006, 3, 1), 1, 5.0);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QVERIFY(window.MSChart1->isVisible());
-    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 5.0}}));
+    rebuild(&window);
+    QVERIFY(control(&window, "MSChart1")->isVisible());
+    QCOMPARE(chartIn(&window, "MSChart1").series, series({{" Продукты", 5.0}}));
 
     // A year without any expense hides both.
     data.exec("DELETE FROM Bills");
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QVERIFY(window.MSChart1->isHidden());
-    QVERIFY(window.MSChart2->isHidden());
-    QVERIFY(window.Label3->isVisible());
+    rebuild(&window);
+    QVERIFY(control(&window, "MSChart1")->isHidden());
+    QVERIFY(control(&window, "MSChart2")->isHidden());
+    QVERIFY(control<QLabel>(&window, "Label3")->isVisible());
     QVERIFY(dialogs.shown().isEmpty());
 }
 
-void ChartsTest::windowChartsTheAnalyticsPeriod()
+void ChartsTest::windowChartsThePeriodOfItsSource()
 {
     TestData data;
     ui::ScriptedDialogService dialogs;
     data.addAccount(1, QStringLiteral("Продукты"));
-    data.addBank(QDate(2005, 1, 10), 1000.0);
     data.addExpense(QDate(2005, 12, 24), 1, 12.0);
+    data.addExpense(QDate(2006, 1, 1), 1, 100.0);  // the day after December 2005
     data.addExpense(QDate(2006, 3, 1), 1, 3.0);
 
-    auto* analytics = new analytics::AnalyticsWindow;
-    ChartsWindow window(analytics);
-    // Nothing picked yet: the current period.
-    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
-    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 3.0}}));
+    books::Period given{3, 2006};
+    int asked = 0;
+    ChartsWindow window([&] {
+        ++asked;
+        return given;
+    });
+    QCOMPARE(asked, 1);
+    QCOMPARE(chartIn(&window, "MSChart1").rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(chartIn(&window, "MSChart1").series, series({{" Продукты", 3.0}}));
 
-    pick(analytics->Combo1, QStringLiteral("12 -"));
-    pick(analytics->Combo2, QStringLiteral("2005"));
-    // The charts keep their period until the rebuild button is pressed.
-    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("12.2005"));
-    QCOMPARE(window.MSChart1->data().series, series({{" Продукты", 12.0}}));
-    QCOMPARE(window.MSChart2->data().rowLabel, QStringLiteral("2005"));
+    // The charts keep their period until the rebuild button asks for the new one.
+    given = {12, 2005};
+    QCOMPARE(chartIn(&window, "MSChart1").rowLabel, QStringLiteral("03.2006"));
+    rebuild(&window);
+    QCOMPARE(asked, 2);
+    QCOMPARE(chartIn(&window, "MSChart1").rowLabel, QStringLiteral("12.2005"));
+    QCOMPARE(chartIn(&window, "MSChart1").series, series({{" Продукты", 12.0}}));
+    QCOMPARE(chartIn(&window, "MSChart2").rowLabel, QStringLiteral("2005"));
+    QCOMPARE(chartIn(&window, "MSChart2").series, series({{" Продукты", 12.0}}));
 
-    // A closed analytics window reads as empty lists.
-    delete analytics;
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    QCOMPARE(window.MSChart1->data().rowLabel, QStringLiteral("03.2006"));
-    QCOMPARE(window.MSChart2->data().rowLabel, QStringLiteral("2006"));
+    // Without a source: the current period.
+    ChartsWindow alone;
+    QCOMPARE(chartIn(&alone, "MSChart1").rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(chartIn(&alone, "MSChart2").series, series({{" Продукты", 103.0}}));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 
@@ -311,7 +316,7 @@ void ChartsTest::periodBoxesAndClosing()
     TestData data;
     ui::ScriptedDialogService dialogs;
     QMdiArea area;
-    auto* window = new ChartsWindow(nullptr);
+    auto* window = new ChartsWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -319,24 +324,24 @@ void ChartsTest::periodBoxesAndClosing()
     QPointer<ChartsWindow> alive = window;
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Сальдиро (диаграммы)"));
-    QCOMPARE(window->T1->text(), QStringLiteral("Text1"));
-    for (QLineEdit* box : {window->T1, window->T2}) {
+    QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("Text1"));
+    for (QLineEdit* box : {control<QLineEdit>(window, "T1"), control<QLineEdit>(window, "T2")}) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    QVERIFY(!window->Command1->icon().isNull());
-    QVERIFY(window->Command1->text().isEmpty());
+    QVERIFY(!control<QPushButton>(window, "Command1")->icon().isNull());
+    QVERIFY(control<QPushButton>(window, "Command1")->text().isEmpty());
     QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("B1"))->text(), QStringLiteral("Закрыть"));
 
     window->setPeriodTexts(QStringLiteral("3 - Март"), QStringLiteral("2006"));
-    QCOMPARE(window->T1->text(), QStringLiteral("3 - Март"));
-    QCOMPARE(window->T2->text(), QStringLiteral("2006"));
+    QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(control<QLineEdit>(window, "T2")->text(), QStringLiteral("2006"));
     window->setPeriodTexts(QString(), QStringLiteral("2005"));  // no month row: T1 stays
-    QCOMPARE(window->T1->text(), QStringLiteral("3 - Март"));
-    QCOMPARE(window->T2->text(), QStringLiteral("2005"));
+    QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(control<QLineEdit>(window, "T2")->text(), QStringLiteral("2005"));
 
-    QTest::mouseClick(window->B1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "B1"), Qt::LeftButton);
     QTRY_VERIFY(!alive);
     QVERIFY(area.subWindowList().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "charts/ExpenseChart.h"
 #include "shell/MainFrame.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowDriving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,17 @@
 
 using namespace saldiro;
 using saldiro::testing::TestData;
+using saldiro::testing::clickIn;
+using saldiro::testing::control;
+
+namespace {
+
+const charts::ChartData& monthChart(QWidget* window)
+{
+    return control<charts::ExpenseChartView>(window, "MSChart1")->data();
+}
+
+}  // namespace
 
 class ChartsFrameTest : public QObject {
     Q_OBJECT
@@ -37,37 +49,45 @@ void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
     frame.show();
     analytics::AnalyticsWindow* analytics = frame.showAnalyticsWindow();
     QVERIFY(!frame.chartsWindow());
-    QTest::mouseClick(analytics->B1, Qt::LeftButton);
+    clickIn(analytics, "B1");
     QVERIFY(!frame.chartsWindow());  // "Диаграмма" not ticked
 
-    analytics->C1->setChecked(true);
-    QTest::mouseClick(analytics->B1, Qt::LeftButton);
+    control<QCheckBox>(analytics, "C1")->setChecked(true);
+    clickIn(analytics, "B1");
     QPointer<charts::ChartsWindow> window = frame.chartsWindow();
     QVERIFY(window);
-    QCOMPARE(window->T1->text(), QStringLiteral("3 - Март"));
-    QCOMPARE(window->T2->text(), QStringLiteral("2006"));
-    QCOMPARE(window->MSChart1->data().rowLabel, QStringLiteral("03.2006"));
-    QCOMPARE(window->MSChart1->data().series.first().value, 40.0);
+    QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("3 - Март"));
+    QCOMPARE(control<QLineEdit>(window, "T2")->text(), QStringLiteral("2006"));
+    QCOMPARE(monthChart(window).rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(monthChart(window).series.first().value, 40.0);
 
     // Again with another period: the open window comes forward with new boxes, its charts
     // wait for its own rebuild button.
-    analytics->Combo1->setCurrentIndex(1);  // "2 - Февраль"
-    analytics->Combo2->setCurrentIndex(analytics->Combo2->findText(QStringLiteral("2005")));
-    QTest::mouseClick(analytics->B1, Qt::LeftButton);
+    control<QComboBox>(analytics, "Combo1")->setCurrentIndex(1);  // "2 - Февраль"
+    saldiro::testing::chooseIn(analytics, "Combo2", QStringLiteral("2005"));
+    clickIn(analytics, "B1");
     QCOMPARE(frame.chartsWindow(), window.data());
-    QCOMPARE(window->T1->text(), QStringLiteral("2 - Февраль"));
-    QCOMPARE(window->T2->text(), QStringLiteral("2005"));
-    QCOMPARE(window->MSChart1->data().rowLabel, QStringLiteral("03.2006"));
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QCOMPARE(window->MSChart1->data().rowLabel, QStringLiteral("02.2005"));
-    QCOMPARE(window->MSChart1->data().series.first().value, 9.0);
+    QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("2 - Февраль"));
+    QCOMPARE(control<QLineEdit>(window, "T2")->text(), QStringLiteral("2005"));
+    QCOMPARE(monthChart(window).rowLabel, QStringLiteral("03.2006"));
+    clickIn(window, "Command1");
+    QCOMPARE(monthChart(window).rowLabel, QStringLiteral("02.2005"));
+    QCOMPARE(monthChart(window).series.first().value, 9.0);
 
     // "Закрыть" unloads it; the next recalculation loads it afresh.
-    QTest::mouseClick(window->B1, Qt::LeftButton);
+    clickIn(window, "B1");
     QTRY_VERIFY(!window);
-    QTest::mouseClick(analytics->B1, Qt::LeftButton);
+    clickIn(analytics, "B1");
     QVERIFY(frame.chartsWindow());
-    QCOMPARE(frame.chartsWindow()->MSChart1->data().rowLabel, QStringLiteral("02.2005"));
+    QCOMPARE(monthChart(frame.chartsWindow()).rowLabel, QStringLiteral("02.2005"));
+
+    // Once the analytics window is closed, a rebuild shows the current period.
+    QPointer<analytics::AnalyticsWindow> open(analytics);
+    clickIn(analytics, "B4");
+    QTRY_VERIFY(!open);
+    clickIn(frame.chartsWindow(), "Command1");
+    QCOMPARE(monthChart(frame.chartsWindow()).rowLabel, QStringLiteral("03.2006"));
+    QCOMPARE(monthChart(frame.chartsWindow()).series.first().value, 40.0);
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

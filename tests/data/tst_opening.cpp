@@ -98,7 +98,7 @@ void OpeningTest::runStatementRollsBackTheWholeAction()
     const ui::RecordedDialog& box = dialogs.shown()[0];
     QCOMPARE(box.kind, ui::DialogKind::DatabaseError);
     QCOMPARE(box.title, QStringLiteral("saldiro"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.icon, ui::DialogIcon::None);
     QVERIFY(!box.centred);
     QVERIFY2(box.text.startsWith(QStringLiteral("Error number: 275\rCHECK constraint failed")), qPrintable(box.text));
 }

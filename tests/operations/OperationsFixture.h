@@ -66,19 +66,9 @@ public:
         choose("Combo1", prefix);
         click("VC1");
     }
-    // Makes every later insert into `table` fail, as a full disk would.
-    void failInserts(const char* table)
-    {
-        const QByteArray sql = QByteArray("CREATE TRIGGER fail_") + table + " BEFORE INSERT ON " + table
-                               + " BEGIN SELECT RAISE(ABORT, 'disk full'); END";
-        data.exec(sql.constData());
-    }
-    void failUpdates(const char* table)
-    {
-        const QByteArray sql = QByteArray("CREATE TRIGGER failu_") + table + " BEFORE UPDATE ON " + table
-                               + " BEGIN SELECT RAISE(ABORT, 'disk full'); END";
-        data.exec(sql.constData());
-    }
+    // Makes every later insert into or update of `table` fail, as a full disk would.
+    void failInserts(const char* table) { data.refuseChanges(table); }
+    void failUpdates(const char* table) { data.refuseChanges(table); }
     double purseBalance(qint64 code) { return data.scalar("SELECT F1 FROM Purse WHERE F0 = ?", {code}).toDouble(); }
 
     TestData data;

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     auto* combo = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
     combo->setCurrentIndex(0);
     window->findChild<QPushButton*>(QStringLiteral("VC1"))->click();
-    window->accountChooser()->setCurrentIndex(0);
+    window->findChild<QComboBox*>(QStringLiteral("R2"))->setCurrentIndex(0);
     window->findChild<QLineEdit*>(QStringLiteral("R1"))->setText(QStringLiteral("99,99"));
     window->findChild<QLineEdit*>(QStringLiteral("R3"))->setText(QStringLiteral("Хлеб"));
     QTest::qWait(200);

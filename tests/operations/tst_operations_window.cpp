@@ -153,7 +153,16 @@ void OperationsWindowTest::controlsAsTheUserSeesThem()
         QVERIFY2(!f.combo(name)->isEditable(), name);
     QVERIFY(f.find<QRadioButton>("O1")->isChecked());
     QVERIFY(f.find<QRadioButton>("O3")->isChecked());
-    QCOMPARE(window->accountChooser(), f.combo("R2"));
+
+    // The service window's account lists arrive as items: R2 shows them with none chosen,
+    // also when an account was chosen before.
+    f.combo("R2")->addItem(QStringLiteral("9 - Старый"));
+    f.combo("R2")->setCurrentIndex(0);
+    window->setAccountItems({QStringLiteral("1 - Еда"), QStringLiteral("2 - Кино")});
+    QCOMPARE(f.combo("R2")->count(), 2);
+    QCOMPARE(f.combo("R2")->itemText(0), QStringLiteral("1 - Еда"));
+    QCOMPARE(f.combo("R2")->itemText(1), QStringLiteral("2 - Кино"));
+    QCOMPARE(f.combo("R2")->currentIndex(), -1);
 }
 
 void OperationsWindowTest::layoutClipsNothing()

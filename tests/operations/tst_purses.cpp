@@ -305,7 +305,7 @@ void PursesTest::saveAndDeleteRefusals()
     QCOMPARE(f.dialogs.shown()[0].title,
              answer == 0 ? QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!") : QStringLiteral("Ошибка"));
     if (answer == 0)
-        QCOMPARE(f.dialogs.shown()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(f.dialogs.shown()[0].buttons, ui::DialogButton::Yes | ui::DialogButton::No);
     QVERIFY(f.dialogs.unexpected().isEmpty());
     QCOMPARE(f.data.rows("SELECT F0, F1, F3 FROM Purse_Dict"), (QList<QVariantList>{{1, "Наличные", QVariant()}}));
     QCOMPARE(f.purseBalance(1), 300.0);

@@ -7,6 +7,7 @@
 #include "support/WindowDriving.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
+#include "../service/WindowLink.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
@@ -113,7 +114,7 @@ public:
     Driver(const QString& logPath) : log_(logPath)
     {
         operations_ = std::make_unique<operations::OperationsWindow>();
-        service_ = std::make_unique<service::ServiceWindow>(operations_.get());
+        service_ = std::make_unique<service::ServiceWindow>(testing::linkTo(operations_.get()));
         QObject::connect(service_.get(), &service::ServiceWindow::programEndRequested, [this] { ended_ = true; });
         operations_->show();
         service_->show();

@@ -8,10 +8,11 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "books/Clearing.h"
+#include "books/Expenses.h"
 #include "data/Action.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
-#include "data/Values.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
@@ -27,15 +28,10 @@ using saldiro::testing::TestData;
 namespace {
 
 // An expense as the expense entry writes it: the row, the remainder and the purse balance.
-void expenseStatements()
+void expense()
 {
     data::Opening db;
-    db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
-           {QDate(2006, 3, 15), 1, 99.99, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), 1});
-    const double remainder = data::LookupField("Tech", "F2", QStringLiteral("OSTATOK"))->toDouble();
-    db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {data::RoundAmount(remainder - 99.99)});
-    db.run("DELETE FROM Purse WHERE F0 = ?", {1});
-    db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {1, data::RoundAmount(400.0 - 99.99)});
+    books::enterExpense(db, {QDate(2006, 3, 15), 1, 99.99, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), 1});
     db.commit();
 }
 
@@ -57,10 +53,7 @@ void largeAction()
 void clearing()
 {
     data::Opening db;
-    for (const char* table : {"Bank", "Bills", "Bills_Dict", "Purse", "Purse_Dict"})
-        db.run(std::string("DELETE FROM ") + table);
-    db.run("UPDATE Tech SET F2 = 0 WHERE F0 = 'OSTATOK'");
-    db.run("UPDATE Tech SET F3 = NULL WHERE F0 = 'BACKUP'");
+    books::clearBooks(db);
     db.commit();
 }
 
@@ -77,7 +70,7 @@ void reading()
 std::function<void()> actionNamed(const QString& name)
 {
     if (name == u"expense")
-        return expenseStatements;
+        return expense;
     if (name == u"large")
         return largeAction;
     if (name == u"clearing")
@@ -123,10 +116,11 @@ private slots:
 void StorageFaultsTest::aCommitSurvivesAPowerCut()
 {
     TestData data;
+    fillBooks(data);
     ui::ScriptedDialogService dialogs;
     FaultVfs vfs;
     vfs.resetCounts();
-    QVERIFY(data::runAction(expenseStatements));
+    QVERIFY(data::runAction(expense));
     QCOMPARE(vfs.deletes(), 1);
     QCOMPARE(vfs.syncedDeletes(), 1);
     QVERIFY(vfs.count(Fault::Sync) >= 2);  // the journal before the data file is written, then the data file

@@ -8,6 +8,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowDriving.h"
 
 #include <QComboBox>
 #include <QPrintPreviewDialog>
@@ -16,6 +17,7 @@
 
 using namespace saldiro;
 using saldiro::testing::TestData;
+using saldiro::testing::control;
 
 namespace {
 
@@ -68,7 +70,7 @@ void ReportButtonsTest::receiptsOfTheCurrentMonthNewestFirst()
     data.addBank(QDate(2005, 4, 1), 7.0);  // another month
 
     analytics::AnalyticsWindow window;
-    QTest::mouseClick(window.B2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&window, "B2"), Qt::LeftButton);
     QString title;
     const QList<reports::ReportPage> pages = previewPages(&window, QStringLiteral("DataReport1"), &title);
     QCOMPARE(pages.size(), 1);
@@ -90,10 +92,10 @@ void ReportButtonsTest::receiptsOfThePickedPeriod()
         data.addBank(QDate(2006, 11, day), -1.0 * day);
     }
     analytics::AnalyticsWindow window;
-    pick(window.Combo1, QStringLiteral("11 -"));
-    pick(window.Combo2, QStringLiteral("2006"));
+    pick(control<QComboBox>(&window, "Combo1"), QStringLiteral("11 -"));
+    pick(control<QComboBox>(&window, "Combo2"), QStringLiteral("2006"));
     // Pressed without "Пересчитать": the report still shows the new period.
-    QTest::mouseClick(window.B2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&window, "B2"), Qt::LeftButton);
     const QList<reports::ReportPage> pages = previewPages(&window, QStringLiteral("DataReport1"));
     QCOMPARE(pages.size(), 2);
     QCOMPARE(texts(pages[0], QStringLiteral("L6")), QStringList{QStringLiteral("11.2006")});
@@ -114,10 +116,12 @@ void ReportButtonsTest::expensesOfTheChosenAccount()
     data.addExpense(QDate(2005, 3, 7), 13, 30.0, QStringLiteral("Метро"));
 
     analytics::AnalyticsWindow window;
-    QTest::mouseClick(window.O2, Qt::LeftButton, {}, QPoint(8, window.O2->height() / 2));  // on its circle
-    QVERIFY(window.B3->isEnabled());
-    pick(window.R2, QStringLiteral("12 -"));
-    QTest::mouseClick(window.B3, Qt::LeftButton);
+    auto* expenses = control<QRadioButton>(&window, "O2");
+    QTest::mouseClick(expenses, Qt::LeftButton, {}, QPoint(8, expenses->height() / 2));  // on its circle
+    auto* report = control<QPushButton>(&window, "B3");
+    QVERIFY(report->isEnabled());
+    pick(control<QComboBox>(&window, "R2"), QStringLiteral("12 -"));
+    QTest::mouseClick(report, Qt::LeftButton);
     QString title;
     const QList<reports::ReportPage> pages = previewPages(&window, QStringLiteral("DataReport2"), &title);
     QCOMPARE(pages.size(), 1);

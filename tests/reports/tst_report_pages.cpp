@@ -180,16 +180,21 @@ void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("rowsPerPage");
+    QTest::addColumn<int>("paperHeight");
 
     // A4: 16838 twips high, one inch margins, footer 388: details end at 15010.
     // Receipts: page 1 starts the rows at 1440 + 702 + 264, later pages at 1440 + 264; rows of 260.
-    QTest::newRow("receipts, one row") << "DataReport1" << 1 << QList<int>{1};
-    QTest::newRow("receipts, first page full") << "DataReport1" << 48 << QList<int>{48};
-    QTest::newRow("receipts, one row over") << "DataReport1" << 49 << QList<int>{48, 1};
-    QTest::newRow("receipts, three pages") << "DataReport1" << 120 << QList<int>{48, 51, 21};
+    const int a4 = kA4Twips.height();
+    QTest::newRow("receipts, one row") << "DataReport1" << 1 << QList<int>{1} << a4;
+    QTest::newRow("receipts, first page full") << "DataReport1" << 48 << QList<int>{48} << a4;
+    QTest::newRow("receipts, one row over") << "DataReport1" << 49 << QList<int>{48, 1} << a4;
+    QTest::newRow("receipts, three pages") << "DataReport1" << 120 << QList<int>{48, 51, 21} << a4;
+    // Paper on which row 48 ends exactly at the footer (2406 + 48 * 260 + 1440 + 388): it stays.
+    QTest::newRow("receipts, last row exactly fills page 1") << "DataReport1" << 48 << QList<int>{48} << 16714;
+    QTest::newRow("receipts, one row after the exact fill") << "DataReport1" << 49 << QList<int>{48, 1} << 16714;
     // Expenses: rows of 552 under a report header of 930.
-    QTest::newRow("expenses, two pages") << "DataReport2" << 30 << QList<int>{22, 8};
-    QTest::newRow("expenses, three pages") << "DataReport2" << 47 << QList<int>{22, 24, 1};
+    QTest::newRow("expenses, two pages") << "DataReport2" << 30 << QList<int>{22, 8} << a4;
+    QTest::newRow("expenses, three pages") << "DataReport2" << 47 << QList<int>{22, 24, 1} << a4;
 }
 
 void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter()
@@ -197,15 +202,16 @@ void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter()
     QFETCH(QString, report);
     QFETCH(int, rows);
     QFETCH(QList<int>, rowsPerPage);
+    QFETCH(int, paperHeight);
 
     const ReportLayout l = layout(report);
     const bool receipts = report == QLatin1String("DataReport1");
     const ReportData data = details(receipts ? receiptsColumns() : expensesColumns(), rows, report);
-    const QList<ReportPage> pages = paginate(l, data);
+    const QList<ReportPage> pages = paginate(l, data, QSize(kA4Twips.width(), paperHeight));
     QCOMPARE(pages.size(), rowsPerPage.size());
 
     const QString total = QString::number(pages.size());
-    const int footerTop = kA4Twips.height() - 1440 - 388;
+    const int footerTop = paperHeight - 1440 - 388;
     int nextRow = 0;
     for (const ReportPage& page : pages) {
         // The report header on the first page only, above the page header.

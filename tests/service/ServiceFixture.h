@@ -5,6 +5,8 @@
 #include "support/TestData.h"
 #include "support/Typing.h"
 
+#include "WindowLink.h"
+
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
@@ -29,7 +31,7 @@ public:
         service.reset();
         if (!operations)
             operations = std::make_unique<operations::OperationsWindow>();
-        service = std::make_unique<service::ServiceWindow>(operations.get());
+        service = std::make_unique<service::ServiceWindow>(linkTo(operations.get()));
         service->show();
         return service.get();
     }
@@ -72,7 +74,14 @@ public:
             result << list->itemText(i);
         return result;
     }
-    QComboBox* R2() const { return operations->accountChooser(); }
+    // The expense entry's account chooser of the operations window.
+    QComboBox* R2() const
+    {
+        auto* chooser = operations->findChild<QComboBox*>(QStringLiteral("R2"));
+        if (!chooser)
+            qFatal("no control R2 in Form1");
+        return chooser;
+    }
 
     // The last dialog's text, and whether every dialog was expected and answered.
     QString lastText() const { return dialogs.shown().isEmpty() ? QString() : dialogs.shown().back().text; }

@@ -10,6 +10,7 @@
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
+#include "WindowLink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     const int count = args[3].toInt();
     ui::ScriptedDialogService dialogs;
     operations::OperationsWindow operations;
-    service::ServiceWindow window(&operations);
+    service::ServiceWindow window(testing::linkTo(&operations));
     auto* restore = window.findChild<QPushButton*>(QStringLiteral("C2"));
     auto* clear = window.findChild<QPushButton*>(QStringLiteral("C16"));
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);

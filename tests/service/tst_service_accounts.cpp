@@ -121,7 +121,7 @@ void ServiceAccountsTest::windowFitsTheFrameAndClipsNothing()
     // As the main frame places it: a child of its client area at (40, 40).
     QMdiArea area;
     area.resize(1100, 760);
-    auto* window = new service::ServiceWindow(f.operations.get());
+    auto* window = new service::ServiceWindow(testing::linkTo(f.operations.get()));
     QMdiSubWindow* sub = area.addSubWindow(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sub->setFixedSize(sub->sizeHint());
     sub->move(40, 40);

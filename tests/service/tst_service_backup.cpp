@@ -37,6 +37,14 @@ QStringList strayFiles(const ServiceFixture& f)
     return names;
 }
 
+// A journal that holds an undo: its header was written (the engine ignores one that was not).
+bool hotJournal(const QString& path)
+{
+    static const QByteArray kJournalMagic = QByteArray::fromHex("d9d505f920a163d7");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(8) == kJournalMagic;
+}
+
 void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
 {
     QFile file(path);
@@ -203,6 +211,9 @@ void ServiceBackupTest::unsoundBackupIsRefused_data()
     QTest::newRow("first page overwritten") << "header" << "другим паролем или повреждён";
     QTest::newRow("another password") << "password" << "другим паролем или повреждён";
     QTest::newRow("not a database") << "text" << "другим паролем или повреждён";
+    // Files that open with the database password but are not the program's data files.
+    QTest::newRow("another application id") << "application" << "это не файл данных Сальдиро";
+    QTest::newRow("a database without an application id") << "foreign" << "это не файл данных Сальдиро";
     QTest::newRow("journal beside the backup") << "journal" << "журнал";
 }
 
@@ -225,6 +236,15 @@ void ServiceBackupTest::unsoundBackupIsRefused()
         other.setKey(data::databasePasswordSetting());
         other.executeOrThrow("SELECT count(*) FROM sqlite_master");
         other.rekey("another password");
+    } else if (damage == u"application") {
+        data::Connection other(backup);
+        other.setKey(data::databasePasswordSetting());
+        other.executeOrThrow("PRAGMA application_id = 1145258561");
+    } else if (damage == u"foreign") {
+        QVERIFY(QFile::remove(backup));
+        data::Connection other(backup, true);
+        other.setKey(data::databasePasswordSetting());
+        other.executeOrThrow("CREATE TABLE Bank (F0 INTEGER PRIMARY KEY, F1 TEXT, F2 REAL, F3 TEXT)");
     } else if (damage == u"text") {
         QFile file(backup);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -252,6 +272,8 @@ void ServiceBackupTest::unsoundBackupIsRefused()
     QCOMPARE(stray, QStringList());
 }
 
+// The undo journal of an action cut off by a crash lies beside the data file when
+// "Восстановить" is pressed: it belongs to the old file and must never reach the new one.
 void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
 {
     ServiceFixture f;
@@ -260,23 +282,25 @@ void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
     f.data.setRemainder(10);
     f.open();
     QVERIFY(yesAnd(f, "C1"));
-    f.service.reset();
-    // A child killed inside its clearing transaction leaves the undo journal beside the file.
+    // A child killed inside its clearing transaction leaves the undo journal beside the file;
+    // the window stays open and reads nothing meanwhile.
     const QString journal = f.data.dataFile() + QStringLiteral("-journal");
-    for (int attempt = 0; attempt < 30 && !QFile::exists(journal); ++attempt) {
+    for (int attempt = 0; attempt < 60 && !hotJournal(journal); ++attempt) {
+        QFile::remove(journal);
         QProcess child;
         child.start(QStringLiteral(SERVICE_CRASH_CHILD), {QStringLiteral("clear"), f.data.directory(), QStringLiteral("3000")});
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(30000));
-        QTest::qWait(30 + attempt * 17);
+        QTest::qWait(30 + (attempt * 17) % 300);
         child.kill();
         QVERIFY(child.waitForFinished());
     }
-    if (!QFile::exists(journal))
+    if (!hotJournal(journal))
         QSKIP("no kill landed inside a transaction");
-    f.open();
+    f.dialogs.clear();
     QVERIFY(yesAnd(f, "C2"));
-    QVERIFY(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")));
+    QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")),
+             qPrintable(f.lastText()));
     QVERIFY(!QFile::exists(journal));
     QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
     QCOMPARE(f.data.count("Bank"), 10);

@@ -289,8 +289,8 @@ void ServiceDeletionTest::failedClearingChangesNothing()
     f.data.addAccount(1, QStringLiteral("Еда"));
     f.data.addPurse(1, QStringLiteral("Карман"), 100.0);
     addExpense(f, 1, 100.0, 1);
-    // The fourth statement fails inside the engine.
-    f.data.exec("CREATE TRIGGER refuse BEFORE DELETE ON Purse BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // The deletions pass, then the update of the remainder fails inside the engine.
+    f.data.refuseChanges("Tech");
     f.open();
     QTest::mouseClick(f.find<QCheckBox>("Check1"), Qt::LeftButton);
     f.dialogs.answerQuestion(true);

@@ -51,13 +51,6 @@ void ScriptedDialogService::clear()
     unexpected_.clear();
 }
 
-void ScriptedDialogService::record(RecordedDialog dialog)
-{
-    shown_.append(dialog);
-    if (whileShown)
-        whileShown(shown_.back());
-}
-
 std::optional<ScriptedDialogService::Answer> ScriptedDialogService::take(bool question, const QString& title,
                                                                           const QString& text)
 {
@@ -68,37 +61,25 @@ std::optional<ScriptedDialogService::Answer> ScriptedDialogService::take(bool qu
     return answers_.takeFirst();
 }
 
-void ScriptedDialogService::information(QWidget*, const QString& title, const QString& text)
+DialogReply ScriptedDialogService::show(QWidget*, const DialogRequest& request)
 {
-    record({DialogKind::Information, title, text, QMessageBox::Information, QMessageBox::Ok, PromptEcho::Normal, true});
-}
-
-bool ScriptedDialogService::question(QWidget*, const QString& title, const QString& text)
-{
-    record({DialogKind::Question, title, text, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No,
-            PromptEcho::Normal, true});
-    const auto answer = take(true, title, text);
-    return answer && answer->yes;
-}
-
-QString ScriptedDialogService::prompt(QWidget*, const QString& title, const QString& label, PromptEcho echo)
-{
-    record({DialogKind::Prompt, title, label, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel, echo,
-            true});
-    const auto answer = take(false, title, label);
-    return answer && answer->text ? *answer->text : QString();
-}
-
-void ScriptedDialogService::databaseError(int code, const QString& description)
-{
-    record({DialogKind::DatabaseError, kProgramTitle, databaseErrorText(code, description), QMessageBox::NoIcon,
-            QMessageBox::Ok, PromptEcho::Normal, false});
-}
-
-void ScriptedDialogService::fatalError(int code, const QString& description)
-{
-    record({DialogKind::FatalError, kProgramTitle, fatalErrorText(code, description), QMessageBox::Critical,
-            QMessageBox::Ok, PromptEcho::Normal, false});
+    shown_.append(request);
+    if (whileShown)
+        whileShown(shown_.back());
+    switch (request.kind) {
+    case DialogKind::Question: {
+        const auto answer = take(true, request.title, request.text);
+        return {answer && answer->yes ? DialogButton::Yes : DialogButton::No, QString()};
+    }
+    case DialogKind::Prompt: {
+        const auto answer = take(false, request.title, request.text);
+        if (answer && answer->text)
+            return {DialogButton::Ok, *answer->text};
+        return {DialogButton::Cancel, QString()};
+    }
+    default:
+        return {DialogButton::Ok, QString()};
+    }
 }
 
 }  // namespace saldiro::ui

@@ -1,7 +1,7 @@
 #pragma once
-// A dialog service for tests and benchmarks: records every dialog that would have been shown
-// and answers questions and prompts from a queue. A question or prompt without a queued
-// answer is recorded as unexpected (and answered No / cancelled).
+// A dialog service for tests and benchmarks: records exactly the request of every dialog that
+// would have been shown and answers questions and prompts from a queue. A question or prompt
+// without a queued answer is recorded as unexpected (and answered No / cancelled).
 
 #include "ui/DialogService.h"
 
@@ -13,15 +13,8 @@
 
 namespace saldiro::ui {
 
-struct RecordedDialog {
-    DialogKind kind;
-    QString title;
-    QString text;  // the prompt's label for prompts
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    PromptEcho echo = PromptEcho::Normal;
-    bool centred = false;  // whether the real service would centre it over the main frame
-};
+// What a caller asked to be shown, as it asked.
+using RecordedDialog = DialogRequest;
 
 class ScriptedDialogService final : public DialogService {
 public:
@@ -43,11 +36,7 @@ public:
     bool fatalErrorShown() const;
     void clear();
 
-    void information(QWidget* caller, const QString& title, const QString& text) override;
-    bool question(QWidget* caller, const QString& title, const QString& text) override;
-    QString prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo) override;
-    void databaseError(int code, const QString& description) override;
-    void fatalError(int code, const QString& description) override;
+    DialogReply show(QWidget* caller, const DialogRequest& request) override;
 
 private:
     struct Answer {
@@ -55,7 +44,6 @@ private:
         bool yes = false;
         std::optional<QString> text;
     };
-    void record(RecordedDialog dialog);
     std::optional<Answer> take(bool question, const QString& title, const QString& text);
 
     QList<RecordedDialog> shown_;

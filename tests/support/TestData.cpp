@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/DataFile.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 
 #include <QFile>
 #include <QTest>
@@ -59,6 +60,36 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     const data::EngineError e = st.execute();
     if (e.code != 0)
         qFatal("fixture statement failed: %s: %s", sql, qPrintable(e.description));
+    db.commit();
+}
+
+void TestData::refuseChanges(const char* table)
+{
+    const QString create = scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?",
+                                  {QString::fromLatin1(table)})
+                               .toString();
+    const int close = static_cast<int>(create.lastIndexOf(u')'));
+    if (close < 0)
+        qFatal("no table %s", table);
+    // The engine checks a constraint on an update only when it names a changed column.
+    const data::SchemaTable* shape = data::schemaTable(table);
+    if (!shape)
+        qFatal("no table %s in the schema", table);
+    QStringList columns;
+    for (int i = 0; i < shape->columns; ++i)
+        columns << QStringLiteral("F%1").arg(i);
+    const QByteArray refusing =
+        (create.left(close) + QStringLiteral(", CHECK (coalesce(%1, 1) IS NULL))").arg(columns.join(u','))).toUtf8();
+    const QByteArray name(table);
+    data::Opening db;
+    for (const QByteArray& sql :
+         {QByteArray("PRAGMA ignore_check_constraints = ON"), "ALTER TABLE " + name + " RENAME TO Refused_" + name,
+          refusing, "INSERT INTO " + name + " SELECT * FROM Refused_" + name, "DROP TABLE Refused_" + name,
+          QByteArray("PRAGMA ignore_check_constraints = OFF")}) {
+        const data::EngineError e = db.connection().execute(sql.toStdString());
+        if (e.code != 0)
+            qFatal("fixture statement failed: %s: %s", sql.constData(), qPrintable(e.description));
+    }
     db.commit();
 }
 

@@ -28,6 +28,9 @@ public:
 
     // One committed action each.
     void exec(const char* sql, std::initializer_list<QVariant> params = {});
+    // Makes every later insert into `table` and update of it fail in the engine (a CHECK
+    // constraint that no row passes), as a full disk would; the rows stay as they are.
+    void refuseChanges(const char* table);
     QVariant scalar(const char* sql, std::initializer_list<QVariant> params = {});
     QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> params = {});
     qint64 count(const char* table);

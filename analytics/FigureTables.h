@@ -1,0 +1,19 @@
+#pragma once
+// The analytics window's tables, made from the figures of the books: their columns (names,
+// kinds, widths) and one row per figure row.
+
+#include "MemoryTable.h"
+
+#include "books/Details.h"
+#include "books/YearlyTable.h"
+
+#include <memory>
+
+namespace saldiro::analytics {
+
+// One row per account, then the totals row " -- ИТОГО -- ".
+std::unique_ptr<MemoryTable> makeYearlyTable(const books::YearlyTable& figures);
+std::unique_ptr<MemoryTable> makeReceiptsTable(const QList<books::ReceiptRow>& rows);
+std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& rows);
+
+}  // namespace saldiro::analytics

@@ -1,0 +1,28 @@
+#pragma once
+// The register of expense accounts (Bills_Dict).
+
+#include <QString>
+
+namespace saldiro::data {
+class Opening;
+}
+
+namespace saldiro::books {
+
+// What a change of an account did: an account that is no longer in the register (a list
+// older than the file) is never recreated by a rename nor given expenses.
+enum class AccountChange { Done, Gone };
+
+bool accountExists(const data::Opening& db, qint64 account);
+// Its name; empty when it has none or is not there.
+QString accountName(const data::Opening& db, qint64 account);
+// Replaces the register row with the new name.
+AccountChange renameAccount(const data::Opening& db, qint64 account, const QString& name);
+// Removes the register row; expenses charged to the account keep its code.
+AccountChange deleteAccount(const data::Opening& db, qint64 account);
+// A new account under a code no row uses (nextAccountCode). Returns the code.
+qint64 addAccount(const data::Opening& db, const QString& name);
+// Charges every expense of `from` to `to`.
+AccountChange moveExpenses(const data::Opening& db, qint64 from, qint64 to);
+
+}  // namespace saldiro::books

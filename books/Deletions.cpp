@@ -1,0 +1,77 @@
+#include "Deletions.h"
+
+#include "Purses.h"
+#include "Remainder.h"
+#include "Rows.h"
+
+namespace saldiro::books {
+namespace {
+
+QList<qint64> numbers(data::Statement&& rows)
+{
+    QList<qint64> result;
+    while (rows.next())
+        result << rows.value(0).toLongLong();
+    return result;
+}
+
+bool exists(const data::Opening& db, std::string_view sql, qint64 number)
+{
+    return lastValue(db, sql, {number}).has_value();
+}
+
+}  // namespace
+
+QList<qint64> bankNumbersOn(const data::Opening& db, const QDate& date)
+{
+    return numbers(db.select("SELECT F0 FROM Bank WHERE F1 = ? ORDER BY F0 DESC", {date}));
+}
+
+QList<qint64> expenseNumbersOn(const data::Opening& db, const QDate& date)
+{
+    return numbers(db.select("SELECT F0 FROM Bills WHERE F1 = ? ORDER BY F0 DESC", {date}));
+}
+
+std::optional<BankRow> bankRow(const data::Opening& db, qint64 number)
+{
+    if (!exists(db, "SELECT F0 FROM Bank WHERE F0 = ?", number))
+        return std::nullopt;
+    return BankRow{amountOrZero(lastValue(db, "SELECT F2 FROM Bank WHERE F0 = ?", {number})),
+                   textOrEmpty(lastValue(db, "SELECT F3 FROM Bank WHERE F0 = ?", {number}))};
+}
+
+std::optional<ExpenseRow> expenseRow(const data::Opening& db, qint64 number)
+{
+    if (!exists(db, "SELECT F0 FROM Bills WHERE F0 = ?", number))
+        return std::nullopt;
+    ExpenseRow row{amountOrZero(lastValue(db, "SELECT F3 FROM Bills WHERE F0 = ?", {number})),
+                   textOrEmpty(lastValue(db, "SELECT F4 FROM Bills WHERE F0 = ?", {number})), std::nullopt};
+    const std::optional<QVariant> purse = lastValue(db, "SELECT F6 FROM Bills WHERE F0 = ?", {number});
+    if (purse && !purse->isNull())
+        row.purse = purse->toLongLong();
+    return row;
+}
+
+Deletion deleteBankOperation(const data::Opening& db, qint64 number)
+{
+    const std::optional<BankRow> row = bankRow(db, number);
+    if (!row)
+        return Deletion::Gone;
+    moveRemainder(db, -row->amount);
+    db.run("DELETE FROM Bank WHERE F0 = ?", {number});
+    return Deletion::Deleted;
+}
+
+Deletion deleteExpense(const data::Opening& db, qint64 number)
+{
+    const std::optional<ExpenseRow> row = expenseRow(db, number);
+    if (!row)
+        return Deletion::Gone;
+    moveRemainder(db, row->amount);
+    db.run("DELETE FROM Bills WHERE F0 = ?", {number});
+    if (row->purse)
+        movePurseBalance(db, *row->purse, row->amount, MissingBalance::LeaveAlone);
+    return Deletion::Deleted;
+}
+
+}  // namespace saldiro::books

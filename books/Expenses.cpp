@@ -1,0 +1,23 @@
+#include "Expenses.h"
+
+#include "Purses.h"
+#include "Remainder.h"
+
+#include "data/Opening.h"
+#include "data/Values.h"
+
+namespace saldiro::books {
+
+std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense)
+{
+    if (!purseBalance(db, expense.purse))
+        return ExpenseRefusal::NoPurseBalance;
+    const double amount = data::RoundAmount(expense.amount);
+    db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
+           {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
+    moveRemainder(db, -amount);
+    const double balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
+    return ExpenseEntered{amount, balance, purseTotal(db)};
+}
+
+}  // namespace saldiro::books

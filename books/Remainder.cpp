@@ -1,0 +1,37 @@
+#include "Remainder.h"
+
+#include "Rows.h"
+
+#include "data/Values.h"
+
+namespace saldiro::books {
+namespace {
+
+// The key is bound like every other value.
+const QString kRemainderKey = QStringLiteral("OSTATOK");
+
+void storeRemainder(const data::Opening& db, double value)
+{
+    db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {value, kRemainderKey});
+}
+
+}  // namespace
+
+double remainder(const data::Opening& db)
+{
+    return amountOrZero(lastValue(db, "SELECT F2 FROM Tech WHERE F0 = ?", {kRemainderKey}));
+}
+
+double moveRemainder(const data::Opening& db, double storedAmount)
+{
+    const double moved = data::RoundAmount(remainder(db) + storedAmount);
+    storeRemainder(db, moved);
+    return moved;
+}
+
+void resetRemainder(const data::Opening& db)
+{
+    storeRemainder(db, 0.0);
+}
+
+}  // namespace saldiro::books

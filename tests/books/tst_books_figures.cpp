@@ -1,0 +1,292 @@
+// The figures the analytics and charts windows show, read from the books inside one opening:
+// the month and year totals and their date ranges, the yearly table, the details of a month,
+// the expenses by account and the month's item.
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "books/ChartFigures.h"
+#include "books/Details.h"
+#include "books/Period.h"
+#include "books/Totals.h"
+#include "books/YearlyTable.h"
+#include "data/Opening.h"
+#include "support/ScriptedDialogService.h"
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+
+namespace {
+
+data::Currency money(double value)
+{
+    return data::Currency::fromDouble(value);
+}
+
+// The amounts of a year as the table holds them: -1 for a month without a value.
+QList<double> amountsOf(const books::MonthAmounts& months)
+{
+    QList<double> amounts;
+    for (const auto& month : months)
+        amounts << (month ? month->toDouble() : -1.0);
+    return amounts;
+}
+
+// Bank operations and expenses on the first and last day of March and December 2006, and on
+// the first day of the month after each.
+void fillMonthEdges(TestData& data)
+{
+    data.addAccount(1, QStringLiteral("Еда"));
+    data.addPurse(1, QStringLiteral("Наличные"));
+    const QList<std::pair<QDate, double>> days{
+        {QDate(2006, 3, 1), 1},        {QDate(2006, 3, 31), 10},      {QDate(2006, 4, 1), 100},
+        {QDate(2006, 12, 1), 1000},    {QDate(2006, 12, 31), 10000},  {QDate(2007, 1, 1), 100000},
+        {QDate(2006, 2, 28), 1000000},
+    };
+    for (const auto& [day, amount] : days) {
+        data.addBank(day, amount);
+        data.addExpense(day, 1, amount / 2);
+    }
+}
+
+}  // namespace
+
+class BooksFiguresTest : public QObject {
+    Q_OBJECT
+private slots:
+    void analysisPeriodFromTheListTexts_data();
+    void analysisPeriodFromTheListTexts();
+    void rangesRunFromTheFirstDayToTheFirstDayAfter_data();
+    void rangesRunFromTheFirstDayToTheFirstDayAfter();
+    void totalsAndDetailsCountOnlyTheMonthsOwnDays_data();
+    void totalsAndDetailsCountOnlyTheMonthsOwnDays();
+    void yearlyTableSumsEveryAccountIntoTheMonthTotals();
+    void receiptsDetailsAreByDateNewestFirst();
+    void expenseDetailsOfOneAccountWithAnExistingPurse();
+    void expensesByAccountInTextOrder();
+    void monthItemOfTheMonthList();
+};
+
+void BooksFiguresTest::analysisPeriodFromTheListTexts_data()
+{
+    QTest::addColumn<QString>("monthText");
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    // Today is 15.03.2006.
+    QTest::newRow("nothing chosen: today") << "" << "" << 3 << 2006;
+    QTest::newRow("both chosen") << "12 - Декабрь" << "2005" << 12 << 2005;
+    QTest::newRow("only the year") << "" << "2004" << 3 << 2004;
+    QTest::newRow("a month item without a number") << "Декабрь" << "2005" << 3 << 2005;
+    QTest::newRow("a year that is no number") << "11 - Ноябрь" << "2005 г." << 11 << 2006;
+    QTest::newRow("a code no int holds is no month") << "4294967299 - x" << "2005" << 3 << 2005;
+}
+
+void BooksFiguresTest::analysisPeriodFromTheListTexts()
+{
+    QFETCH(QString, monthText);
+    QFETCH(QString, yearText);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    TestData data;
+    const books::Period period = books::analysisPeriod(monthText, yearText);
+    QCOMPARE(period.month, month);
+    QCOMPARE(period.year, year);
+}
+
+void BooksFiguresTest::rangesRunFromTheFirstDayToTheFirstDayAfter_data()
+{
+    QTest::addColumn<int>("month");  // 0: the year's range
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("January") << 1 << 2006 << "2006-01-01" << "2006-02-01";
+    QTest::newRow("March") << 3 << 2006 << "2006-03-01" << "2006-04-01";
+    QTest::newRow("December ends in the next year") << 12 << 2006 << "2006-12-01" << "2007-01-01";
+    QTest::newRow("the year") << 0 << 2006 << "2006-01-01" << "2007-01-01";
+}
+
+void BooksFiguresTest::rangesRunFromTheFirstDayToTheFirstDayAfter()
+{
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const books::DateRange range = month ? books::monthRange({month, year}) : books::yearRange(year);
+    QCOMPARE(range.from, from);
+    QCOMPARE(range.to, to);
+}
+
+void BooksFiguresTest::totalsAndDetailsCountOnlyTheMonthsOwnDays_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<double>("monthTotal");  // of the bank; the expenses are half of it
+    QTest::addColumn<QStringList>("days");   // of the details, newest first
+    QTest::newRow("March") << 3 << 11.0 << QStringList{"2006-03-31", "2006-03-01"};
+    QTest::newRow("December") << 12 << 11000.0 << QStringList{"2006-12-31", "2006-12-01"};
+}
+
+void BooksFiguresTest::totalsAndDetailsCountOnlyTheMonthsOwnDays()
+{
+    QFETCH(int, month);
+    QFETCH(double, monthTotal);
+    QFETCH(QStringList, days);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    fillMonthEdges(data);
+
+    data::Opening db;
+    const books::Period period{month, 2006};
+    const books::Totals totals = books::monthAndYearTotals(db, period);
+    QCOMPARE(totals.receiptsMonth, monthTotal);
+    QCOMPARE(totals.expensesMonth, monthTotal / 2);
+    // The year: both months, April's first day and February, not 1 January 2007.
+    QCOMPARE(totals.receiptsYear, 1011111.0);
+    QCOMPARE(totals.expensesYear, 1011111.0 / 2);
+
+    QStringList receiptDays;
+    for (const books::ReceiptRow& row : books::receiptsDetails(db, period))
+        receiptDays << row.date.toString(Qt::ISODate);
+    QCOMPARE(receiptDays, days);
+    QStringList expenseDays;
+    for (const books::ExpenseRow& row : books::expenseDetails(db, period, 1))
+        expenseDays << row.date.toString(Qt::ISODate);
+    QCOMPARE(expenseDays, days);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::yearlyTableSumsEveryAccountIntoTheMonthTotals()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addAccount(10, QStringLiteral("Транспорт"));
+    data.addAccount(2, QStringLiteral("Еда"));
+    data.addAccount(1500, QStringLiteral("Дача"));
+    data.addAccount(3, QStringLiteral("Пусто"));  // no expenses: no row
+    data.exec("INSERT INTO Bills_Dict (F0, F1) VALUES (7, NULL)");
+    data.addExpense(QDate(2006, 3, 7), 10, 30);
+    data.addExpense(QDate(2006, 3, 31), 10, 20);
+    data.addExpense(QDate(2006, 3, 2), 2, 5.25);    // the same month on a second account
+    data.addExpense(QDate(2006, 1, 5), 10, 100);
+    data.addExpense(QDate(2006, 12, 1), 1500, 1);
+    data.addExpense(QDate(2006, 3, 6), 9, 1000);    // an account no longer registered
+    data.addExpense(QDate(2007, 3, 7), 10, 10000);  // another year
+    data.exec("INSERT INTO Bills (F1, F2, F3) VALUES ('2006-05-05', 7, NULL)");  // no amount
+
+    data::Opening db;
+    const books::YearlyTable table = books::yearlyTable(db, 2006);
+    QStringList accounts;
+    for (const books::AccountYear& account : table.accounts)
+        accounts << QStringLiteral("%1 %2").arg(account.code).arg(account.name);
+    QCOMPARE(accounts, (QStringList{"2 Еда", "7 ", "10 Транспорт", "1500 Дача"}));
+
+    const QList<double> none(12, -1.0);
+    QList<double> food = none;
+    food[2] = 5.25;
+    QCOMPARE(amountsOf(table.accounts[0].months), food);
+    QCOMPARE(amountsOf(table.accounts[1].months), none);  // only an expense without amount
+    QList<double> transport = none;
+    transport[0] = 100;
+    transport[2] = 50;
+    QCOMPARE(amountsOf(table.accounts[2].months), transport);
+    QCOMPARE(books::yearTotal(table.accounts[2].months), money(150));
+
+    QList<double> totals = none;
+    totals[0] = 100;
+    totals[2] = 55.25;
+    totals[11] = 1;
+    QCOMPARE(amountsOf(table.monthTotals), totals);
+    QCOMPARE(books::yearTotal(table.monthTotals), money(156.25));
+    QCOMPARE(books::yearTotal(table.accounts[1].months), money(0));
+    QVERIFY(books::yearlyTable(db, 2005).accounts.isEmpty());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::receiptsDetailsAreByDateNewestFirst()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addBank(QDate(2006, 3, 20), 2000, QStringLiteral("зарплата"));
+    data.addBank(QDate(2006, 3, 5), -500);                            // entered later, back-dated
+    data.addBank(QDate(2006, 3, 10), 12.34567, QStringLiteral("проценты"));
+    data.exec("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-15', NULL, NULL)");
+    data.addBank(QDate(2006, 4, 1), 99);
+
+    data::Opening db;
+    const QList<books::ReceiptRow> rows = books::receiptsDetails(db, {3, 2006});
+    QStringList shown;
+    for (const books::ReceiptRow& row : rows)
+        shown << QStringLiteral("%1 #%2 %3 %4")
+                     .arg(row.date.toString(Qt::ISODate))
+                     .arg(row.number)
+                     .arg(row.amount ? QString::number(row.amount->tenThousandths()) : QStringLiteral("-"), row.comment);
+    QCOMPARE(shown, (QStringList{"2006-03-20 #1 20000000 зарплата", "2006-03-15 #4 - ",
+                                 "2006-03-10 #3 123457 проценты", "2006-03-05 #2 -5000000 "}));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::expenseDetailsOfOneAccountWithAnExistingPurse()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addAccount(4, QStringLiteral("Дом"));
+    data.addAccount(5, QStringLiteral("Еда"));
+    data.addPurse(1, QStringLiteral("Наличные"));
+    data.addPurse(3, QStringLiteral("Карта"));
+    data.addExpense(QDate(2006, 3, 14), 4, 3, {}, {}, 3);
+    data.addExpense(QDate(2006, 3, 10), 4, 15, QStringLiteral("Лампа"), QStringLiteral("в коридор"), 1);
+    data.addExpense(QDate(2006, 3, 12), 4, 25, QStringLiteral("Стол"), {}, 2);  // purse 2 is gone
+    data.addExpense(QDate(2006, 3, 11), 5, 7, QStringLiteral("Хлеб"), {}, 1);  // another account
+    data.addExpense(QDate(2006, 3, 13), 4, 1, QStringLiteral("Гвозди"), {}, 1);  // entered later
+
+    data::Opening db;
+    QStringList shown;
+    for (const books::ExpenseRow& row : books::expenseDetails(db, {3, 2006}, 4))
+        shown << QStringLiteral("%1 #%2 %3|%4|%5|%6")
+                     .arg(row.date.toString(Qt::ISODate))
+                     .arg(row.number)
+                     .arg(row.amount->toDouble())
+                     .arg(row.comment, row.purse, row.note);
+    QCOMPARE(shown, (QStringList{"2006-03-14 #1 3||Карта|", "2006-03-13 #5 1|Гвозди|Наличные|",
+                                 "2006-03-10 #2 15|Лампа|Наличные|в коридор"}));
+    QVERIFY(books::expenseDetails(db, {4, 2006}, 4).isEmpty());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::expensesByAccountInTextOrder()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addAccount(2, QStringLiteral("Транспорт"));
+    data.addAccount(10, QStringLiteral("Связь"));
+    data.exec("INSERT INTO Bills_Dict (F0, F1) VALUES (5, NULL)");
+    data.addExpense(QDate(2006, 3, 1), 2, 20.0);
+    data.addExpense(QDate(2006, 3, 2), 10, 100.0);
+    data.addExpense(QDate(2006, 3, 3), 10, 5.5);
+    data.addExpense(QDate(2006, 3, 6), 7, 7.0);  // never registered
+    data.addExpense(QDate(2006, 4, 1), 2, 1.0);  // the next month
+    data.exec("INSERT INTO Bills (F1, F2, F3) VALUES ('2006-03-09', 5, NULL)");
+
+    data::Opening db;
+    QStringList shown;
+    for (const books::AccountExpense& expense : books::expensesByAccount(db, books::monthRange({3, 2006})))
+        shown << QStringLiteral("%1=%2").arg(expense.label).arg(expense.sum);
+    QCOMPARE(shown, (QStringList{"10 - Связь=105.5", "2 - Транспорт=20", "5 - =0"}));
+    QCOMPARE(books::expensesByAccount(db, books::yearRange(2006)).at(1).sum, 21.0);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::monthItemOfTheMonthList()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.exec("DELETE FROM Mon WHERE F0 = 11");
+    data::Opening db;
+    QCOMPARE(books::monthItem(db, 3), QStringLiteral("3 - Март"));
+    QCOMPARE(books::monthItem(db, 12), QStringLiteral("12 - Декабрь"));
+    QCOMPARE(books::monthItem(db, 11), QString());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+SALDIRO_TEST_MAIN(BooksFiguresTest)
+#include "tst_books_figures.moc"

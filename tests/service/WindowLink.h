@@ -1,0 +1,28 @@
+#pragma once
+// The service window linked to an operations window as the main frame links them.
+
+#include "operations/OperationsWindow.h"
+#include "service/ServiceWindow.h"
+
+#include <QPointer>
+
+namespace saldiro::testing {
+
+inline service::OperationsLink linkTo(operations::OperationsWindow* operations)
+{
+    const QPointer<operations::OperationsWindow> window(operations);
+    service::OperationsLink link;
+    link.showAccountItems = [window](const QStringList& items) {
+        if (window)
+            window->setAccountItems(items);
+    };
+    link.refresh = [window] {
+        if (!window)
+            return;
+        window->RefreshMonthStats();
+        window->RefreshRegisters();
+    };
+    return link;
+}
+
+}  // namespace saldiro::testing
