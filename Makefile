@@ -3,7 +3,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench fuzz screenshots clean
+PACKAGE_DIR ?= build-package
+
+.PHONY: deps configure build run test bench fuzz screenshots package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,5 +31,16 @@ fuzz:
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD_DIR)
 
+# A Debian package in this folder (saldiro_<version>_<arch>.deb): its own build, no tests or
+# benchmarks, Debian's hardening flags.
+package:
+	@bash scripts/install-deps.sh --package
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSALDIRO_BENCH=OFF \
+	  -DSALDIRO_HARDEN=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
+	@cp $(PACKAGE_DIR)/saldiro_*.deb .
+	@ls saldiro_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-fuzz $(PACKAGE_DIR)

@@ -1,9 +1,19 @@
 #include "DataFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace saldiro::data {
 namespace {
+
+// SALDIRO_SHARED_FROM_BINDIR (from the build): the way from the installed executable's folder
+// to the shared folder, ../share/saldiro with GNUInstallDirs' defaults.
+
+QString installedSharedDirectoryOf(const QString& executableDirectory)
+{
+    return QDir::cleanPath(QDir(executableDirectory).filePath(QStringLiteral(SALDIRO_SHARED_FROM_BINDIR)));
+}
 
 QString& directoryStore()
 {
@@ -39,6 +49,31 @@ QString dataFilePath()
 QString backupFilePath()
 {
     return QDir(programDirectory()).filePath(QStringLiteral("sr_backup.mdb"));
+}
+
+bool runsInstalled(const QString& executableDirectory)
+{
+    const QString dataFileName = QStringLiteral("sr.mdb");
+    return !QFileInfo::exists(QDir(executableDirectory).filePath(dataFileName))
+        && QFileInfo::exists(QDir(installedSharedDirectoryOf(executableDirectory)).filePath(dataFileName));
+}
+
+QString sharedDirectoryOf(const QString& executableDirectory)
+{
+    const QString installed = installedSharedDirectoryOf(executableDirectory);
+    if (runsInstalled(executableDirectory))
+        return installed;
+    // An sr.mdb put beside an installed executable: its help still lies under the prefix.
+    const QString helpFileName = QStringLiteral("saldiro.hlp");
+    if (!QFileInfo::exists(QDir(executableDirectory).filePath(helpFileName))
+        && QFileInfo::exists(QDir(installed).filePath(helpFileName)))
+        return installed;
+    return QDir(executableDirectory).absolutePath();
+}
+
+QString helpFilePath()
+{
+    return QDir(sharedDirectoryOf(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("saldiro.hlp"));
 }
 
 }  // namespace saldiro::data

@@ -10,13 +10,20 @@ namespace saldiro::data {
 // otherwise the program's default. Never logged or shown.
 QByteArray databasePasswordSetting();
 
-// The program's directory: where sr.mdb, sr_backup.mdb and the help file lie.
-// Set once at start (from --data-dir, SALDIRO_DATA_DIR or the executable's folder).
+// The program's directory, its data folder: where sr.mdb and sr_backup.mdb lie. Set once at
+// start (see shell/Startup.h).
 void setProgramDirectory(const QString& directory);
 QString programDirectory();
 
 QString dataFilePath();    // <program directory>/sr.mdb
 QString backupFilePath();  // <program directory>/sr_backup.mdb
+
+// The program's own shared folder, where the help file and the shipped empty data file lie:
+// <prefix>/share/saldiro when the executable runs installed (no sr.mdb beside it, the shipped
+// one under its prefix) or has no help file beside it, otherwise the executable's folder.
+bool runsInstalled(const QString& executableDirectory);
+QString sharedDirectoryOf(const QString& executableDirectory);
+QString helpFilePath();  // <shared folder of the running executable>/saldiro.hlp
 
 // The marker that the schema writes into PRAGMA application_id.
 inline constexpr int kApplicationId = 1396788292;

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,24 +148,70 @@ QString NumberText(const QVariant& value)
     return NumberText(value.toDouble());
 }
 
-std::optional<QDate> DateOf(const QString& text)
+namespace {
+
+// How dates are written and read under the current locale: the locale's short format when it
+// is numeric (day, month and year in digits, one separator among ".", "/" and "-"), with the
+// year widened to four digits so that every written date reads back; dd.MM.yyyy otherwise (the
+// C locale and others write the month as a word) and where a dotted format is not
+// day.month.year, since a dotted date is day.month.year in every locale.
+struct DateLayout {
+    QString format;                  // for writing
+    std::array<char, 3> order{};     // 'd', 'M' and 'y' in the order of the fields
+    QChar separator;
+};
+
+DateLayout dottedLayout()
 {
-    const QLocale locale;
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    // The order of day, month and year in the locale's short format.
-    const qsizetype dayAt = format.indexOf(u'd');
-    const qsizetype monthAt = format.indexOf(u'M');
-    const qsizetype yearAt = format.indexOf(u'y');
-    if (dayAt < 0 || monthAt < 0 || yearAt < 0)
-        return std::nullopt;
-    QChar separator = u'.';
-    for (QChar c : format) {
-        if (!c.isLetter()) {
-            separator = c;
-            break;
+    return {QStringLiteral("dd.MM.yyyy"), {'d', 'M', 'y'}, u'.'};
+}
+
+bool isDateSeparator(QChar c)
+{
+    return c == u'.' || c == u'/' || c == u'-';
+}
+
+DateLayout dateLayout()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    DateLayout layout;
+    int fields = 0;
+    bool separatorLast = true;  // a field must open the format and follow every separator
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'd' || c == u'M' || c == u'y') {
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            const bool numeric = c == u'y' ? (run == 2 || run == 4) : run <= 2;
+            const char kind = char(c.unicode());
+            if (!numeric || !separatorLast || fields == 3
+                || std::find(layout.order.begin(), layout.order.begin() + fields, kind) != layout.order.begin() + fields)
+                return dottedLayout();
+            layout.order[fields++] = kind;
+            layout.format += c == u'y' ? QStringLiteral("yyyy") : QString(run, c);
+            separatorLast = false;
+            i += run;
+        } else if (isDateSeparator(c) && !separatorLast && (layout.separator.isNull() || c == layout.separator)) {
+            layout.separator = c;
+            layout.format += c;
+            separatorLast = true;
+            ++i;
+        } else {
+            return dottedLayout();
         }
     }
+    const bool dayMonthYear = layout.order == std::array<char, 3>{'d', 'M', 'y'};
+    if (fields != 3 || separatorLast || (layout.separator == u'.' && !dayMonthYear))
+        return dottedLayout();
+    return layout;
+}
 
+}  // namespace
+
+std::optional<QDate> DateOf(const QString& text)
+{
+    const DateLayout layout = dateLayout();
     const QString trimmed = text.trimmed();
     QStringList parts;
     QString current;
@@ -172,7 +219,7 @@ std::optional<QDate> DateOf(const QString& text)
     for (QChar c : trimmed) {
         if (isAsciiDigit(c)) {
             current += c;
-        } else if (c == separator || c == u'.' || c == u'/' || c == u'-') {
+        } else if (isDateSeparator(c)) {
             if (!usedSeparator.isNull() && c != usedSeparator)
                 return std::nullopt;
             usedSeparator = c;
@@ -186,19 +233,14 @@ std::optional<QDate> DateOf(const QString& text)
     if (parts.size() != 3)
         return std::nullopt;
 
-    struct Field {
-        qsizetype at;
-        char kind;
-    };
-    Field order[3] = {{dayAt, 'd'}, {monthAt, 'M'}, {yearAt, 'y'}};
-    std::sort(std::begin(order), std::end(order), [](const Field& a, const Field& b) { return a.at < b.at; });
+    const std::array<char, 3> order = usedSeparator == u'.' ? dottedLayout().order : layout.order;
     int day = 0, month = 0, year = 0;
     for (int k = 0; k < 3; ++k) {
         const QString& part = parts[k];
         if (part.isEmpty())
             return std::nullopt;
         const int number = part.toInt();
-        switch (order[k].kind) {
+        switch (order[k]) {
         case 'd':
             if (part.size() > 2)
                 return std::nullopt;
@@ -233,7 +275,8 @@ bool IsDate(const QString& text)
 
 QString DateText(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    // Digits as typed (0-9), whatever digits the locale writes.
+    return QLocale::c().toString(date, dateLayout().format);
 }
 
 QDate StoredDate(const QVariant& stored)

@@ -27,11 +27,14 @@ double RoundAmount(const QVariant& value);  // null counts as 0
 QString NumberText(double value);
 QString NumberText(const QVariant& value);
 
-// Operation dates: day, month and year in the locale's short date order, separated by the
-// locale's date separator (also "/" or "-"); a two-digit year means 1930-2029.
+// Operation dates: day, month and year separated by ".", "/" or "-"; a two-digit year means
+// 1930-2029. A dotted date is day.month.year in every locale; the others follow the order of
+// the locale's short date format when that is numeric, else day, month, year.
 bool IsDate(const QString& text);
 std::optional<QDate> DateOf(const QString& text);
-QString DateText(const QDate& date);  // the locale's short date format: 15.03.2006
+// The locale's numeric short format with a four-digit year (15.03.2006, 3/15/2006), or
+// dd.MM.yyyy where that format writes names; DateOf always reads it back as the same day.
+QString DateText(const QDate& date);
 // A date as stored in the data file (ISO text); invalid when it is none.
 QDate StoredDate(const QVariant& stored);
 

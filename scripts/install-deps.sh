@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need; with --fuzz, also
-# the compiler of the fuzzers (only `make fuzz` needs it). --list prints the list and installs
+# the compiler of the fuzzers (only `make fuzz` needs it); with --package, also what CPack's
+# Debian generator runs (only `make package` needs it). --list prints the list and installs
 # nothing (scripts/check-deps.sh reads it).
 # Idempotent: packages already present are not touched, and the package lists are refreshed at
 # most once.
@@ -10,15 +11,18 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libsqlcipher-dev libssl-dev libsodium-dev
-  fonts-dejavu-core xvfb xauth poppler-utils
+  fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
 )
 fuzz_packages=(clang libclang-rt-14-dev)
+# dpkg-shlibdeps (the package's library dependencies) and file (which files are programs).
+package_packages=(dpkg-dev file)
 
 case "${1:-}" in
   --list) printf '%s\n' "${packages[@]}"; exit 0 ;;
   --fuzz) packages+=("${fuzz_packages[@]}") ;;
+  --package) packages+=("${package_packages[@]}") ;;
   "") ;;
-  *) echo "usage: install-deps.sh [--fuzz|--list]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [--fuzz|--package|--list]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -10,7 +10,13 @@
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,7 +42,9 @@ MainFrame::MainFrame()
     area_->setObjectName(QStringLiteral("ClientArea"));
     area_->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(area_);
-    resize(initialClientSize());
+    buildMenu();
+    // The client area keeps its size under the menu bar.
+    resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
     splashPicture_ = loadSplashPicture(initialClientSize());
 }
 
@@ -45,6 +53,37 @@ MainFrame::~MainFrame()
     // The children die after this part of the frame; their signals must not reach it.
     if (operations_)
         disconnect(operations_, nullptr, this, nullptr);
+}
+
+void MainFrame::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    fileMenu_ = ui::named(bar->addMenu(QStringLiteral("Файл")), "FileMenu");
+    editMenu_ = ui::named(bar->addMenu(QStringLiteral("Правка")), "EditMenu");
+    QMenu* help = ui::named(bar->addMenu(QStringLiteral("Справка")), "HelpMenu");
+
+    // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
+    QAction* quit = ui::named(fileMenu_->addAction(QStringLiteral("Выход")), "QuitAction");
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QAction* helpAction = ui::named(help->addAction(QStringLiteral("Помощь")), "HelpAction");
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction, &QAction::triggered, this, [this] { showHelp(); });
+    QAction* about = ui::named(help->addAction(QStringLiteral("О программе")), "AboutAction");
+    connect(about, &QAction::triggered, this, [this] {
+        ui::dialogs().information(this, QStringLiteral("О программе"),
+                                  QStringLiteral("Сальдиро, версия 2.0\r\nДомашняя бухгалтерия\r\nhttps://saldiro.example"));
+    });
+}
+
+QAction* MainFrame::insertFileAction(const QString& text, const char* objectName)
+{
+    auto* action = new QAction(text, fileMenu_);
+    action->setObjectName(QLatin1String(objectName));
+    const QList<QAction*> items = fileMenu_->actions();
+    fileMenu_->insertAction(items.isEmpty() ? nullptr : items.last(), action);  // above "Выход"
+    return action;
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)

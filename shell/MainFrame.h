@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -46,6 +48,12 @@ public:
     // The client area's size when the frame opens; the splash fills it.
     static QSize initialClientSize();
 
+    // The menu bar MenuBar beyond the windows: "Файл" (FileMenu), "Правка" (EditMenu),
+    // "Справка" (HelpMenu). A new item of "Файл" goes above "Выход".
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QAction* insertFileAction(const QString& text, const char* objectName);
+
 protected:
     // Closing the frame closes every window in it at once (the splash's timer goes with it).
     void closeEvent(QCloseEvent* event) override;
@@ -54,7 +62,11 @@ private:
     QMdiSubWindow* addChild(QWidget* window, const QPoint& position, Qt::WindowFlags flags = {});
     void closeChild(QWidget* window);
 
+    void buildMenu();
+
     QMdiArea* area_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     QPointer<operations::OperationsWindow> operations_;
     QPointer<service::ServiceWindow> service_;
     QPointer<analytics::AnalyticsWindow> analytics_;

@@ -7,14 +7,19 @@
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/FileCopy.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QStandardPaths>
 #include <QStringList>
 
+#include <cstdio>
 #include <future>
 
 namespace saldiro::shell {
@@ -38,24 +43,102 @@ bool startUp(MainFrame& frame)
     return true;
 }
 
-QString programDirectoryFrom(const QStringList& arguments, const QString& executableDirectory)
+void nameTheProgram()
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--data-dir"));
-    if (at >= 0 && at + 1 < arguments.size())
-        return arguments[at + 1];
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QStringLiteral("--data-dir=")))
-            return argument.mid(11);
-    }
-    const QString fromEnvironment = qEnvironmentVariable("SALDIRO_DATA_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return executableDirectory;
+    QCoreApplication::setApplicationName(QStringLiteral("saldiro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SALDIRO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SALDIRO_APPLICATION_ID));
 }
 
-int runProgram()
+CommandLine readCommandLine(const QStringList& arguments)
 {
-    data::setProgramDirectory(programDirectoryFrom(QCoreApplication::arguments(), QCoreApplication::applicationDirPath()));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Сальдиро %1: a household's books.").arg(QStringLiteral(SALDIRO_VERSION)));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Keep the books (sr.mdb, sr_backup.mdb) in <DIR>."),
+                                     QStringLiteral("DIR"));
+    parser.addOption(dataDir);
+    // Qt's own options, which the application object takes from the command line later.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "title",
+                             "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.ask = CommandLine::Ask::Refuse;
+        result.text = parser.errorText();
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        result.ask = CommandLine::Ask::Help;
+        QString text = parser.helpText();
+        // The usage line names the program, not the path it was started by.
+        const qsizetype lineEnd = text.indexOf(u'\n');
+        result.text = QStringLiteral("Usage: saldiro [options]") + (lineEnd < 0 ? QString() : text.mid(lineEnd));
+    } else if (parser.isSet(version)) {
+        result.ask = CommandLine::Ask::Version;
+        result.text = QStringLiteral("saldiro %1\n").arg(QStringLiteral(SALDIRO_VERSION));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.ask = CommandLine::Ask::Refuse;
+        result.text = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
+        result.ask = CommandLine::Ask::Refuse;
+        result.text = QStringLiteral("The option --data-dir needs a folder.");
+    } else {
+        result.dataDirectory = parser.value(dataDir);
+    }
+    return result;
+}
+
+ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QString& environment,
+                                 const QString& executableDirectory, const QString& userDataLocation)
+{
+    ProgramFolders folders;
+    folders.shared = data::sharedDirectoryOf(executableDirectory);
+    if (!dataDirectoryOption.isEmpty()) {
+        folders.data = dataDirectoryOption;
+    } else if (!environment.isEmpty()) {
+        folders.data = environment;
+    } else if (data::runsInstalled(executableDirectory)) {
+        folders.data = userDataLocation;
+        folders.userDataLocation = true;
+    } else {
+        folders.data = executableDirectory;
+    }
+    folders.data = QDir(folders.data).absolutePath();
+    return folders;
+}
+
+QString makeDataFileOnFirstStart(const ProgramFolders& folders)
+{
+    const QString target = QDir(folders.data).filePath(QStringLiteral("sr.mdb"));
+    if (!folders.userDataLocation || QFileInfo::exists(target))
+        return {};
+    if (!QDir().mkpath(folders.data))
+        return QStringLiteral("cannot make the folder %1").arg(folders.data);
+    // Staged beside the target in a file only its owner may read, then renamed into place.
+    return data::copyFileSafely(QDir(folders.shared).filePath(QStringLiteral("sr.mdb")), target);
+}
+
+int runProgram(const QString& dataDirectoryOption)
+{
+    const ProgramFolders folders =
+        programFoldersFor(dataDirectoryOption, qEnvironmentVariable("SALDIRO_DATA_DIR"), QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString notMade = makeDataFileOnFirstStart(folders);
+    if (!notMade.isEmpty())  // the start-up then shows that the data file cannot be read
+        std::fprintf(stderr, "saldiro: %s\n", notMade.toLocal8Bit().constData());
+    data::setProgramDirectory(folders.data);
     // What takes long and needs no window runs on other threads while the frame is built: the
     // data file's key, the font database that every text of the windows needs, and (started by
     // the frame) the splash picture.
@@ -66,8 +149,26 @@ int runProgram()
     frame.show();
     if (!startUp(frame))
         return 2;
+    bool loginRefused = false;
+    if (PasswordWindow* password = frame.passwordWindow())
+        QObject::connect(password, &PasswordWindow::rejected, &frame, [&loginRefused] { loginRefused = true; });
     const int code = QApplication::exec();
-    return ui::QtDialogService::fatalErrorShown() && code == 0 ? 2 : code;
+    if (ui::QtDialogService::fatalErrorShown() && code == 0)
+        return 2;
+    return loginRefused && code == 0 ? 1 : code;
+}
+
+int runProgram()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    QString dataDirectory;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--data-dir" && i + 1 < arguments.size())
+            dataDirectory = arguments[i + 1];
+        else if (arguments[i].startsWith(u"--data-dir="))
+            dataDirectory = arguments[i].mid(11);
+    }
+    return runProgram(dataDirectory);
 }
 
 }  // namespace saldiro::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace saldiro::shell {
@@ -11,11 +12,42 @@ class MainFrame;
 // read: the failure has been shown and no child window exists.
 bool startUp(MainFrame& frame);
 
-// The program's directory from the command line (--data-dir DIR), SALDIRO_DATA_DIR, or the
-// executable's folder.
-QString programDirectoryFrom(const QStringList& arguments, const QString& executableDirectory);
+// The names the system knows the program by: the application name "saldiro" (so the user's
+// data location is ~/.local/share/saldiro), its version and the desktop file's id. No display
+// name: the window system would add it to every window's caption.
+void nameTheProgram();
 
-// The whole program: the frame, its start-up and the event loop. Returns the exit code.
+// What the command line asks for. Qt's own options (-platform, -style, ...) are left to Qt.
+struct CommandLine {
+    enum class Ask { Run, Help, Version, Refuse };
+    Ask ask = Ask::Run;
+    QString dataDirectory;  // --data-dir DIR; empty when not given
+    QString text;           // the help, the version, or why the command line is refused
+};
+CommandLine readCommandLine(const QStringList& arguments);
+
+// Where the program's files lie, decided once at start.
+struct ProgramFolders {
+    QString data;    // sr.mdb and sr_backup.mdb
+    QString shared;  // the help file and the shipped empty data file
+    bool userDataLocation = false;  // data is the user's data location
+};
+// The data folder is --data-dir, else SALDIRO_DATA_DIR (`environment`), else the executable's
+// folder, except when the executable runs installed (no sr.mdb beside it): then the user's
+// data location.
+ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QString& environment,
+                                 const QString& executableDirectory, const QString& userDataLocation);
+
+// The first start in the user's data location copies the shipped empty data file there,
+// readable and writable by its owner only; an existing file is never touched. Returns why
+// that failed, empty when the data file lies there or was never to be made.
+QString makeDataFileOnFirstStart(const ProgramFolders& folders);
+
+// The whole program: the frame, its start-up and the event loop. Returns the exit code:
+// 1 when the login ended on a wrong password, 2 after a fatal error.
+int runProgram(const QString& dataDirectoryOption);
+// The same with --data-dir DIR (or --data-dir=DIR) taken from anywhere among the application's
+// arguments, as test programs start it after arguments of their own.
 int runProgram();
 
 }  // namespace saldiro::shell

@@ -5,11 +5,13 @@
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when
-// that is not set, from the first line of standard input; never from the command line.
+// that is not set, from the first line of standard input (not echoed on a terminal); never
+// from the command line.
 
 #include "data/DataFile.h"
 #include "data/Sqlite.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,9 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <termios.h>
+#include <unistd.h>
 
 using saldiro::data::Connection;
 using saldiro::data::FatalError;
@@ -30,6 +35,33 @@ int fail(const QString& message)
     std::fprintf(stderr, "saldiro-datafile: %s\n", message.toLocal8Bit().constData());
     return 1;
 }
+
+// Turns the terminal's echo off while it lives, when standard input is a terminal.
+class HiddenTyping {
+public:
+    HiddenTyping()
+    {
+        if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &saved_) != 0)
+            return;
+        termios hidden = saved_;
+        hidden.c_lflag &= ~tcflag_t(ECHO);
+        hidden.c_lflag |= ECHONL;
+        active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden) == 0;
+        if (active_)
+            std::fputs("New password: ", stderr);
+    }
+    ~HiddenTyping()
+    {
+        if (active_)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    }
+    HiddenTyping(const HiddenTyping&) = delete;
+    HiddenTyping& operator=(const HiddenTyping&) = delete;
+
+private:
+    termios saved_{};
+    bool active_ = false;
+};
 
 QByteArray readSchema()
 {
@@ -64,6 +96,7 @@ int rekey(const QString& path)
     QByteArray newPassword = qgetenv("SALDIRO_NEW_DATABASE_PASSWORD");
     if (newPassword.isEmpty()) {
         std::string line;
+        const HiddenTyping hidden;
         std::getline(std::cin, line);
         newPassword = QByteArray::fromStdString(line);
     }
@@ -81,16 +114,46 @@ int rekey(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 3)
-        return fail(QStringLiteral("usage: saldiro-datafile create|rekey FILE"));
+    QCoreApplication::setApplicationName(QStringLiteral("saldiro-datafile"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SALDIRO_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes a new data file of Сальдиро, or gives a data file a new password.\n"
+        "The current password is SALDIRO_DATABASE_PASSWORD (or the default); the new one of rekey is\n"
+        "SALDIRO_NEW_DATABASE_PASSWORD or, when that is not set, the first line of standard input."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create: a new data file; rekey: a new password"),
+                                 QStringLiteral("create|rekey"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The data file."), QStringLiteral("FILE"));
+    if (!parser.parse(app.arguments())) {
+        fail(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        QString text = parser.helpText();
+        const qsizetype lineEnd = text.indexOf(u'\n');
+        text = QStringLiteral("Usage: saldiro-datafile [options] create|rekey FILE") + text.mid(lineEnd);
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("saldiro-datafile %s\n", SALDIRO_VERSION);
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2) {
+        fail(QStringLiteral("usage: saldiro-datafile create|rekey FILE"));
+        return 2;
+    }
     try {
-        if (args[1] == u"create")
-            return create(args[2]);
-        if (args[1] == u"rekey")
-            return rekey(args[2]);
+        if (args[0] == u"create")
+            return create(args[1]);
+        if (args[0] == u"rekey")
+            return rekey(args[1]);
     } catch (const FatalError& e) {
         return fail(QStringLiteral("error number %1: %2").arg(e.code).arg(e.description));
     }
-    return fail(QStringLiteral("unknown command %1").arg(args[1]));
+    fail(QStringLiteral("unknown command %1").arg(args[0]));
+    return 2;
 }

@@ -22,6 +22,8 @@ private slots:
     void dates_data();
     void dates();
     void dateText();
+    void datesUnderOtherLocales_data();
+    void datesUnderOtherLocales();
     void textPiece_data();
     void textPiece();
     void items_data();
@@ -188,6 +190,36 @@ void ValuesTest::dateText()
 {
     QCOMPARE(DateText(QDate(2006, 3, 15)), QStringLiteral("15.03.2006"));
     QCOMPARE(*DateOf(DateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
+}
+
+void ValuesTest::datesUnderOtherLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    // The C locale writes the month as a word ("18 Dec 2026"), which no date box reads.
+    QTest::newRow("C") << QLocale::c() << QDate(2026, 12, 18) << "18.12.2026";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2026, 12, 18) << "12/18/2026";
+    QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << QDate(2026, 12, 18) << "18.12.2026";
+    // A two-digit year would read 2031 back as 1931.
+    QTest::newRow("en_US, 2031") << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2031, 1, 2) << "1/2/2031";
+    QTest::newRow("de_DE, 2031") << QLocale(QLocale::German, QLocale::Germany) << QDate(2031, 1, 2) << "02.01.2031";
+}
+
+void ValuesTest::datesUnderOtherLocales()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString text = DateText(date);
+    const std::optional<QDate> read = DateOf(text);
+    const std::optional<QDate> dotted = DateOf(QStringLiteral("05.12.2026"));
+    QLocale::setDefault(before);
+    QCOMPARE(text, shown);
+    QCOMPARE(read, std::optional<QDate>(date));
+    QCOMPARE(dotted, std::optional<QDate>(QDate(2026, 12, 5)));  // day.month.year everywhere
 }
 
 void ValuesTest::textPiece_data()

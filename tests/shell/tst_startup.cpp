@@ -9,7 +9,9 @@
 #include "support/ScriptedDialogService.h"
 #include "shell/Startup.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +23,17 @@ using namespace saldiro;
 using saldiro::testing::TestData;
 
 namespace {
+
+// Every file under a folder, sorted.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
+}
 
 QStringList childWindows(const shell::MainFrame& frame)
 {
@@ -46,8 +59,8 @@ private slots:
     void unreadableDataFileEndsBeforeAnyWindow();
     void closingTheFrameDuringTheSplashEndsAtOnce();
     void helpOpensAtItsContents();
-    void programDirectory_data();
-    void programDirectory();
+    void programFolders_data();
+    void programFolders();
 };
 
 void StartupTest::startsWithoutPassword_data()
@@ -140,7 +153,7 @@ void StartupTest::password()
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Ошибка"));
         QCOMPARE(dialogs.shown()[0].text, QStringLiteral("Введен неправильный пароль!"));
-        QCOMPARE(dialogs.shown()[0].icon, QMessageBox::Information);
+        QCOMPARE(dialogs.shown()[0].icon, ui::DialogIcon::Information);
         QVERIFY(!frame.isVisible());
         QVERIFY(childWindows(frame).isEmpty());
         QCOMPARE(data.fileBytes(), before);
@@ -190,10 +203,10 @@ void StartupTest::closingTheFrameDuringTheSplashEndsAtOnce()
 
 void StartupTest::helpOpensAtItsContents()
 {
+    // The data folder holds no help file: the help is the program's own, beside the executable.
     TestData data;
     ui::ScriptedDialogService dialogs;
-    QVERIFY(QFile::copy(TestData::binaryDirectory() + QStringLiteral("/bin/saldiro.hlp"),
-                        data.directory() + QStringLiteral("/saldiro.hlp")));
+    QVERIFY(!QFile::exists(data.directory() + QStringLiteral("/saldiro.hlp")));
     shell::MainFrame frame;
     frame.show();
     QVERIFY(shell::startUp(frame));
@@ -213,25 +226,73 @@ void StartupTest::helpOpensAtItsContents()
     QCOMPARE(text->verticalScrollBar()->value(), 0);
 }
 
-void StartupTest::programDirectory_data()
+void StartupTest::programFolders_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    // Paths are relative to a temporary root; "user" is the user's data location.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("environment");
-    QTest::addColumn<QString>("directory");
-    QTest::newRow("executable's folder") << QStringList{"saldiro"} << "" << "/opt/saldiro";
-    QTest::newRow("--data-dir DIR") << QStringList{"saldiro", "--data-dir", "/books"} << "/env" << "/books";
-    QTest::newRow("--data-dir=DIR") << QStringList{"saldiro", "--data-dir=/books"} << "" << "/books";
-    QTest::newRow("environment") << QStringList{"saldiro"} << "/env" << "/env";
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("shared");
+    QTest::addColumn<bool>("made");  // the first start copies the shipped data file there
+    const QStringList tree{"bin/sr.mdb", "bin/saldiro.hlp"};
+    const QStringList installed{"share/saldiro/sr.mdb", "share/saldiro/saldiro.hlp"};
+    QTest::newRow("build tree") << tree << "" << "" << "bin" << "bin" << false;
+    QTest::newRow("build tree, --data-dir") << tree << "books" << "env" << "books" << "bin" << false;
+    QTest::newRow("build tree, environment") << tree << "" << "env" << "env" << "bin" << false;
+    QTest::newRow("installed, first start") << installed << "" << "" << "user" << "share/saldiro" << true;
+    QTest::newRow("installed, later start") << installed + QStringList{"user/sr.mdb"} << "" << "" << "user"
+                                            << "share/saldiro" << false;
+    QTest::newRow("installed, --data-dir") << installed << "books" << "" << "books" << "share/saldiro" << false;
+    QTest::newRow("installed, environment") << installed << "" << "env" << "env" << "share/saldiro" << false;
+    QTest::newRow("sr.mdb beside an installed executable") << installed + QStringList{"bin/sr.mdb"} << "" << ""
+                                                           << "bin" << "share/saldiro" << false;
+    QTest::newRow("no data file anywhere") << QStringList{} << "" << "" << "bin" << "bin" << false;
 }
 
-void StartupTest::programDirectory()
+void StartupTest::programFolders()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QString, option);
     QFETCH(QString, environment);
-    QFETCH(QString, directory);
-    qputenv("SALDIRO_DATA_DIR", environment.toUtf8());
-    QCOMPARE(shell::programDirectoryFrom(arguments, QStringLiteral("/opt/saldiro")), directory);
-    qunsetenv("SALDIRO_DATA_DIR");
+    QFETCH(QString, data);
+    QFETCH(QString, shared);
+    QFETCH(bool, made);
+    QTemporaryDir root;
+    const QDir at(root.path());
+    const auto path = [&](const QString& relative) { return relative.isEmpty() ? QString() : at.filePath(relative); };
+    for (const QString& file : files) {
+        QVERIFY(at.mkpath(QFileInfo(file).path()));
+        QFile out(at.filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.toUtf8());  // each file holds its own name
+    }
+    QVERIFY(at.mkpath(QStringLiteral("bin")));
+    const QStringList before = filesUnder(root.path());
+
+    const shell::ProgramFolders folders =
+        shell::programFoldersFor(path(option), path(environment), path(QStringLiteral("bin")), path(QStringLiteral("user")));
+    QCOMPARE(folders.data, path(data));
+    QCOMPARE(folders.shared, path(shared));
+    QCOMPARE(shell::makeDataFileOnFirstStart(folders), QString());
+
+    const QString dataFile = path(data) + QStringLiteral("/sr.mdb");
+    QStringList expected = before;
+    if (made)
+        expected << dataFile;
+    expected.sort();
+    QCOMPARE(filesUnder(root.path()), expected);
+    if (made) {
+        QFile copy(dataFile);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("share/saldiro/sr.mdb"));
+        QCOMPARE(copy.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    } else if (QFile::exists(dataFile)) {
+        QFile kept(dataFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(files.contains(at.relativeFilePath(dataFile)));
+        QCOMPARE(kept.readAll(), at.relativeFilePath(dataFile).toUtf8());  // never overwritten
+    }
 }
 
 SALDIRO_TEST_MAIN(StartupTest)
