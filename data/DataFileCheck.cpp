@@ -6,7 +6,13 @@
 
 #include <sqlite3.h>
 
+#include "DataFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <optional>
 #include <string>
@@ -75,6 +81,30 @@ std::optional<FatalError> missingReservedRow(const Opening& db)
 }
 
 }  // namespace
+
+void VerifyDataFileWritable()
+{
+    const QString path = dataFilePath();
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return;  // the opening reports a missing file, or a folder in its place
+    QFile data(path);
+    if (!data.open(QIODevice::ReadWrite)) {
+        throw FatalError{SQLITE_READONLY,
+                         QStringLiteral("Файл данных %1 открыт только для чтения: программа не сможет сохранить "
+                                        "ни одной операции. Разрешите запись в файл и запустите программу снова.")
+                             .arg(QDir::toNativeSeparators(path))};
+    }
+    data.close();
+    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.saldiro-write-check-XXXXXX"));
+    if (!probe.open()) {
+        throw FatalError{SQLITE_CANTOPEN,
+                         QStringLiteral("Папка данных %1 закрыта для записи: программе негде вести журнал изменений "
+                                        "рядом с файлом данных, и ни одна операция не сохранится. Разрешите запись "
+                                        "в папку и запустите программу снова.")
+                             .arg(QDir::toNativeSeparators(file.absolutePath()))};
+    }
+}
 
 void VerifyDataFile()
 {

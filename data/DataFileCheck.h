@@ -12,4 +12,9 @@ namespace saldiro::data {
 // (nested) opening. Writes nothing.
 void VerifyDataFile();
 
+// Throws FatalError when the data file or its folder cannot be written (the engine keeps its
+// journal beside the file): the start-up says so in Russian before any action fails on it.
+// Must run while no opening holds the file.
+void VerifyDataFileWritable();
+
 }  // namespace saldiro::data

@@ -28,7 +28,8 @@ bool startUp(MainFrame& frame)
 {
     QString stored;
     const bool read = data::runAction([&] {
-        data::VerifyDataFile();  // a damaged or foreign file is refused before anything reads it
+        data::VerifyDataFileWritable();  // before the first opening holds the file
+        data::VerifyDataFile();          // a damaged or foreign file is refused before anything reads it
         const auto value = data::LookupField("Tech", "F1", QStringLiteral("PW"));
         if (value && !value->isNull())
             stored = value->toString();

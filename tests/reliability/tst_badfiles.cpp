@@ -15,10 +15,13 @@
 #include "shell/Startup.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QProcess>
 #include <QRandomGenerator>
+
+#include <unistd.h>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -118,6 +121,8 @@ private slots:
     void theProgramEndsWithAMessage();
     void damageStartUpDoesNotReadStopsTheFirstActionReadingIt();
     void aPlantedTriggerNeverRuns();
+    void aReadOnlyFileOrFolderIsExplained_data();
+    void aReadOnlyFileOrFolderIsExplained();
     void aCopyWithForeignObjectsIsNeverRestored_data();
     void aCopyWithForeignObjectsIsNeverRestored();
 
@@ -389,6 +394,64 @@ void BadFilesTest::aCopyWithForeignObjectsIsNeverRestored()
     QVERIFY(!check.ok);
     QVERIFY2(check.problem.startsWith(QStringLiteral("файл изменён другой программой: в файле данных есть ")),
              qPrintable(check.problem));
+}
+
+void BadFilesTest::aReadOnlyFileOrFolderIsExplained_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("file") << "file" << 8 << QStringLiteral("открыт только для чтения: программа не сможет сохранить");
+    QTest::newRow("folder") << "folder" << 14 << QStringLiteral("закрыта для записи: программе негде вести журнал");
+}
+
+// Root writes whatever the permissions say, so under root the case runs again as an ordinary
+// user: this test program and the pristine file copied where that user may read them.
+void BadFilesTest::aReadOnlyFileOrFolderIsExplained()
+{
+    QFETCH(QString, what);
+    QFETCH(int, code);
+    QFETCH(QString, description);
+    if (::geteuid() == 0) {
+        QTemporaryDir shared;
+        QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+        const QString program = shared.filePath(QStringLiteral("tst_badfiles"));
+        const QString pristine = shared.filePath(QStringLiteral("sr.mdb"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::copy(TestData::pristineDataFile(), pristine));
+        QVERIFY(QFile::setPermissions(pristine, QFile::ReadOwner | QFile::ReadOther));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SALDIRO_PRISTINE_DATA_FILE"), pristine);
+        env.insert(QStringLiteral("HOME"), shared.path());
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                     program, QStringLiteral("aReadOnlyFileOrFolderIsExplained:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput().constData());
+        return;
+    }
+
+    TestData data;
+    const QString target = what == u"file" ? data.dataFile() : data.directory();
+    const QFile::Permissions before = QFile::permissions(target);
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | (what == u"file" ? QFile::Permissions() : QFile::ExeOwner)));
+    const QByteArray bytes = data.fileBytes();
+    ui::ScriptedDialogService dialogs;
+    {
+        shell::MainFrame frame;
+        QVERIFY(!shell::startUp(frame));
+    }
+    QFile::setPermissions(target, before);
+    QCOMPARE(dialogs.shown().size(), 1);
+    const ui::RecordedDialog& box = dialogs.shown().front();
+    QCOMPARE(box.kind, ui::DialogKind::FatalError);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Error number: %1\r").arg(code)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(description), qPrintable(box.text));
+    QCOMPARE(data.fileBytes(), bytes);
 }
 
 SALDIRO_TEST_MAIN(BadFilesTest)
