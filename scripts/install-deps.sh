@@ -16,13 +16,16 @@ packages=(
 fuzz_packages=(clang libclang-rt-14-dev)
 # dpkg-shlibdeps (the package's library dependencies) and file (which files are programs).
 package_packages=(dpkg-dev file)
+# The validators of the installed desktop files (scripts/check-install.sh).
+check_install_packages=(desktop-file-utils appstream man-db file)
 
 case "${1:-}" in
   --list) printf '%s\n' "${packages[@]}"; exit 0 ;;
   --fuzz) packages+=("${fuzz_packages[@]}") ;;
   --package) packages+=("${package_packages[@]}") ;;
+  --check-install) packages+=("${check_install_packages[@]}") ;;
   "") ;;
-  *) echo "usage: install-deps.sh [--fuzz|--package|--list]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [--fuzz|--package|--check-install|--list]" >&2; exit 2 ;;
 esac
 
 missing=()
