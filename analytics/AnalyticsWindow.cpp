@@ -14,6 +14,7 @@
 #include "reports/ReportPreview.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/TableExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,7 @@ void AnalyticsWindow::buildControls()
     // The yearly table.
     Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Статистика по счетам за год"));
     DataGrid1 = ui::gridView("DataGrid1");
+    ui::attachTableExport(DataGrid1, QStringLiteral("Годовая таблица"), MemoryTable::ValueRole);
     auto* yearlyLayout = new QVBoxLayout(Frame1);
     yearlyLayout->addWidget(DataGrid1);
 
@@ -119,6 +121,7 @@ void AnalyticsWindow::buildControls()
     DataGrid2Caption->setAutoFillBackground(true);
     DataGrid2Caption->setBackgroundRole(QPalette::Button);
     DataGrid2 = ui::gridView("DataGrid2");
+    ui::attachTableExport(DataGrid2, QStringLiteral("Детализация"), MemoryTable::ValueRole);
     auto* choices = new QHBoxLayout;
     choices->addWidget(Label7);
     choices->addWidget(R2, 1);
@@ -136,14 +139,14 @@ void AnalyticsWindow::buildControls()
 
     // Reports, and the buttons under them.
     Frame6 = ui::named<QGroupBox>("Frame6", QStringLiteral("Отчеты"));
-    B2 = ui::named<QPushButton>("B2", texts::kReceipts);
-    B3 = ui::named<QPushButton>("B3", texts::kExpenses);
+    B2 = ui::button("B2", texts::kReceipts);
+    B3 = ui::button("B3", texts::kExpenses);
     B3->setEnabled(false);
     auto* reportsLayout = new QVBoxLayout(Frame6);
     reportsLayout->addWidget(B2);
     reportsLayout->addWidget(B3);
-    B1 = ui::named<QPushButton>("B1", QStringLiteral("Пересчитать"));
-    B4 = ui::named<QPushButton>("B4", QStringLiteral("Закрыть"));
+    B1 = ui::button("B1", QStringLiteral("Пересчитать"));
+    B4 = ui::button("B4", QStringLiteral("Закрыть"));
     auto* side = new QVBoxLayout;
     side->addWidget(Frame6);
     side->addStretch(1);
@@ -177,7 +180,7 @@ void AnalyticsWindow::buildControls()
 
 void AnalyticsWindow::setFocusOrder()
 {
-    const QList<QWidget*> order{Combo1, Combo2, DataGrid1, B1, O1, O2, R2, DataGrid2, B2, B3, B4, C1};
+    const QList<QWidget*> order{Combo1, Combo2, T3, T4, T5, T6, DataGrid1, B1, O1, O2, R2, DataGrid2, B2, B3, B4, C1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -285,6 +288,11 @@ bool AnalyticsWindow::refresh(const books::Period& period, QString* monthItem)
         *monthItem = figures.monthItem;
     showFigures(std::move(figures));
     return true;
+}
+
+void AnalyticsWindow::refreshFigures()
+{
+    refresh(period());
 }
 
 void AnalyticsWindow::recompute()

@@ -48,6 +48,9 @@ public:
     const MemoryTable* detailsTable() const { return details_; }
     QString detailsCaption() const;
 
+    // Computes every figure again for the chosen period (after an undo or redo); opens no chart.
+    void refreshFigures();
+
     // A length in twips (1/1440 inch) as pixels of this window's screen.
     int twipsToPixels(int twips) const;
 

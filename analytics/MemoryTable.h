@@ -60,8 +60,8 @@ public:
     int columnOf(const QString& name) const;  // -1 when there is no such column
     const Cell& cell(int row, int column) const;
     const Cell& cell(int row, const QString& column) const;
-    // The shown text of a cell: currency with four decimals in the locale's format
-    // (operation numbers as plain digits), dates in the locale's short format.
+    // The shown text of a cell: currency with two decimals and digit grouping in the locale's
+    // format (operation numbers as plain digits), dates in the locale's short format.
     QString text(int row, int column) const;
 
     // A copy with the same columns and rows (a report keeps it while its preview is open).

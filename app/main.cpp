@@ -10,6 +10,7 @@
 int main(int argc, char** argv)
 {
     using saldiro::shell::CommandLine;
+    saldiro::shell::keepSecretsOutOfCoreDumps();
     saldiro::shell::nameTheProgram();
     // Read before any application object exists: --help and --version need no display.
     QStringList arguments;

@@ -9,6 +9,8 @@
 
 #include "Measure.h"
 #include "RawConnection.h"
+#include "ImportFigure.h"
+#include "JournalFigure.h"
 #include "ReportFigure.h"
 
 #include "data/Action.h"
@@ -18,8 +20,10 @@
 #include "operations/OperationsWindow.h"
 #include "analytics/MemoryTable.h"
 #include "analytics/AnalyticsWindow.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +34,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include <cmath>
@@ -218,16 +223,29 @@ void operationsBaseline(const QString& dir, const QByteArray& key, const QDate& 
     c.scalar("SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", {p.from, p.to});
 }
 
+// Processes posted events until none is left (bounded, in case a timer keeps posting).
+void processPostedEvents()
+{
+    QAbstractEventDispatcher* dispatcher = QThread::currentThread()->eventDispatcher();
+    for (int round = 0; round < 100; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+}
+
 // The analytics window on one file, refreshed by "Пересчитать".
 class AnalyticsOnFile {
 public:
     AnalyticsOnFile(const QString& dir, const QDate& day) : dir_(dir), day_(day)
     {
         enter();
-        window_.emplace();
-        window_->show();
-        b1_ = child<QPushButton>(&*window_, "B1");
-        t6_ = child<QLineEdit>(&*window_, "T6");
+        frame_.emplace();
+        frame_->show();
+        analytics::AnalyticsWindow* window = frame_->showAnalyticsWindow();
+        b1_ = child<QPushButton>(window, "B1");
+        t6_ = child<QLineEdit>(window, "T6");
     }
     // False when the window cannot refresh yet.
     bool works(const ui::ScriptedDialogService& dialogs)
@@ -243,6 +261,13 @@ public:
         enter();
         QTest::mouseClick(b1_, Qt::LeftButton);
     }
+    // The click as the user waits for it: until the window has processed everything the click
+    // posted (the grids' simulated Enter, layouts, repaints, deferred deletions).
+    void clickEndToEnd()
+    {
+        refresh();
+        processPostedEvents();
+    }
     void enter() const
     {
         data::setProgramDirectory(dir_);
@@ -252,7 +277,7 @@ public:
 private:
     QString dir_;
     QDate day_;
-    std::optional<analytics::AnalyticsWindow> window_;
+    std::optional<shell::MainFrame> frame_;  // the window as the program shows it
     QPushButton* b1_ = nullptr;
     QLineEdit* t6_ = nullptr;
 };
@@ -263,6 +288,7 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     ui::ScriptedDialogService dialogs;
     // For a profile of one figure: SALDIRO_BENCH_ONLY=expense measures only the expense.
     const bool onlyExpense = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("expense");
+    const bool onlyAnalytics = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("analytics");
 
     // Analytics on both files, for the figure and for its growth.
     const QDate largeDay = lastExpenseDate(largeDir, largeKey);
@@ -271,10 +297,17 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     AnalyticsOnFile small(smallDir, smallDay);
     const QString analyticsName = QStringLiteral("analytics refresh (StatS, StatMY, StatDet) on the 1,000,000 file / least raw SQL");
     const QString growthName = QStringLiteral("growth: analytics refresh on the 1,000,000 file / on the 100,000 file");
+    const QString clickName = QStringLiteral("\"Пересчитать\" clicked until its posted events are processed, 1,000,000 file / least raw SQL");
     if (!onlyExpense && large.works(dialogs) && small.works(dialogs)) {
+        processPostedEvents();
         const auto [a, b] = medianPair(
             o.runs * 2, [&] { large.refresh(); }, [&] { analyticsBaseline(largeDir, largeKey, largeDay); });
         table.ratio(analyticsName, a, b, 2.0);
+        const auto [click, raw] = medianPair(
+            o.runs * 2, [&] { large.clickEndToEnd(); }, [&] { analyticsBaseline(largeDir, largeKey, largeDay); });
+        table.ratio(clickName, click, raw, 2.0);
+        if (onlyAnalytics)
+            return;
         // The two files in turns, so that the machine's drift cannot pass for growth. The key is
         // kept for one file at a time, so the first refresh after a switch (which derives the
         // key again) is not timed.
@@ -447,6 +480,8 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
 
     // The receipts report rendered to PDF: 10,000 rows against 1,000.
     reportFigure(table, o.pristine, o.work, o.runs);
+    // The statement import: 10,000 rows, and the same statement again.
+    importFigure(table, o.pristine, o.work, o.runs);
 
     // Peak memory of the whole program (frame, Form1, analytics refreshed) on the large file.
     const QString memoryName = QStringLiteral("peak resident memory during the analytics refresh on the 1,000,000 file");
@@ -482,13 +517,25 @@ int main(int argc, char** argv)
         checkInvariant(largeDir, largeKey);
 
         Table table;
+        // SALDIRO_BENCH_ONLY=import measures only the statement import.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("import")) {
+            importFigure(table, o.pristine, o.work, o.runs);
+            table.print();
+            return 0;
+        }
+        // SALDIRO_BENCH_ONLY=journal measures only the journal, undo and the history.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("journal")) {
+            journalFigures(table, o.large, o.pristine, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
             table.print();
             return 0;
         }
-        {
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") != QLatin1String("analytics")) {
             // The opening layer is measured on a copy of its own, so its writes touch no other figure.
             const QString dir = workCopy(o.work, QStringLiteral("opening"), o.small);
             data::setToday(lastExpenseDate(dir, smallKey));
@@ -497,6 +544,8 @@ int main(int argc, char** argv)
         }
         note(QStringLiteral("measuring the windows"));
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
+        note(QStringLiteral("measuring the journal and the history"));
+        journalFigures(table, o.large, o.pristine, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);

@@ -1,7 +1,7 @@
 // The program's start-up, measured from outside as a process: main()'s steps and the program's
 // own runProgram() (the frame, its load showing Form1), ended as soon as Form1 is shown, before
 // the splash's interval runs out.
-//   startup_probe --data-dir DIR [--today YYYY-MM-DD] [--analytics]
+//   startup_probe --data-dir DIR [--today YYYY-MM-DD] [--analytics] [--login PASSWORD]
 // Prints "Form1" when the operations window was shown. With --analytics it also opens the
 // analytics window, presses "Пересчитать" and prints the process's peak resident memory (kB).
 
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,12 @@ int main(int argc, char** argv)
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<saldiro::shell::MainFrame*>(w))
                 frame = f;
+        }
+        // --login PASSWORD: books locked by a login password; typed into the password window.
+        const qsizetype login = args.indexOf(QStringLiteral("--login"));
+        if (frame && frame->passwordWindow() && login >= 0 && login + 1 < args.size()) {
+            frame->passwordWindow()->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(args[login + 1]);
+            QTest::mouseClick(frame->passwordWindow()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         }
         whenRunning(frame);
     });

@@ -1,6 +1,7 @@
 #include "Accounts.h"
 
 #include "Codes.h"
+#include "Recording.h"
 #include "Rows.h"
 
 namespace saldiro::books {
@@ -19,15 +20,27 @@ AccountChange renameAccount(const data::Opening& db, qint64 account, const QStri
 {
     if (!accountExists(db, account))
         return AccountChange::Gone;
+    const Recording recording(db, QStringLiteral("Изменение счета %1 — %2").arg(account).arg(name));
+    recording.before("Bills_Dict", "F0 = ?", {account});
     db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {account});
     db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {account, name});
+    recording.inserted("Bills_Dict");
     return AccountChange::Done;
+}
+
+qint64 accountExpenseCount(const data::Opening& db, qint64 account)
+{
+    return lastValue(db, "SELECT count(*) FROM Bills WHERE F2 = ?", {account}).value_or(0).toLongLong();
 }
 
 AccountChange deleteAccount(const data::Opening& db, qint64 account)
 {
     if (!accountExists(db, account))
         return AccountChange::Gone;
+    if (accountExpenseCount(db, account) > 0)
+        return AccountChange::HasExpenses;
+    const Recording recording(db, QStringLiteral("Удаление счета %1 — %2").arg(account).arg(accountName(db, account)));
+    recording.before("Bills_Dict", "F0 = ?", {account});
     db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {account});
     return AccountChange::Done;
 }
@@ -35,7 +48,9 @@ AccountChange deleteAccount(const data::Opening& db, qint64 account)
 qint64 addAccount(const data::Opening& db, const QString& name)
 {
     const qint64 code = nextAccountCode(db);
+    const Recording recording(db, QStringLiteral("Новый счет %1 — %2").arg(code).arg(name));
     db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    recording.inserted("Bills_Dict");
     return code;
 }
 
@@ -44,6 +59,8 @@ AccountChange moveExpenses(const data::Opening& db, qint64 from, qint64 to)
     // Expenses moved to an account that is gone would drop out of every table.
     if (!accountExists(db, to))
         return AccountChange::Gone;
+    const Recording recording(db, QStringLiteral("Перенос расходов со счета %1 на счет %2").arg(from).arg(to));
+    recording.before("Bills", "F2 = ?", {from});
     db.run("UPDATE Bills SET F2 = ? WHERE F2 = ?", {to, from});
     return AccountChange::Done;
 }

@@ -10,15 +10,18 @@ class Opening;
 namespace saldiro::books {
 
 // What a change of an account did: an account that is no longer in the register (a list
-// older than the file) is never recreated by a rename nor given expenses.
-enum class AccountChange { Done, Gone };
+// older than the file) is never recreated by a rename nor given expenses; an account that
+// still has expenses is not deleted (they would drop out of every table).
+enum class AccountChange { Done, Gone, HasExpenses };
 
 bool accountExists(const data::Opening& db, qint64 account);
 // Its name; empty when it has none or is not there.
 QString accountName(const data::Opening& db, qint64 account);
 // Replaces the register row with the new name.
 AccountChange renameAccount(const data::Opening& db, qint64 account, const QString& name);
-// Removes the register row; expenses charged to the account keep its code.
+// How many expenses are charged to the account.
+qint64 accountExpenseCount(const data::Opening& db, qint64 account);
+// Removes the register row of an account without expenses.
 AccountChange deleteAccount(const data::Opening& db, qint64 account);
 // A new account under a code no row uses (nextAccountCode). Returns the code.
 qint64 addAccount(const data::Opening& db, const QString& name);

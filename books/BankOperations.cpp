@@ -1,5 +1,6 @@
 #include "BankOperations.h"
 
+#include "Recording.h"
 #include "Remainder.h"
 
 #include "data/Opening.h"
@@ -12,7 +13,11 @@ BankEntry enterBankOperation(const data::Opening& db, const QDate& date, BankDir
 {
     // The signed amount is rounded (halves towards plus infinity), as the row keeps it.
     const double stored = data::RoundAmount(direction == BankDirection::Deposit ? amount : -amount);
+    const Recording recording(db, (stored < 0 ? QStringLiteral("Снятие из банка %1") : QStringLiteral("Поступление в банк %1"))
+                                      .arg(data::NumberText(stored < 0 ? -stored : stored))
+                                      + (comment.isEmpty() ? QString() : QStringLiteral(" — ") + comment));
     db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {date, stored, comment});
+    recording.inserted("Bank");
     return {stored, moveRemainder(db, stored)};
 }
 

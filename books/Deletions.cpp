@@ -1,8 +1,11 @@
 #include "Deletions.h"
 
 #include "Purses.h"
+#include "Recording.h"
 #include "Remainder.h"
 #include "Rows.h"
+
+#include "data/Values.h"
 
 namespace saldiro::books {
 namespace {
@@ -57,6 +60,8 @@ Deletion deleteBankOperation(const data::Opening& db, qint64 number)
     const std::optional<BankRow> row = bankRow(db, number);
     if (!row)
         return Deletion::Gone;
+    const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(data::NumberText(row->amount)));
+    recording.deleting("Bank", "F0 = ?", {number});
     moveRemainder(db, -row->amount);
     db.run("DELETE FROM Bank WHERE F0 = ?", {number});
     return Deletion::Deleted;
@@ -67,6 +72,8 @@ Deletion deleteExpense(const data::Opening& db, qint64 number)
     const std::optional<ExpenseRow> row = expenseRow(db, number);
     if (!row)
         return Deletion::Gone;
+    const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(data::NumberText(row->amount), row->name));
+    recording.deleting("Bills", "F0 = ?", {number});
     moveRemainder(db, row->amount);
     db.run("DELETE FROM Bills WHERE F0 = ?", {number});
     if (row->purse)

@@ -1,6 +1,7 @@
 #include "Expenses.h"
 
 #include "Purses.h"
+#include "Recording.h"
 #include "Remainder.h"
 
 #include "data/Opening.h"
@@ -13,8 +14,10 @@ std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& d
     if (!purseBalance(db, expense.purse))
         return ExpenseRefusal::NoPurseBalance;
     const double amount = data::RoundAmount(expense.amount);
+    const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::NumberText(amount), expense.name));
     db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
            {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
+    recording.inserted("Bills");
     moveRemainder(db, -amount);
     const double balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
     return ExpenseEntered{amount, balance, purseTotal(db)};

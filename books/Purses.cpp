@@ -1,6 +1,7 @@
 #include "Purses.h"
 
 #include "Codes.h"
+#include "Recording.h"
 #include "Rows.h"
 
 #include "data/Values.h"
@@ -9,7 +10,7 @@ namespace saldiro::books {
 
 double purseTotal(const data::Opening& db)
 {
-    return amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse"));
+    return data::RoundAmount(amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse")));
 }
 
 std::optional<double> purseBalance(const data::Opening& db, qint64 purse)
@@ -26,14 +27,21 @@ std::optional<double> movePurseBalance(const data::Opening& db, qint64 purse, do
     if (!old && missing == MissingBalance::LeaveAlone)
         return std::nullopt;
     const double moved = data::RoundAmount(old.value_or(0.0) + data::RoundAmount(change));
+    const Recording recording(db, QStringLiteral("Остаток кошелька %1").arg(purse));
+    recording.before("Purse", "F0 = ?", {purse});
     db.run("DELETE FROM Purse WHERE F0 = ?", {purse});
     db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {purse, moved});
+    recording.inserted("Purse");
     return moved;
 }
 
 double purseOperation(const data::Opening& db, qint64 purse, PurseDirection direction, double amount)
 {
     const double change = direction == PurseDirection::Put ? amount : -amount;
+    const QString name = textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}));
+    const Recording recording(db, (direction == PurseDirection::Put ? QStringLiteral("В кошелек %1 — %2")
+                                                                    : QStringLiteral("Из кошелька %1 — %2"))
+                                      .arg(data::NumberText(data::RoundAmount(amount)), name));
     return *movePurseBalance(db, purse, change, MissingBalance::StartAtZero);
 }
 
@@ -46,14 +54,26 @@ PurseFields purseFields(const data::Opening& db, qint64 purse)
     return fields;
 }
 
-void savePurse(const data::Opening& db, qint64 purse, const QString& name, const QString& note)
+void savePurse(const data::Opening& db, qint64 purse, const QString& name, const std::optional<QString>& note)
 {
+    // A kept note stays as stored, null included.
+    const QVariant storedNote =
+        note ? QVariant(*note) : lastValue(db, "SELECT F3 FROM Purse_Dict WHERE F0 = ?", {purse}).value_or(QVariant());
+    const Recording recording(db, QStringLiteral("Изменение кошелька %1 — %2").arg(purse).arg(name));
+    recording.before("Purse_Dict", "F0 = ?", {purse});
     db.run("DELETE FROM Purse_Dict WHERE F0 = ?", {purse});
-    db.run("INSERT INTO Purse_Dict (F0, F1, F3) VALUES (?, ?, ?)", {purse, name, note});
+    db.run("INSERT INTO Purse_Dict (F0, F1, F3) VALUES (?, ?, ?)", {purse, name, storedNote});
+    recording.inserted("Purse_Dict");
 }
 
 void deletePurse(const data::Opening& db, qint64 purse)
 {
+    const Recording recording(
+        db, QStringLiteral("Удаление кошелька %1 — %2")
+                .arg(purse)
+                .arg(textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}))));
+    recording.before("Purse_Dict", "F0 = ?", {purse});
+    recording.before("Purse", "F0 = ?", {purse});
     db.run("DELETE FROM Purse_Dict WHERE F0 = ?", {purse});
     db.run("DELETE FROM Purse WHERE F0 = ?", {purse});
 }
@@ -61,7 +81,9 @@ void deletePurse(const data::Opening& db, qint64 purse)
 qint64 addPurse(const data::Opening& db, const QString& name)
 {
     const qint64 code = nextPurseCode(db);
+    const Recording recording(db, QStringLiteral("Новый кошелек %1 — %2").arg(code).arg(name));
     db.run("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    recording.inserted("Purse_Dict");
     movePurseBalance(db, code, 0.0, MissingBalance::StartAtZero);
     return code;
 }

@@ -12,7 +12,8 @@ class Opening;
 
 namespace saldiro::books {
 
-// The money in all purses; 0 when there is none.
+// The money in all purses, rounded to the cent (a sum of doubles carries noise); 0 when
+// there is none.
 double purseTotal(const data::Opening& db);
 // The balance of one purse; nullopt when it has no balance row (a null balance counts as 0).
 std::optional<double> purseBalance(const data::Opening& db, qint64 purse);
@@ -41,8 +42,9 @@ struct PurseFields {
     std::optional<double> balance;  // nullopt: no balance row
 };
 PurseFields purseFields(const data::Opening& db, qint64 purse);
-// Replaces the register row whole (name and note); the balance row stays as it is.
-void savePurse(const data::Opening& db, qint64 purse, const QString& name, const QString& note);
+// Replaces the register row whole (name and note; nullopt keeps the stored note); the balance
+// row stays as it is.
+void savePurse(const data::Opening& db, qint64 purse, const QString& name, const std::optional<QString>& note);
 // Removes the register row and the balance row; expenses paid from the purse keep its code.
 void deletePurse(const data::Opening& db, qint64 purse);
 // A new purse with a balance of 0, under a code no row uses (nextPurseCode). Returns the code.

@@ -1,5 +1,6 @@
 #include "Remainder.h"
 
+#include "Recording.h"
 #include "Rows.h"
 
 #include "data/Values.h"
@@ -12,6 +13,8 @@ const QString kRemainderKey = QStringLiteral("OSTATOK");
 
 void storeRemainder(const data::Opening& db, double value)
 {
+    const Recording recording(db, QStringLiteral("Остаток в банке"));
+    recording.before("Tech", "F0 = ?", {kRemainderKey});
     db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {value, kRemainderKey});
 }
 

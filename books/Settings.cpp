@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Recording.h"
 #include "Rows.h"
 
 #include "data/Values.h"
@@ -27,6 +28,10 @@ Rates storedRates(const data::Opening& db)
 
 void storeRates(const data::Opening& db, double dollar, double euro)
 {
+    const Recording recording(db, QStringLiteral("Курсы валют: доллар %1, евро %2")
+                                      .arg(data::NumberText(data::RoundAmount(dollar)),
+                                           data::NumberText(data::RoundAmount(euro))));
+    recording.before("Cur", "F0 = ? OR F0 = ?", {kDollarRow, kEuroRow});
     db.run("UPDATE Cur SET F1 = ? WHERE F0 = ?", {data::RoundAmount(dollar), kDollarRow});
     db.run("UPDATE Cur SET F1 = ? WHERE F0 = ?", {data::RoundAmount(euro), kEuroRow});
 }

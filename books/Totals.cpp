@@ -2,13 +2,18 @@
 
 #include "Sums.h"
 
+#include "data/Values.h"
+
 namespace saldiro::books {
 
 Totals monthAndYearTotals(const data::Opening& db, const Period& period)
 {
     const DateRange month = monthRange(period);
     const DateRange year = yearRange(period.year);
-    return {bankSum(db, month), bankSum(db, year), expenseSum(db, month), expenseSum(db, year)};
+    // Sums of doubles carry noise below the cent; the window shows cents.
+    const auto cents = [](double sum) { return data::RoundAmount(sum); };
+    return {cents(bankSum(db, month)), cents(bankSum(db, year)), cents(expenseSum(db, month)),
+            cents(expenseSum(db, year))};
 }
 
 }  // namespace saldiro::books

@@ -16,6 +16,7 @@ struct Totals {
     double expensesMonth = 0.0;
     double expensesYear = 0.0;
 };
-Totals monthAndYearTotals(const data::Opening& db, const Period& period);  // 0 where nothing is counted
+// Each rounded to the cent; 0 where nothing is counted.
+Totals monthAndYearTotals(const data::Opening& db, const Period& period);
 
 }  // namespace saldiro::books

@@ -37,6 +37,11 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
     label->setFont(font);
     chart = new ExpenseChartView;
     chart->setObjectName(QString::fromLatin1(chartName));
+    // A hidden chart keeps its room: a window first opened without expenses has its full
+    // size when the charts come.
+    QSizePolicy policy = chart->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    chart->setSizePolicy(policy);
     grid->addWidget(label, 0, 0);
     grid->addWidget(chart, 0, 0);
     return frame;
@@ -75,7 +80,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     Label5 = ui::named<QLabel>("Label5", QStringLiteral("расходы >"));
     T3 = ui::named<QLineEdit>("T3");
     Label5->setBuddy(T3);
-    Command1 = ui::named<QPushButton>("Command1");
+    Command1 = ui::button("Command1", QString());
     Command1->setIcon(QIcon(QStringLiteral(":/resources/chart_bars.png")));
     Command1->setIconSize(QSize(32, 32));
     Command1->setToolTip(texts::kRebuild);
@@ -85,7 +90,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     exclusion->addWidget(T3, 1);
     exclusion->addWidget(Command1);
 
-    B1 = ui::named<QPushButton>("B1", QStringLiteral("Закрыть"));
+    B1 = ui::button("B1", QStringLiteral("Закрыть"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Frame1, 0, 0);

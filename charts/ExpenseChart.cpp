@@ -1,5 +1,7 @@
 #include "ExpenseChart.h"
 
+#include "SeriesPalette.h"
+
 #include "data/Values.h"
 
 #include <QBarCategoryAxis>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScatterSeries>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -67,20 +70,31 @@ QChart* makeExpenseChart(const ChartData& data)
     const qreal groupWidth = barGroupWidth(data.series.size());
     bars->setBarWidth(groupWidth);
     double maximum = 0.0;
-    for (const ChartSeries& s : data.series) {
+    // The theme's own colours run out after a few sets and fade to white; every set gets one
+    // of a palette that stays distinct and visible.
+    const QList<QColor> colours = seriesPalette(data.series.size());
+    for (qsizetype i = 0; i < data.series.size(); ++i) {
+        const ChartSeries& s = data.series[i];
         auto* set = new QBarSet(s.legend);
+        set->setColor(colours[i]);
         set->append(s.value);
         bars->append(set);
         maximum = std::max(maximum, s.value);
         QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
+            // An account's name is the user's text, never markup (a tooltip takes a text
+            // that looks like HTML as HTML).
             if (status)
-                QToolTip::showText(QCursor::pos(), set->label().trimmed() + QStringLiteral(": ") +
-                                                       data::NumberText(set->at(0)));
+                QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(set->label().trimmed() + QStringLiteral(": ")
+                                                                            + data::NumberText(set->at(0))));
             else
                 QToolTip::hideText();
         });
     }
     chart->addSeries(bars);
+    // The legend draws its labels as HTML: an account's name is shown as typed, never as markup
+    // (a name like <img src=…> would load a picture).
+    for (QLegendMarker* entry : chart->legend()->markers(bars))
+        entry->setLabel(entry->label().toHtmlEscaped());
 
     auto* categories = new QBarCategoryAxis;
     categories->append(data.rowLabel);

@@ -1,5 +1,7 @@
 #include "DataFile.h"
 
+#include "Opening.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,11 @@ QByteArray databasePasswordSetting()
 
 void setProgramDirectory(const QString& directory)
 {
-    directoryStore() = QDir(directory).absolutePath();
+    const QString absolute = QDir(directory).absolutePath();
+    // Other books: the keys derived for the last ones are of no use (copies share a salt).
+    if (absolute != directoryStore())
+        forgetDerivedKey();
+    directoryStore() = absolute;
 }
 
 QString programDirectory()
@@ -49,6 +55,41 @@ QString dataFilePath()
 QString backupFilePath()
 {
     return QDir(programDirectory()).filePath(QStringLiteral("sr_backup.mdb"));
+}
+
+QString lockFilePath()
+{
+    return QDir(programDirectory()).filePath(QStringLiteral("saldiro.lock"));
+}
+
+QString datedBackupFolder()
+{
+    return QDir(programDirectory()).filePath(QStringLiteral("backups"));
+}
+
+QString datedBackupPath(const QDate& day)
+{
+    return QDir(datedBackupFolder()).filePath(QStringLiteral("sr-%1.mdb").arg(day.toString(Qt::ISODate)));
+}
+
+QDate dayOfDatedBackup(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() != 17 || !name.startsWith(u"sr-") || !name.endsWith(u".mdb"))
+        return {};
+    return QDate::fromString(name.mid(3, 10), Qt::ISODate);
+}
+
+QStringList datedBackupFiles()
+{
+    const QDir folder(datedBackupFolder());
+    QStringList files;
+    // ISO dates sort as the days do.
+    for (const QString& name : folder.entryList({QStringLiteral("sr-*.mdb")}, QDir::Files, QDir::Name)) {
+        if (dayOfDatedBackup(name).isValid())
+            files << folder.filePath(name);
+    }
+    return files;
 }
 
 bool runsInstalled(const QString& executableDirectory)

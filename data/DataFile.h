@@ -2,7 +2,9 @@
 // Where the data file lies and with which password it is opened.
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace saldiro::data {
 
@@ -17,6 +19,15 @@ QString programDirectory();
 
 QString dataFilePath();    // <program directory>/sr.mdb
 QString backupFilePath();  // <program directory>/sr_backup.mdb
+// The lock file that keeps a second copy of the program off the same data folder.
+QString lockFilePath();    // <program directory>/saldiro.lock
+// The dated automatic copies: <program directory>/backups/sr-YYYY-MM-DD.mdb.
+QString datedBackupFolder();
+QString datedBackupPath(const QDate& day);
+// The dated copies that lie there, oldest first.
+QStringList datedBackupFiles();
+// The day a dated copy's name carries; invalid for any other name.
+QDate dayOfDatedBackup(const QString& path);
 
 // The program's own shared folder, where the help file and the shipped empty data file lie:
 // <prefix>/share/saldiro when the executable runs installed (no sr.mdb beside it, the shipped

@@ -1,12 +1,16 @@
 #include "FileCheck.h"
 
 #include "DataFile.h"
+#include "FileCopy.h"
+#include "KeyDerivation.h"
 #include "Opening.h"
 #include "SchemaCheck.h"
 #include "Sqlite.h"
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -19,12 +23,17 @@ QString journalPathOf(const QString& path)
 
 FileCheckResult checkDataFile(const QString& path)
 {
+    return checkDataFile(path, keyOfFile(path));
+}
+
+FileCheckResult checkDataFile(const QString& path, const QByteArray& key)
+{
     if (!QFileInfo(path).isFile())
         return {false, QStringLiteral("файл не найден")};
     bool opened = false;  // the password was right: a later failure is damage
     try {
         Connection connection(path);
-        connection.setKey(keyOfFile(path));
+        connection.setKey(key);
         {
             Statement version = connection.prepare("PRAGMA cipher_version");
             if (!version.next())
@@ -51,8 +60,10 @@ FileCheckResult checkDataFile(const QString& path)
         if (opened || (e.code & 0xff) == SQLITE_CORRUPT)
             return {false, QStringLiteral("файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description)};
         if ((e.code & 0xff) == SQLITE_NOTADB)
-            return {false, QStringLiteral("файл не открывается с паролем базы данных: "
-                                          "он защищён другим паролем или повреждён")};
+            return {false,
+                    QStringLiteral("файл не открывается с паролем базы данных: "
+                                   "он защищён другим паролем или повреждён"),
+                    true};
         return {false, QStringLiteral("файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description)};
     }
     return {true, {}};
@@ -83,11 +94,58 @@ bool settleDataFile(const QString& path)
     try {
         Connection connection(path);
         connection.setKey(keyOfFile(path));
-        Statement read = connection.prepare("SELECT count(*) FROM sqlite_master");
-        return read.next();
+        {
+            Statement read = connection.prepare("SELECT count(*) FROM sqlite_master");
+            if (!read.next())
+                return false;
+        }
+        // A journal left now holds nothing to undo (the read above rolled back any that did);
+        // removed under the lock, so no other program's journal is touched.
+        if (QFileInfo::exists(journalPathOf(path))) {
+            connection.executeOrThrow("BEGIN EXCLUSIVE");
+            QFile::remove(journalPathOf(path));
+            connection.executeOrThrow("ROLLBACK");
+        }
+        return true;
     } catch (const FatalError&) {
         return false;
     }
+}
+
+QString restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword)
+{
+    const QString dataFile = dataFilePath();
+    const QString named = QStringLiteral("Резервная копия ") + QDir::toNativeSeparators(source) + QStringLiteral(": ");
+    // The bytes that will become the data file are checked where they lie, beside it.
+    StagedCopy copy(source, dataFile);
+    if (!copy.ok())
+        return copy.error();
+    const QString staged = copy.stagedPath();
+    QByteArray key = keyOfFile(staged);
+    FileCheckResult check = checkDataFile(staged, key);
+    if (check.wrongKey) {
+        key = databasePasswordKeyOf(staged);
+        check = checkDataFile(staged, key);
+    }
+    if (check.wrongKey && !plainlyNotEncrypted(staged) && askCopyPassword) {
+        std::optional<QString> password = askCopyPassword();
+        if (password && !password->isEmpty()) {
+            key = loginPasswordKeyOf(staged, *password);
+            wipeSecret(*password);
+            check = checkDataFile(staged, key);
+            if (check.wrongKey)
+                check.problem = QStringLiteral("файл не открывается ни с паролем базы данных, ни с введённым "
+                                               "паролем: он защищён другим паролем или повреждён");
+        }
+    }
+    if (!check.ok)
+        return named + check.problem + QStringLiteral(".");
+    // Rolls back any journal of the current file, so that it is never applied to the new one.
+    settleDataFile(dataFile);
+    if (!copy.commit())
+        return copy.error();
+    useDataFileKey(dataFile, key);
+    return {};
 }
 
 }  // namespace saldiro::data

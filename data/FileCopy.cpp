@@ -2,6 +2,7 @@
 
 #include "FileCheck.h"
 #include "Opening.h"
+#include "Sqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace saldiro::data {
@@ -25,6 +27,18 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
 // A rename is only durable once the folder's entry is on the disk too.
 bool syncFolder(const QString& folder)
 {
@@ -35,8 +49,6 @@ bool syncFolder(const QString& folder)
     ::close(fd);
     return synced;
 }
-
-}  // namespace
 
 StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(target)
 {
@@ -65,6 +77,11 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         return;
     }
     staged_ = out.fileName();
+    // The books are nobody else's business; the mode goes with the file when it is renamed.
+    if (::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
+        fail(QStringLiteral("не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
+        return;
+    }
     qint64 copied = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
@@ -126,6 +143,39 @@ QString copyFileSafely(const QString& source, const QString& target)
     StagedCopy copy(source, target);
     copy.commit();
     return copy.error();
+}
+
+QString rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
+                        const std::function<void(const Connection&)>& alsoWrite)
+{
+    StagedCopy copy(path, path);
+    if (!copy.ok())
+        return copy.error();
+    try {
+        {
+            Connection staged(copy.stagedPath());
+            staged.setKey(oldKey);
+            // Only the staged file changes: a crash leaves a part that the next copy removes, so
+            // it needs no journal. The old key must open it before anything is written.
+            staged.executeOrThrow("SELECT count(*) FROM sqlite_master");
+            staged.executeOrThrow("PRAGMA journal_mode = OFF");
+            if (alsoWrite)
+                alsoWrite(staged);
+            staged.rekey(newKey);
+        }
+        if (!syncFile(copy.stagedPath()))
+            return QStringLiteral("не удалось записать файл %1 на диск: %2").arg(copy.stagedPath(), systemError());
+        Connection check(copy.stagedPath());
+        check.setKey(newKey);
+        Statement whole = check.prepare("PRAGMA integrity_check");
+        if (!whole.next() || whole.value(0).toString() != u"ok")
+            return QStringLiteral("файл %1 с новым ключом не прошёл проверку целостности").arg(path);
+    } catch (const FatalError& e) {
+        return QStringLiteral("файл %1 не удалось перешифровать (ошибка %2: %3)").arg(path).arg(e.code).arg(e.description);
+    }
+    if (!copy.commit())
+        return copy.error();
+    return {};
 }
 
 }  // namespace saldiro::data

@@ -1,15 +1,17 @@
 #pragma once
 // A copy of a data file that lands whole or not at all: the bytes go to a new temporary file
 // in the target's folder, are flushed to the disk, and only then is that file renamed over
-// the target. An interrupted copy leaves the target as it was.
+// the target. An interrupted copy leaves the target as it was. Every staged file, and so every
+// file a copy lands as, is readable and writable by its owner only (0600), whatever the umask.
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-class QFile;
+#include <functional>
 
 namespace saldiro::data {
+
+class Connection;
 
 class StagedCopy {
 public:
@@ -40,5 +42,16 @@ private:
 
 // Copies `source` over `target` as above in one step; empty text on success, else the reason.
 QString copyFileSafely(const QString& source, const QString& target);
+
+// Gives the data file (or a copy of it) at `path` the key `newKey` in one step that a crash
+// cannot cut: a staged copy beside it is opened with `oldKey`, `alsoWrite` runs on it (the
+// login password's row), it is re-keyed, checked to open with `newKey` with every page whole,
+// and only then renamed over `path`. A crash leaves `path` whole under the old key or the new.
+// Empty text on success, else the reason; `path` is unchanged then.
+QString rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
+                        const std::function<void(const Connection&)>& alsoWrite = {});
+
+// Flushes the folder's entries (a rename in it) to the disk.
+bool syncFolder(const QString& folder);
 
 }  // namespace saldiro::data

@@ -7,10 +7,13 @@
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
 
+#include <sodium.h>
+
 #include <QtEndian>
 
 #include <array>
 #include <future>
+#include <stdexcept>
 
 namespace saldiro::data {
 namespace {
@@ -103,6 +106,56 @@ QByteArray deriveFileKey(const QByteArray& password, const QByteArray& salt)
     OPENSSL_cleanse(first.data(), first.size());
     OPENSSL_cleanse(rest.data(), rest.size());
     return key;
+}
+
+QByteArray deriveLoginFileKey(const QByteArray& databasePassword, const QString& loginPassword, const QByteArray& salt)
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
+    if (salt.size() != crypto_pwhash_SALTBYTES)
+        throw std::invalid_argument("the file's salt has the wrong size");
+    // The two passwords joined by a NUL: the database password (an environment value) cannot
+    // hold one, so no two pairs of passwords give the same text.
+    QByteArray input = databasePassword;
+    input.append('\0');
+    QByteArray login = loginPassword.toUtf8();
+    input.append(login);
+    wipeSecret(login);
+    QByteArray key(kKeyBytes, Qt::Uninitialized);
+    const int rc = crypto_pwhash(reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()), input.constData(),
+                                 static_cast<unsigned long long>(input.size()),
+                                 reinterpret_cast<const unsigned char*>(salt.constData()), kLoginKeyPasses,
+                                 kLoginKeyMemoryBytes, crypto_pwhash_ALG_ARGON2ID13);
+    wipeSecret(input);
+    if (rc != 0)
+        throw std::runtime_error("out of memory while deriving the data file's key");
+    return key;
+}
+
+QByteArray rawKeyText(const QByteArray& keyBytes)
+{
+    QByteArray hex = keyBytes.toHex();
+    QByteArray text = "x'" + hex + "'";
+    wipeSecret(hex);
+    return text;
+}
+
+void wipeSecret(QByteArray& secret)
+{
+    if (!secret.isEmpty() && !secret.isDetached()) {
+        secret.clear();  // shared: only the other holder's copy remains, which it wipes
+        return;
+    }
+    if (!secret.isEmpty())
+        sodium_memzero(secret.data(), size_t(secret.size()));
+    secret.clear();
+}
+
+void wipeSecret(QString& secret)
+{
+    if (!secret.isEmpty() && secret.isDetached())
+        sodium_memzero(secret.data(), size_t(secret.size()) * sizeof(QChar));
+    secret.clear();
 }
 
 }  // namespace saldiro::data

@@ -1,8 +1,10 @@
 #pragma once
-// The data file's raw key from the database password and the file's salt: what the engine
-// would derive itself from a passphrase (PBKDF2-HMAC-SHA1, 64,000 rounds, 32 bytes).
+// The data file's raw key from the file's salt and either the database password alone (what
+// the engine would derive itself from a passphrase: PBKDF2-HMAC-SHA1, 64,000 rounds, 32 bytes)
+// or the database password with the login password (Argon2id, about half a second).
 
 #include <QByteArray>
+#include <QString>
 
 namespace saldiro::data {
 
@@ -12,5 +14,20 @@ constexpr int kFileSaltBytes = 16;
 // 20 bytes), so the second is computed on its own thread while this one computes the first
 // (one after the other when no thread can start).
 QByteArray deriveFileKey(const QByteArray& password, const QByteArray& salt);
+
+// The key of a file whose books are locked by a login password: Argon2id (libsodium's
+// crypto_pwhash) of the database password and the login password, salted with the file's salt.
+// Its cost is fixed here, never taken from the library's defaults: the same file must get the
+// same key from every later version.
+inline constexpr unsigned long long kLoginKeyPasses = 3;
+inline constexpr size_t kLoginKeyMemoryBytes = size_t(256) << 20;
+QByteArray deriveLoginFileKey(const QByteArray& databasePassword, const QString& loginPassword, const QByteArray& salt);
+
+// A raw key in the form the engine takes it: x'<64 hex digits>'.
+QByteArray rawKeyText(const QByteArray& keyBytes);
+
+// Overwrites a secret that is no longer needed (a key, a typed password) and empties it.
+void wipeSecret(QByteArray& secret);
+void wipeSecret(QString& secret);
 
 }  // namespace saldiro::data

@@ -1,5 +1,7 @@
 #include "LoginPassword.h"
 
+#include "Sqlite.h"
+
 #include <sodium.h>
 
 #include <QByteArray>
@@ -8,6 +10,11 @@
 
 namespace saldiro::data {
 namespace {
+
+// The stored form's cost: the row lies inside the encrypted file, so it guards against someone
+// who can already read the books; the file's key carries the real cost.
+constexpr unsigned long long kStoredFormPasses = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t kStoredFormMemoryBytes = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
 void ensureSodium()
 {
@@ -23,7 +30,7 @@ QString LoginPasswordStoredForm(const QString& password)
     QByteArray utf8 = password.toUtf8();
     char stored[crypto_pwhash_STRBYTES];
     const int rc = crypto_pwhash_str(stored, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                                     crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+                                     kStoredFormPasses, kStoredFormMemoryBytes);
     sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
     if (rc != 0)
         throw std::runtime_error("out of memory while hashing the password");
@@ -57,6 +64,27 @@ bool LoginPasswordMatches(const QString& typed, const QVariant& stored)
     }
     sodium_memzero(typedUtf8.data(), static_cast<size_t>(typedUtf8.size()));
     return match;
+}
+
+bool LoginPasswordNeedsNewForm(const QString& stored)
+{
+    if (!IsLoginPasswordStoredForm(stored))
+        return true;
+    ensureSodium();
+    const QByteArray form = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(form.constData(), kStoredFormPasses, kStoredFormMemoryBytes) != 0;
+}
+
+void writeLoginPasswordRow(const Connection& connection, const QString& storedForm)
+{
+    connection.executeOrThrow("DELETE FROM Tech WHERE F0 = 'PW'");
+    if (storedForm.isEmpty())
+        return;
+    Statement insert = connection.prepare("INSERT INTO Tech (F0, F1) VALUES ('PW', ?)");
+    insert.bind(1, storedForm);
+    const EngineError e = insert.execute();
+    if (e.code != 0)
+        throw FatalError{e.code, e.description};
 }
 
 }  // namespace saldiro::data

@@ -7,6 +7,8 @@
 
 namespace saldiro::data {
 
+class Connection;
+
 // Hashes a password; the password itself is never kept.
 QString LoginPasswordStoredForm(const QString& password);
 
@@ -17,5 +19,13 @@ bool IsLoginPasswordStoredForm(const QString& stored);
 // exactly and in constant time with a password kept in the clear by older data.
 // A null or empty stored value never matches.
 bool LoginPasswordMatches(const QString& typed, const QVariant& stored);
+
+// Whether a stored text should be replaced by a new stored form of the same password: a
+// password kept in the clear, or a hash made with weaker settings than LoginPasswordStoredForm's.
+bool LoginPasswordNeedsNewForm(const QString& stored);
+
+// Replaces the PW row of the file open on `connection` with `storedForm` (none when empty):
+// the row a re-keyed copy carries with its new key. Throws FatalError when the engine refuses.
+void writeLoginPasswordRow(const Connection& connection, const QString& storedForm);
 
 }  // namespace saldiro::data

@@ -3,10 +3,12 @@
 #include "DataFile.h"
 #include "ErrorReporter.h"
 #include "KeyDerivation.h"
+#include "SchemaCheck.h"
 
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <future>
 #include <memory>
@@ -14,8 +16,9 @@
 namespace saldiro::data {
 namespace {
 
-// Deriving the key costs milliseconds on purpose, so it is done once per file salt and the raw
-// key is reused for every later opening, and for a copy of the file (which keeps its salt).
+// Deriving a key costs milliseconds (the database password's) or half a second (a login
+// password's) on purpose, so it is done once per file salt and the raw key is reused for every
+// later opening, and for a copy of the file (which keeps its salt).
 struct DerivedKey {
     QByteArray salt;
     QByteArray rawKey;  // x'<hex>'
@@ -26,8 +29,20 @@ struct SharedOpening {
     std::unique_ptr<Connection> connection;
     int depth = 0;
     bool failed = false;
-    DerivedKey key;
+    DerivedKey key;          // the data file's key for this run, once a login or re-key set it
+    DerivedKey passwordKey;  // the database password's key for the last salt asked for
     std::future<DerivedKey> keyAhead;  // started by deriveKeyAhead(), taken by the first opening
+
+    SharedOpening() = default;
+    SharedOpening(const SharedOpening&) = delete;
+    SharedOpening& operator=(const SharedOpening&) = delete;
+    ~SharedOpening()
+    {
+        if (keyAhead.valid())
+            keyAhead.wait();
+        wipeSecret(key.rawKey);
+        wipeSecret(passwordKey.rawKey);
+    }
 };
 
 SharedOpening& shared()
@@ -46,7 +61,25 @@ QByteArray readSalt(const QString& path)
 
 DerivedKey derive(const QByteArray& salt, const QByteArray& password)
 {
-    return {salt, "x'" + deriveFileKey(password, salt).toHex() + "'"};
+    QByteArray bytes = deriveFileKey(password, salt);
+    DerivedKey key{salt, rawKeyText(bytes)};
+    wipeSecret(bytes);
+    return key;
+}
+
+QByteArray passwordKeyForSalt(const QByteArray& salt)
+{
+    SharedOpening& s = shared();
+    if (s.keyAhead.valid()) {
+        DerivedKey ahead = s.keyAhead.get();
+        if (s.passwordKey.rawKey.isEmpty())
+            s.passwordKey = std::move(ahead);
+    }
+    if (salt.size() != kFileSaltBytes)
+        return databasePasswordSetting();  // the engine reports the unreadable file itself
+    if (s.passwordKey.salt != salt || s.passwordKey.rawKey.isEmpty())
+        s.passwordKey = derive(salt, databasePasswordSetting());
+    return s.passwordKey.rawKey;
 }
 
 }  // namespace
@@ -55,16 +88,59 @@ QByteArray keyOfFile(const QString& path)
 {
     SharedOpening& s = shared();
     const QByteArray salt = readSalt(path);
-    if (s.keyAhead.valid()) {
-        DerivedKey ahead = s.keyAhead.get();
-        if (s.key.rawKey.isEmpty())
-            s.key = std::move(ahead);
-    }
+    if (salt.size() == kFileSaltBytes && s.key.salt == salt && !s.key.rawKey.isEmpty())
+        return s.key.rawKey;
+    return passwordKeyForSalt(salt);
+}
+
+QByteArray databasePasswordKeyOf(const QString& path)
+{
+    return passwordKeyForSalt(readSalt(path));
+}
+
+QByteArray loginPasswordKeyOf(const QString& path, const QString& loginPassword)
+{
+    const QByteArray salt = readSalt(path);
     if (salt.size() != kFileSaltBytes)
-        return databasePasswordSetting();  // the engine reports the unreadable file itself
-    if (s.key.salt != salt || s.key.rawKey.isEmpty())
-        s.key = derive(salt, databasePasswordSetting());
-    return s.key.rawKey;
+        return {};
+    QByteArray bytes = deriveLoginFileKey(databasePasswordSetting(), loginPassword, salt);
+    QByteArray key = rawKeyText(bytes);
+    wipeSecret(bytes);
+    return key;
+}
+
+void useDataFileKey(const QString& path, const QByteArray& rawKey)
+{
+    SharedOpening& s = shared();
+    wipeSecret(s.key.rawKey);
+    s.key = {readSalt(path), rawKey};
+}
+
+bool plainlyNotEncrypted(const QString& path)
+{
+    const QFileInfo info(path);
+    // The engine's pages are 512 to 65,536 bytes; an encrypted file holds whole pages.
+    if (!info.isFile() || info.size() < 512 || info.size() % 512 != 0)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return file.read(16) == QByteArrayLiteral("SQLite format 3\0");
+}
+
+KeyFit keyFits(const QString& path, const QByteArray& key)
+{
+    if (plainlyNotEncrypted(path))
+        return KeyFit::NotEncrypted;
+    try {
+        Connection connection(path);
+        connection.setKey(key);
+        Statement probe = connection.prepare("PRAGMA application_id");
+        probe.next();
+        return KeyFit::Opens;
+    } catch (const FatalError& e) {
+        return (e.code & 0xff) == SQLITE_NOTADB ? KeyFit::WrongKey : KeyFit::NotEncrypted;
+    }
 }
 
 namespace {
@@ -141,6 +217,9 @@ std::unique_ptr<Connection> openDataFile()
     // data pages, so a failure there reported an action as failed that was in fact stored.)
     check("BEGIN EXCLUSIVE");
     removeColdJournal();
+    // A file of an older version gets the tables it lacks inside this action's transaction:
+    // stored with the first action that commits, rolled back with one that does not.
+    upgradeSchema(*connection);
     return connection;
 }
 
@@ -243,7 +322,10 @@ void forgetDerivedKey()
     if (s.keyAhead.valid())
         s.keyAhead.wait();
     s.keyAhead = {};
+    wipeSecret(s.key.rawKey);
+    wipeSecret(s.passwordKey.rawKey);
     s.key = {};
+    s.passwordKey = {};
 }
 
 void deriveKeyAhead()
@@ -253,7 +335,8 @@ void deriveKeyAhead()
         return;
     const QString path = dataFilePath();
     const QByteArray salt = readSalt(path);
-    if (salt.size() != kFileSaltBytes || (s.key.salt == salt && !s.key.rawKey.isEmpty()))
+    if (salt.size() != kFileSaltBytes || (s.key.salt == salt && !s.key.rawKey.isEmpty())
+        || (s.passwordKey.salt == salt && !s.passwordKey.rawKey.isEmpty()))
         return;
     s.keyAhead = std::async(std::launch::async | std::launch::deferred,
                             [salt, password = databasePasswordSetting()] { return derive(salt, password); });

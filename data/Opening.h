@@ -48,10 +48,23 @@ private:
 // the action's writes are rolled back, and ActionAborted is thrown.
 void RunStatement(Statement& statement);
 
-// The key for a connection to the data file at `path` (the data file or a copy of it) with the
-// database password: the raw key, derived once per file salt; the password itself when the
+// The key for a connection to the data file at `path` (the data file or a copy of it): the
+// run's key of the data file when `path` carries its salt (a copy keeps the salt), otherwise the
+// raw key of the database password, derived once per file salt; the password itself when the
 // file has no salt to read (the engine then reports the file).
 QByteArray keyOfFile(const QString& path);
+
+// The raw key of the database password alone for the salt of `path` (the key of books without
+// a login password); the password itself when the file has no salt.
+QByteArray databasePasswordKeyOf(const QString& path);
+
+// The raw key of books locked by `loginPassword`, for the salt of `path` (Argon2id, about half a
+// second); empty when the file has no salt.
+QByteArray loginPasswordKeyOf(const QString& path, const QString& loginPassword);
+
+// From now on the data file, and every copy carrying the salt of `path`, opens with `rawKey`:
+// the key a login derived, or the one the books were re-keyed with. Kept for the run.
+void useDataFileKey(const QString& path, const QByteArray& rawKey);
 
 // Forgets the key derived for the current data file (after the file was replaced).
 void forgetDerivedKey();
@@ -60,5 +73,18 @@ void forgetDerivedKey();
 // start-up builds its windows meanwhile; the first opening takes the key when it is ready.
 // Does nothing when the file cannot be read (the opening reports that) or the key is known.
 void deriveKeyAhead();
+
+// Whether the file at `path` opens with `key`: its first page is read (which also rolls back
+// the journal of an action cut off by a crash); nothing else is read or written.
+enum class KeyFit {
+    Opens,       // it opens (whatever it holds: the caller's checks say the rest)
+    WrongKey,    // it looks like an encrypted file, and this key does not open it
+    NotEncrypted // missing, empty, a plain SQLite file, a size no encrypted file has, held, ...
+};
+KeyFit keyFits(const QString& path, const QByteArray& key);
+
+// A file that is plainly no encrypted data file: not a file, empty, shorter than a page, of a
+// size no encrypted file can have (not whole pages), or a plain SQLite file.
+bool plainlyNotEncrypted(const QString& path);
 
 }  // namespace saldiro::data

@@ -1,5 +1,5 @@
 #pragma once
-// The shape of the data file as the program knows it: the eight tables with their columns
+// The shape of the data file as the program knows it: the tables with their columns
 // F0, F1, ... named by position, the length limit of each text column (the schema's CHECKs),
 // and the reserved rows the program updates but never inserts. data/schema.sql creates this
 // shape; the lookups and the start-up check read it from here.
@@ -12,10 +12,14 @@ namespace saldiro::data {
 struct SchemaTable {
     std::string_view name;
     int columns;                 // F0 .. F(columns-1)
-    std::array<int, 7> textLimits;  // the length limit of column Fi; 0 for a column that is no limited text
+    std::array<int, 10> textLimits;  // the length limit of column Fi; 0 for a column that is no limited text
+    int since = 1;               // the schema version (user_version) that added the table
 };
 
-inline constexpr std::array<SchemaTable, 8> kSchemaTables{{
+// The schema version of the files this program makes; older files are upgraded on opening.
+inline constexpr int kSchemaVersion = 3;
+
+inline constexpr std::array<SchemaTable, 13> kSchemaTables{{
     {"Bank", 4, {0, 0, 0, 255}},
     {"Bills", 7, {0, 0, 0, 0, 255, 255, 0}},
     {"Bills_Dict", 2, {0, 50}},
@@ -24,6 +28,11 @@ inline constexpr std::array<SchemaTable, 8> kSchemaTables{{
     {"Tech", 4, {50, 255, 0, 0}},
     {"Cur", 2, {}},
     {"Mon", 2, {0, 50}},
+    {"History", 4, {0, 255, 0, 0}, 2},
+    {"History_Rows", 10, {}, 2},
+    {"ImportRule", 4, {0, 255, 4, 0}, 3},
+    {"ImportSeen", 4, {}, 3},
+    {"ImportPreset", 2, {50, 4000}, 3},
 }};
 
 // The table of that name; null when the schema has none.

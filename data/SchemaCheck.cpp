@@ -1,5 +1,6 @@
 #include "SchemaCheck.h"
 
+#include "Schema.h"
 #include "Sqlite.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <string>
 
 namespace saldiro::data {
 namespace {
@@ -42,6 +44,33 @@ QList<SchemaObject> programObjects()
     return objectsOf(memory);
 }
 
+// The version that added the table an object belongs to (1 for the engine's own tables).
+int sinceOf(const SchemaObject& object)
+{
+    const SchemaTable* table = schemaTable(object.table.toStdString());
+    return table ? table->since : 1;
+}
+
+// The program's objects of a file of `version`: those of the tables that version has.
+QList<SchemaObject> objectsOfVersion(int version)
+{
+    static const QList<SchemaObject> all = programObjects();
+    QList<SchemaObject> objects;
+    for (const SchemaObject& object : all) {
+        if (sinceOf(object) <= version)
+            objects.append(object);
+    }
+    return objects;
+}
+
+int versionOf(const Connection& connection)
+{
+    Statement st = connection.prepare("PRAGMA user_version");
+    return st.next() ? static_cast<int>(st.value(0).toLongLong()) : 0;
+}
+
+QString differenceFrom(const Connection& connection, int version);
+
 QString described(const SchemaObject& object)
 {
     return object.type + QStringLiteral(" «") + object.name + QStringLiteral("»");
@@ -51,7 +80,17 @@ QString described(const SchemaObject& object)
 
 QString schemaDifference(const Connection& connection)
 {
-    static const QList<SchemaObject> expected = programObjects();
+    const int version = versionOf(connection);
+    if (version < 1 || version > kSchemaVersion)
+        return QStringLiteral("версия схемы %1, которой нет в Сальдиро").arg(version);
+    return differenceFrom(connection, version);
+}
+
+namespace {
+
+QString differenceFrom(const Connection& connection, int version)
+{
+    const QList<SchemaObject> expected = objectsOfVersion(version);
     const QList<SchemaObject> found = objectsOf(connection);
     for (const SchemaObject& object : found) {
         if (!expected.contains(object))
@@ -62,6 +101,26 @@ QString schemaDifference(const Connection& connection)
             return QStringLiteral("в файле данных нет %1 из файлов Сальдиро").arg(described(object));
     }
     return {};
+}
+
+}  // namespace
+
+bool upgradeSchema(const Connection& connection)
+{
+    const int version = versionOf(connection);
+    // A file that is not exactly its version's is left for the start-up check to refuse.
+    if (version < 1 || version >= kSchemaVersion || !differenceFrom(connection, version).isEmpty())
+        return false;
+    const QList<SchemaObject> all = objectsOfVersion(kSchemaVersion);
+    // Tables before their indexes.
+    for (const QString& type : {QStringLiteral("table"), QStringLiteral("index")}) {
+        for (const SchemaObject& object : all) {
+            if (object.type == type && sinceOf(object) > version)
+                connection.executeOrThrow(object.sql.toStdString());
+        }
+    }
+    connection.executeOrThrow("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    return true;
 }
 
 }  // namespace saldiro::data

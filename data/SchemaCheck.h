@@ -10,8 +10,14 @@ namespace saldiro::data {
 class Connection;
 
 // Empty when the schema objects of the keyed connection's file are exactly the program's own
-// (tables, indexes and their definitions); else what differs, in the user's words.
+// of the file's version (user_version; tables, indexes and their definitions); else what
+// differs, in the user's words.
 // Throws FatalError when the file cannot be read.
 QString schemaDifference(const Connection& connection);
+
+// Brings a file of an older version whose schema is exactly that version's up to the
+// program's version (the tables it lacks, then user_version), inside the connection's open
+// transaction. Returns whether it did; a file that is not exactly its version's is left alone.
+bool upgradeSchema(const Connection& connection);
 
 }  // namespace saldiro::data

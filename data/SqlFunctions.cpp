@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -46,10 +47,27 @@ void datePart(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, part);
 }
 
+// Folded(text): the text case-folded for comparing (Russian letters too, which the engine's
+// own lower() leaves alone); null for null.
+void folded(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                              sqlite3_value_bytes(argv[0]))
+                                .toCaseFolded()
+                                .toUtf8();
+    sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(sqlite3* db)
 {
+    sqlite3_create_function_v2(db, "Folded", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &folded, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_function_v2(db, "DatePart", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &datePart,
                                nullptr, nullptr, nullptr);
 }

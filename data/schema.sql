@@ -1,9 +1,10 @@
--- The data file of Сальдиро: eight tables whose columns are named by position.
+-- The data file of Сальдиро: eight tables of the books, since version 2 two of their
+-- history, since version 3 three of statement import; columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 1;
+PRAGMA user_version = 3;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -64,6 +65,54 @@ CREATE INDEX Bills_Purse ON Bills (F6);
 CREATE INDEX Bills_Dict_Code ON Bills_Dict (F0);
 CREATE INDEX Purse_Dict_Code ON Purse_Dict (F0);
 CREATE INDEX Purse_Code ON Purse (F0);
+
+-- Version 3: statement import (docs/import.md). The rules that propose an expense account:
+-- F1 a description pattern or NULL, F2 an MCC code or NULL, F3 the account.
+CREATE TABLE ImportRule (
+  F0 INTEGER PRIMARY KEY AUTOINCREMENT,
+  F1 TEXT CHECK (length(F1) <= 255),
+  F2 TEXT CHECK (length(F2) <= 4),
+  F3 INTEGER
+);
+
+-- The fingerprints of imported rows (F0, a SHA-1 in hex) with the operation's date (F1) and
+-- the row it became (F2 1 Bank, 2 Bills; F3 its F0): a fingerprint counts while that row is
+-- there, so an undone import can be imported again.
+CREATE TABLE ImportSeen (
+  F0 TEXT CHECK (length(F0) = 40),
+  F1 TEXT CHECK (F1 IS NULL OR (length(F1) = 10 AND F1 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]')),
+  F2 INTEGER,
+  F3 INTEGER
+);
+CREATE UNIQUE INDEX ImportSeen_Key ON ImportSeen (F0);
+
+-- The column maps the user saved: F0 the name, F1 the map (JSON).
+CREATE TABLE ImportPreset (
+  F0 TEXT CHECK (length(F0) <= 50),
+  F1 TEXT CHECK (length(F1) <= 4000)
+);
+
+-- Version 2: the history of the actions, for undo, redo and the recycle bin (docs/journal.md).
+-- One entry per action: F1 what it did, F2 when (ISO date and time), F3 0 done, 1 undone,
+-- 2 beyond the undo list (kept only for the recycle bin).
+CREATE TABLE History (
+  F0 INTEGER PRIMARY KEY AUTOINCREMENT,
+  F1 TEXT CHECK (length(F1) <= 255),
+  F2 TEXT,
+  F3 INTEGER
+);
+
+-- The rows an entry changed: F0 the entry, F1 the table, F2 the row's rowid, F3 what it is
+-- (0 the row before, 1 the row after, 2 a row the action added, 3 an operation it deleted,
+-- as it was), F4..F9 the row's columns (of Bank and Bills without F0, which is the rowid).
+CREATE TABLE History_Rows (
+  F0 INTEGER,
+  F1 TEXT,
+  F2 INTEGER,
+  F3 INTEGER,
+  F4, F5, F6, F7, F8, F9
+);
+CREATE INDEX History_Rows_Entry ON History_Rows (F0, F1, F2);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

@@ -6,6 +6,7 @@
 #include "books/BankOperations.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
 
@@ -41,7 +42,8 @@ void OperationsWindow::bankOperation()
             }
             // A cancelled prompt gives an empty comment, stored as empty text.
             QString comment = ui::dialogs().prompt(this, QStringLiteral("Комментарий"),
-                                                      QStringLiteral("Введите комментарий для суммы ") + amountText);
+                                                      QStringLiteral("Введите комментарий для суммы ") + amountText,
+                                                      ui::PromptEcho::Normal, data::textLimit("Bank", 3));
             if (comment.isNull())
                 comment = QStringLiteral("");
             const bool deposit = O1->isChecked();

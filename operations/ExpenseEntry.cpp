@@ -41,6 +41,11 @@ void OperationsWindow::enterExpense()
                 reportNoPurseChosen();
                 return;
             }
+            // Chosen but not loaded, "Состояние" is empty whatever the purse holds.
+            if (Combo1->isEnabled()) {
+                info(texts::kError, texts::kPurseNotLoaded);
+                return;
+            }
             if (!data::IsNumber(T4->text())) {
                 info(texts::kError, texts::kNoPurseBalance);
                 return;

@@ -2,6 +2,7 @@
 
 #include "data/Action.h"
 #include "data/Clock.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace saldiro::operations {
 
@@ -103,6 +106,12 @@ void OperationsWindow::buildControls()
     B2 = ui::button("B2", QStringLiteral("Сервис"), this);
 
     Label4 = ui::named<QLabel>("Label4", QStringLiteral("Сальдиро 2.0   https://saldiro.example"), this);
+
+    // The text boxes take no more than their columns keep.
+    const std::tuple<QLineEdit*, std::string_view, int> limited[] = {
+        {R3, "Bills", 4}, {R4, "Bills", 5}, {T1, "Purse_Dict", 1}, {T3, "Purse_Dict", 3}};
+    for (const auto& [box, table, column] : limited)
+        box->setMaxLength(data::textLimit(table, column));
 
     // Each label names the box beside it (Alt keys and screen readers follow it).
     const std::pair<QLabel*, QWidget*> buddies[] = {
@@ -253,10 +262,10 @@ void OperationsWindow::buildLayout()
     top->addLayout(columns, 1);
     top->addWidget(product);
 
-    // The Tab key goes down the left column, then through the purses and the navigation;
-    // the figure boxes are not in the chain at all.
-    const QList<QWidget*> chain{T12, T9, O1, O2, Command1, R1, R2, R3, R4, B3, Combo1, T1, T3,
-                                VC1, VC3, VC4, VC2, T14, O3, O4, Command2, B7, B4, B1, B2};
+    // The Tab key goes down the left column, then through the purses and the navigation; the
+    // read-only figure boxes are in the chain where they stand, to be read from the keyboard.
+    const QList<QWidget*> chain{T12, T10, T11, T9, O1, O2, Command1, R1, R2, R3, R4, B3, S1, S2, S3, S4,
+                                Combo1, T1, T3, T4, VC1, VC3, VC4, VC2, T14, O3, O4, Command2, B7, B4, B1, B2};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

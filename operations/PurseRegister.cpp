@@ -7,6 +7,7 @@
 #include "books/Purses.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
 
@@ -52,7 +53,11 @@ void OperationsWindow::savePurse()
             } else {
                 {
                     data::Opening db;
-                    books::savePurse(db, *code, T1->text(), T3->text());
+                    // Not loaded, the note box is not the purse's note: an empty one keeps it.
+                    const bool loaded = !Combo1->isEnabled();
+                    const std::optional<QString> note =
+                        loaded || !T3->text().isEmpty() ? std::optional<QString>(T3->text()) : std::nullopt;
+                    books::savePurse(db, *code, T1->text(), note);
                     db.commit();  // before the confirmation
                 }
                 info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
@@ -75,7 +80,8 @@ void OperationsWindow::deletePurse()
             } else if (const std::optional<qint64> code = chosenPurse(); !code) {
                 reportNoPurseChosen();
             } else if (ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
-                                              QStringLiteral("Подтвердите удаление кошелька!"))) {
+                                              QStringLiteral("Подтвердите удаление кошелька!"),
+                                              ui::DefaultAnswer::No)) {
                 {
                     data::Opening db;
                     books::deletePurse(db, *code);
@@ -94,7 +100,8 @@ void OperationsWindow::newPurse()
     data::runAction(
         [&] {
             const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление кошелька"),
-                                                      QStringLiteral("Введите имя нового кошелька"));
+                                                      QStringLiteral("Введите имя нового кошелька"),
+                                                      ui::PromptEcho::Normal, data::textLimit("Purse_Dict", 1));
             if (!name.isEmpty()) {
                 {
                     data::Opening db;

@@ -58,7 +58,8 @@ void OperationsWindow::refreshRegisters()
         fill(Combo1, books::purseItems(db));
         T10->setText(data::NumberText(books::purseTotal(db)));
         // "В банке" is the remainder minus the number shown as the money in purses.
-        T11->setText(data::NumberText(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0)));
+        T11->setText(data::NumberText(
+            data::RoundAmount(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0))));
         T1->clear();
         T3->clear();
         T4->clear();
@@ -79,8 +80,10 @@ OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
     const QDate previous = today.addMonths(-1);  // January: December of the year before
     const books::DateRange current = books::monthRange({today.month(), today.year()});
     const books::DateRange before = books::monthRange({previous.month(), previous.year()});
-    return {data::NumberText(books::bankSum(db, current)), data::NumberText(books::expenseSum(db, current)),
-            data::NumberText(books::bankSum(db, before)), data::NumberText(books::expenseSum(db, before))};
+    // Sums of doubles carry noise below the cent: shown in cents.
+    const auto shown = [](double sum) { return data::NumberText(data::RoundAmount(sum)); };
+    return {shown(books::bankSum(db, current)), shown(books::expenseSum(db, current)), shown(books::bankSum(db, before)),
+            shown(books::expenseSum(db, before))};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)

@@ -65,6 +65,17 @@ LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
             element.format = FieldFormat::Amount;
         else if (format != QLatin1String("asShown"))
             throw Invalid{QStringLiteral("field %1 has an unknown format \"%2\"").arg(element.name, format)};
+    } else if (kind == QLatin1String("total")) {
+        element.kind = ElementKind::Total;
+        element.text = object.value(QLatin1String("text")).toString(QStringLiteral("%n"));
+        const QString of = object.value(QLatin1String("of")).toString();
+        if (of == QLatin1String("sum"))
+            element.total = TotalOf::Sum;
+        else if (of != QLatin1String("count"))
+            throw Invalid{QStringLiteral("total %1 counts neither \"count\" nor \"sum\"").arg(element.name)};
+        element.column = object.value(QLatin1String("column")).toString();
+        if (element.total == TotalOf::Sum && element.column.isEmpty())
+            throw Invalid{QStringLiteral("total %1 names no column to add up").arg(element.name)};
     } else if (kind == QLatin1String("line")) {
         element.kind = ElementKind::Line;
     } else {
@@ -75,6 +86,9 @@ LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
     element.width = twips(object, "width", true);
     element.height = twips(object, "height", element.kind != ElementKind::Line);
     element.align = alignOf(object.value(QLatin1String("align")));
+    element.wrap = object.value(QLatin1String("wrap")).toBool(false);
+    if (element.wrap && element.kind != ElementKind::Field)
+        throw Invalid{QStringLiteral("only a field wraps (%1)").arg(element.name)};
     element.font = fontOf(object.value(QLatin1String("font")), bandFont);
     return element;
 }

@@ -14,7 +14,7 @@ namespace saldiro::reports {
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPoint = 20;
 
-enum class ElementKind { Label, Field, Line };
+enum class ElementKind { Label, Field, Line, Total };
 enum class BandKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
 
 struct ReportFont {
@@ -30,17 +30,22 @@ enum class TextAlign { Left, Centre, Right };
 // two decimals where the table's further decimals are zeros ("1 234,5000" -> "1 234,50").
 enum class FieldFormat { AsShown, Amount };
 
+// What a total of the report footer counts: the rows, or the sum of its column's amounts.
+enum class TotalOf { Count, Sum };
+
 struct LayoutElement {
     QString name;
     ElementKind kind = ElementKind::Label;
-    QString text;    // a label's text; "%p" and "%P" stand for the page number and count
-    QString column;  // a field box's column of the details table
+    QString text;    // a label's text ("%p", "%P": the page number and count); a total's, "%n" its figure
+    QString column;  // a field box's column of the details table, or the column a sum adds up
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;  // 0 for lines
     TextAlign align = TextAlign::Left;
     FieldFormat format = FieldFormat::AsShown;
+    TotalOf total = TotalOf::Count;
+    bool wrap = false;  // a field whose text runs onto more lines, each `height` high, not cut
     ReportFont font;
 };
 

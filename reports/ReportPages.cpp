@@ -1,7 +1,12 @@
 #include "ReportPages.h"
 
+#include "ReportText.h"
+
 #include <QAbstractItemModel>
 #include <QLocale>
+
+#include <cstdlib>
+#include <optional>
 
 namespace saldiro::reports {
 
@@ -29,6 +34,50 @@ QString amountText(const QString& shown)
     return shown.left(at + point.size() + 2);
 }
 
+// An amount as the details table shows it ("-137 500,50"), in cents; nullopt when the text
+// is no amount (an empty cell).
+std::optional<qint64> centsOf(const QString& shown)
+{
+    const QLocale locale;
+    const QString point = locale.decimalPoint();
+    const qsizetype at = shown.lastIndexOf(point);
+    QString whole = at < 0 ? shown : shown.left(at);
+    QString fraction = at < 0 ? QString() : shown.mid(at + point.size());
+    if (fraction.size() > 2) {
+        // More decimals than cents: kept only when they are zeros.
+        for (qsizetype i = 2; i < fraction.size(); ++i) {
+            if (fraction[i] != u'0')
+                return std::nullopt;
+        }
+        fraction.truncate(2);
+    }
+    fraction = fraction.leftJustified(2, u'0');
+    const bool negative = whole.startsWith(locale.negativeSign()) || whole.startsWith(u'-');
+    QString digits;
+    for (QChar c : whole) {
+        if (c.isDigit())
+            digits.append(c);
+        else if (c != u'-' && c != locale.negativeSign().front() && c != locale.groupSeparator().front() && !c.isSpace()
+                 && c != QChar(0x00a0) && c != QChar(0x202f))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 units = (digits.isEmpty() ? QStringLiteral("0") : digits).toLongLong(&ok) * 100 + fraction.toLongLong();
+    if (!ok || (digits.isEmpty() && at < 0))
+        return std::nullopt;
+    return negative ? -units : units;
+}
+
+// Cents as the details table shows an amount: two decimals with digit grouping.
+QString centsText(qint64 cents)
+{
+    const QLocale locale;
+    QString text = locale.toString(cents / 100);
+    if (cents < 0 && cents / 100 == 0)
+        text.prepend(locale.negativeSign());
+    return text + locale.decimalPoint() + QStringLiteral("%1").arg(std::llabs(cents % 100), 2, 10, QLatin1Char('0'));
+}
+
 class Paginator {
 public:
     Paginator(const ReportLayout& layout, const ReportData& data, QSize paper)
@@ -45,21 +94,29 @@ public:
 
         const LayoutBand& detail = *layout_.band(BandKind::Detail);
         for (int row = 0; row < data_.rows.size(); ++row) {
-            if (!fits(detail.height)) {
+            const QList<int> extra = extraHeights(detail, row);
+            int rowHeight = detail.height;
+            for (int e : extra)
+                rowHeight += e;
+            if (!fits(rowHeight)) {
                 finishPage();
                 startPage();
                 place(*layout_.band(BandKind::PageHeader));
             }
-            place(detail, row);
+            placeRow(detail, row, extra);
+            y_ += rowHeight;
         }
         if (data_.rows.isEmpty() && layout_.emptyDetails) {
             placeElement(detail.name, *layout_.emptyDetails, -1);
             y_ += detail.height;
         }
 
-        // An empty report footer never starts a page of its own.
+        // An empty report footer never starts a page of its own; the totals under no rows
+        // are left out (the note for no rows says it).
         const LayoutBand& reportFooter = *layout_.band(BandKind::ReportFooter);
-        if (fits(reportFooter.height) || !reportFooter.elements.isEmpty()) {
+        const bool footerShown = data_.rows.isEmpty() ? !hasTotals(reportFooter) && fits(reportFooter.height)
+                                                      : fits(reportFooter.height) || !reportFooter.elements.isEmpty();
+        if (footerShown) {
             if (!fits(reportFooter.height)) {
                 finishPage();
                 startPage();
@@ -98,6 +155,73 @@ private:
         y_ += band.height;
     }
 
+    static bool hasTotals(const LayoutBand& band)
+    {
+        for (const LayoutElement& element : band.elements) {
+            if (element.kind == ElementKind::Total)
+                return true;
+        }
+        return false;
+    }
+
+    QString fieldText(const LayoutElement& element, int row) const
+    {
+        const qsizetype column = data_.columns.indexOf(element.column);
+        QString text;
+        if (row >= 0 && column >= 0 && column < data_.rows[row].size())
+            text = data_.rows[row][column];
+        return element.format == FieldFormat::Amount ? amountText(text) : text;
+    }
+
+    // How much taller than its box each element of the detail band is on this row: a
+    // wrapping field by one box height for each line after its first.
+    QList<int> extraHeights(const LayoutBand& band, int row) const
+    {
+        QList<int> extra;
+        for (const LayoutElement& element : band.elements) {
+            int more = 0;
+            if (element.wrap && element.height > 0) {
+                const qsizetype lines = wrappedLines(fieldText(element, row), element.font, element.width).size();
+                more = static_cast<int>(lines - 1) * element.height;
+            }
+            extra.append(more);
+        }
+        return extra;
+    }
+
+    // The row's elements, each moved down by the extra height of the wrapped fields above it.
+    void placeRow(const LayoutBand& band, int row, const QList<int>& extra)
+    {
+        for (qsizetype i = 0; i < band.elements.size(); ++i) {
+            const LayoutElement& element = band.elements[i];
+            int shift = 0;
+            for (qsizetype j = 0; j < band.elements.size(); ++j) {
+                const LayoutElement& above = band.elements[j];
+                if (j != i && extra[j] > 0 && above.top + above.height <= element.top)
+                    shift += extra[j];
+            }
+            LayoutElement moved = element;
+            moved.top += shift;
+            moved.height += extra[i];
+            placeElement(band.name, moved, row);
+        }
+    }
+
+    QString totalText(const LayoutElement& element) const
+    {
+        if (element.total == TotalOf::Count)
+            return QString(element.text).replace(QLatin1String("%n"), QString::number(data_.rows.size()));
+        const qsizetype column = data_.columns.indexOf(element.column);
+        qint64 cents = 0;
+        for (const QStringList& row : data_.rows) {
+            if (column >= 0 && column < row.size()) {
+                if (const std::optional<qint64> amount = centsOf(row[column]))
+                    cents += *amount;
+            }
+        }
+        return QString(element.text).replace(QLatin1String("%n"), centsText(cents));
+    }
+
     void placeElement(const QString& band, const LayoutElement& element, int row)
     {
         PlacedElement placed;
@@ -112,14 +236,14 @@ private:
         case ElementKind::Label:
             placed.text = data_.labels.value(element.name, element.text);
             break;
-        case ElementKind::Field: {
-            const qsizetype column = data_.columns.indexOf(element.column);
-            if (row >= 0 && column >= 0 && column < data_.rows[row].size())
-                placed.text = data_.rows[row][column];
-            if (element.format == FieldFormat::Amount)
-                placed.text = amountText(placed.text);
+        case ElementKind::Field:
+            placed.text = fieldText(element, row);
+            if (element.wrap)
+                placed.lines = wrappedLines(placed.text, element.font, element.width);
             break;
-        }
+        case ElementKind::Total:
+            placed.text = totalText(element);
+            break;
         case ElementKind::Line:
             break;
         }

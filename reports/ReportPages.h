@@ -30,6 +30,7 @@ struct PlacedElement {
     ElementKind kind = ElementKind::Label;
     QRect rect;      // twips from the paper's top left corner; lines have height 0
     QString text;
+    QStringList lines;  // a wrapping field's text, line by line (one box height each)
     TextAlign align = TextAlign::Left;
     ReportFont font;
     int row = -1;    // the details row of a detail element, -1 elsewhere

@@ -1,5 +1,7 @@
 #include "ReportPainter.h"
 
+#include "ReportText.h"
+
 #include <QSaveFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,17 +18,7 @@ namespace {
 constexpr int kLineWidth = 15;         // twips: 3/4 of a point
 constexpr int kNarrowestStretch = 80;  // how far a too-long text is condensed...
 constexpr qreal kSmallestScale = 0.8;  // ...and then made smaller before it is cut
-constexpr int kPadding = 20;           // twips kept free at each side of a box's text
-
-// Fonts are sized in painter units, which are twips here.
-QFont fontOf(const ReportFont& font)
-{
-    QFont result(font.family);
-    result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * kTwipsPerPoint))));
-    result.setBold(font.bold);
-    return result;
-}
+constexpr int kPadding = kTextPadding;
 
 Qt::Alignment alignmentOf(TextAlign align)
 {
@@ -43,13 +35,12 @@ Qt::Alignment alignmentOf(TextAlign align)
 
 // A text wider than its box is first condensed, then made a little smaller, and only then
 // cut with an ellipsis; it never runs into its neighbour.
-void drawText(QPainter& painter, const PlacedElement& element)
+void drawLine(QPainter& painter, const ReportFont& reportFont, TextAlign align, const QRect& rect, QString text)
 {
-    if (element.text.isEmpty())
+    if (text.isEmpty())
         return;
-    QFont font = fontOf(element.font);
-    QString text = element.text;
-    const QRect box = element.rect.adjusted(kPadding, 0, -kPadding, 0);
+    QFont font = fontOf(reportFont);
+    const QRect box = rect.adjusted(kPadding, 0, -kPadding, 0);
     const qreal width = box.width();
     qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
     if (advance > width && advance > 0) {
@@ -64,7 +55,22 @@ void drawText(QPainter& painter, const PlacedElement& element)
             text = smaller.elidedText(text, Qt::ElideRight, width);
     }
     painter.setFont(font);
-    painter.drawText(box, static_cast<int>(alignmentOf(element.align) | Qt::TextSingleLine), text);
+    painter.drawText(box, static_cast<int>(alignmentOf(align) | Qt::TextSingleLine), text);
+}
+
+// A wrapped field draws each of its lines in a box of its own, one under the other.
+void drawText(QPainter& painter, const PlacedElement& element)
+{
+    if (element.lines.size() <= 1) {
+        drawLine(painter, element.font, element.align, element.rect, element.text);
+        return;
+    }
+    const int lineHeight = element.rect.height() / static_cast<int>(element.lines.size());
+    for (qsizetype i = 0; i < element.lines.size(); ++i) {
+        const QRect line(element.rect.left(), element.rect.top() + static_cast<int>(i) * lineHeight,
+                         element.rect.width(), lineHeight);
+        drawLine(painter, element.font, element.align, line, element.lines[i]);
+    }
 }
 
 void paintPage(QPainter& painter, const ReportPage& page)

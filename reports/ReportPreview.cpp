@@ -3,6 +3,7 @@
 #include "ReportPainter.h"
 
 #include "ui/DialogService.h"
+#include "ui/FileChoice.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,12 +36,16 @@ private:
 
 const QString kErrorTitle = QStringLiteral("Ошибка");
 
-QString suggestedPdfPath(const QString& title)
+// "Поступления 2006-03.pdf" in the user's Documents folder: the report and its period (L6, MM.yyyy).
+QString suggestedPdfPath(const Report& report)
 {
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (directory.isEmpty())
-        directory = QDir::homePath();
-    return QDir(directory).filePath(title + QStringLiteral(".pdf"));
+    const QString what = report.layout.name == QStringLiteral("DataReport2") ? QStringLiteral("Расходы")
+                                                                              : QStringLiteral("Поступления");
+    const QString period = report.data.labels.value(QStringLiteral("L6"));
+    const QString month = period.section(u'.', 0, 0);
+    const QString year = period.section(u'.', 1, 1);
+    const QString name = year.isEmpty() ? what : QStringLiteral("%1 %2-%3").arg(what, year, month);
+    return QDir(ui::documentsFolder()).filePath(name + QStringLiteral(".pdf"));
 }
 
 void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report> report)
@@ -51,7 +56,7 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
     action->setToolTip(QStringLiteral("Сохранить отчет в файл PDF"));
     QObject::connect(action, &QAction::triggered, preview, [preview, report] {
         QString path = QFileDialog::getSaveFileName(preview, QStringLiteral("Экспорт в PDF"),
-                                                    suggestedPdfPath(report->layout.title),
+                                                    suggestedPdfPath(*report),
                                                     QStringLiteral("PDF (*.pdf)"));
         if (path.isEmpty())
             return;
@@ -62,6 +67,9 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
             ui::dialogs().information(preview, kErrorTitle,
                                          QStringLiteral("Не удалось сохранить отчет в файл\r\n%1\r\n%2")
                                              .arg(QDir::toNativeSeparators(path), error));
+        else
+            ui::dialogs().information(preview, QStringLiteral("Экспорт в PDF"),
+                                      QStringLiteral("Отчет сохранен в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
     });
     if (auto* toolbar = preview->findChild<QToolBar*>()) {
         toolbar->addSeparator();

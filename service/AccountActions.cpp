@@ -6,6 +6,7 @@
 #include "books/Accounts.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 #include "ui/DialogService.h"
 
@@ -78,13 +79,18 @@ void ServiceWindow::deleteAccount()
         return;
     }
     books::AccountChange change = books::AccountChange::Gone;
+    qint64 expenses = 0;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::deleteAccount(db, *code);
+        if (change == books::AccountChange::HasExpenses)
+            expenses = books::accountExpenseCount(db, *code);
         db.commit();
     });
     if (ran && change == books::AccountChange::Gone) {
         info(texts::kError, texts::accountGone(*code));
+    } else if (ran && change == books::AccountChange::HasExpenses) {
+        info(texts::kError, texts::accountHasExpenses(expenses));
     } else if (ran) {
         info(texts::kInformation, QStringLiteral("Счет успешно удален"));
         Combo1A->clear();
@@ -96,7 +102,8 @@ void ServiceWindow::deleteAccount()
 void ServiceWindow::newAccount()
 {
     const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление счета"),
-                                              QStringLiteral("Введите имя нового счета"));
+                                              QStringLiteral("Введите имя нового счета"), ui::PromptEcho::Normal,
+                                              data::textLimit("Bills_Dict", 1));
     if (!name.isEmpty()) {
         const bool added = data::runAction([&] {
             data::Opening db;

@@ -34,6 +34,8 @@ void ServiceWindow::saveBackup()
         info(texts::kError, QStringLiteral("Спасение не выполнено!\r\n") + why
                          + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
     };
+    // A journal the engine ignores (an action killed before its first write) would refuse the copy.
+    data::settleDataFile(data::dataFilePath());
     {
         data::StagedCopy copy(data::dataFilePath(), backup);
         if (!copy.ok()) {
@@ -72,10 +74,10 @@ void ServiceWindow::saveBackup()
 void ServiceWindow::restoreBackup()
 {
     if (!ask(QStringLiteral("Вы действительно хотите восстановить базу данных?\r\nВНИМАНИЕ! Все введенные "
-                            "данные с момента последнего спасения будут утеряны!")))
+                            "данные с момента последнего спасения будут утеряны!"),
+             ui::DefaultAnswer::No))
         return;
     const QString backup = data::backupFilePath();
-    const QString dataFile = data::dataFilePath();
     const auto refuse = [&](const QString& why) {
         info(texts::kError, QStringLiteral("Восстановление не выполнено!\r\n") + why
                          + QStringLiteral("\r\nБаза данных не изменена."));
@@ -85,25 +87,17 @@ void ServiceWindow::restoreBackup()
                          + QStringLiteral("\r\nСначала выполните спасение. База данных не изменена."));
         return;
     }
-    // The bytes that will become the data file are checked where they lie, beside it.
-    data::StagedCopy copy(backup, dataFile);
-    if (!copy.ok()) {
-        refuse(copy.error());
+    const QString refused = data::restoreDataFileFrom(backup, [this] {
+        const QString password =
+            ui::dialogs().prompt(this, QStringLiteral("Восстановление"),
+                                 QStringLiteral("Резервная копия защищена другим паролем. Введите ее пароль"),
+                                 ui::PromptEcho::Password);
+        return password.isEmpty() ? std::nullopt : std::optional<QString>(password);
+    });
+    if (!refused.isEmpty()) {
+        refuse(refused);
         return;
     }
-    const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
-    if (!check.ok) {
-        refuse(QStringLiteral("Резервная копия ") + QDir::toNativeSeparators(backup) + QStringLiteral(": ")
-               + check.problem + QStringLiteral("."));
-        return;
-    }
-    // Rolls back any journal of the current file, so that it is never applied to the new one.
-    data::settleDataFile(dataFile);
-    if (!copy.commit()) {
-        refuse(copy.error());
-        return;
-    }
-    data::forgetDerivedKey();
     data::runAction([this] {
         data::Opening db;
         showBackupDate(books::backupDate(db));

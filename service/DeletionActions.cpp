@@ -89,7 +89,7 @@ void ServiceWindow::deleteBankOperation()
         return;
     }
     if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Банку?"), *number, row->amount,
-                      row->comment)))
+                      row->comment), ui::DefaultAnswer::No))
         return;
     books::Deletion deletion = books::Deletion::Gone;
     const bool ran = data::runAction(
@@ -133,7 +133,7 @@ void ServiceWindow::deleteExpense()
         return;
     }
     if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
-                      row->name)))
+                      row->name), ui::DefaultAnswer::No))
         return;
     books::Deletion deletion = books::Deletion::Gone;
     const bool ran = data::runAction(
@@ -157,7 +157,7 @@ void ServiceWindow::deleteExpense()
 void ServiceWindow::clearDatabase()
 {
     if (!ask(QStringLiteral("Вы действительно хотите ОЧИСТИТЬ базу данных?\r\nВНИМАНИЕ! Все введенные данные будут "
-                            "УДАЛЕНЫ!")))
+                            "УДАЛЕНЫ!"), ui::DefaultAnswer::No))
         return;
     // One unit: either every statement or none.
     const bool cleared = data::runAction(
@@ -171,6 +171,13 @@ void ServiceWindow::clearDatabase()
         return;
     refreshOperations();
     info(texts::kInformation, QStringLiteral("База данных очищена"));
+}
+
+void ServiceWindow::refreshLists()
+{
+    BillsRef();
+    ForDel();
+    showStoredRates();
 }
 
 }  // namespace saldiro::service

@@ -21,4 +21,18 @@ inline QString accountGone(qint64 code)
     return QStringLiteral("Счета %1 больше нет в базе данных! Выберите счет заново.").arg(code);
 }
 
+// "Удалить" of an account that still has expenses: they would drop out of every table.
+inline QString accountHasExpenses(qint64 count)
+{
+    const qint64 lastTwo = count % 100;
+    const qint64 last = count % 10;
+    const QString expenses = last == 1 && lastTwo != 11 ? QStringLiteral("расход")
+                             : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? QStringLiteral("расхода")
+                                                                                         : QStringLiteral("расходов");
+    return QStringLiteral("Счет не удален: на нем %1 %2! Сначала перенесите расходы на другой счет в рамке "
+                          "«Перенос расходов на другой счет», затем удалите счет.")
+        .arg(count)
+        .arg(expenses);
+}
+
 }  // namespace saldiro::service::texts

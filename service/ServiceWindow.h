@@ -2,10 +2,16 @@
 // The service window Form2: accounts, login password, currency rates, backup and restore,
 // deleting single operations, moving expenses, clearing the database.
 
+#include "ui/DialogService.h"
+
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+
+namespace saldiro::data {
+struct BooksRekeyed;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +41,9 @@ public:
 
     // Fills every list of expense accounts, the operations window's R2 too.
     void BillsRef();
+    // Shows the books as stored again (after an undo or redo): the account lists, the numbers
+    // of the deletion date, the rates.
+    void refreshLists();
 
 signals:
     // A restore replaced the data file: the program ends.
@@ -48,7 +57,8 @@ private:
 
     // Shared by the actions.
     void info(const QString& title, const QString& text);
-    bool ask(const QString& text);
+    // A question of the window; a destructive one has No as its default answer.
+    bool ask(const QString& text, ui::DefaultAnswer defaultAnswer = ui::DefaultAnswer::Yes);
     void refreshOperations();
     void showBackupDate(const QDate& date);  // empty for an invalid date
 
@@ -59,6 +69,7 @@ private:
     void newAccount();     // VC4A
     // Login password (B2).
     void setPassword();
+    void reportRekeyed(const data::BooksRekeyed& rekeyed, const QString& done);
     // Currency rates (B7).
     void storeRates();
     void showStoredRates();

@@ -5,6 +5,8 @@
 
 #include "books/Settings.h"
 #include "data/Action.h"
+#include "data/BooksKey.h"
+#include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -15,13 +17,6 @@
 namespace saldiro::service {
 namespace {
 
-// Overwrites the characters of a password that is no longer needed.
-void wipe(QString& secret)
-{
-    secret.fill(QChar(u'\0'));
-    secret.clear();
-}
-
 QString rateText(const std::optional<double>& rate)
 {
     return rate ? data::NumberText(*rate) : QString();
@@ -31,33 +26,52 @@ QString rateText(const std::optional<double>& rate)
 
 void ServiceWindow::setPassword()
 {
-    QString password = ui::dialogs().prompt(this, QStringLiteral("Изменение пароля"),
-                                               QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"),
-                                               ui::PromptEcho::Password);
+    const QString title = QStringLiteral("Изменение пароля");
+    QString password = ui::dialogs().prompt(this, title, QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"),
+                                            ui::PromptEcho::Password);
     if (!password.isEmpty()) {
-        // Only the salted hash reaches the file.
-        QString stored;
+        QString repeated = ui::dialogs().prompt(this, title, QStringLiteral("Повторите пароль"), ui::PromptEcho::Password);
+        const bool same = repeated == password;
+        data::wipeSecret(repeated);
+        if (!same) {
+            data::wipeSecret(password);
+            info(texts::kError, QStringLiteral("Пароли не совпадают! Пароль не изменён."));
+            return;
+        }
+        if (!ask(QStringLiteral("Пароль шифрует базу данных. Забытый пароль восстановить нельзя: без него "
+                                "данные не открыть.\r\nСначала выполните \"Спасти\".\r\nЗадать пароль?"))) {
+            data::wipeSecret(password);
+            return;
+        }
+        // Only the salted hash reaches the file; the password itself becomes the file's key.
+        data::BooksRekeyed rekeyed;
         const bool set = data::runAction([&] {
-            stored = data::LoginPasswordStoredForm(password);
-            wipe(password);
-            data::Opening db;
-            books::storeLoginPassword(db, stored);
-            db.commit();
+            const QString stored = data::LoginPasswordStoredForm(password);
+            rekeyed = data::rekeyBooks(password, stored);
         });
-        wipe(password);
+        data::wipeSecret(password);
         if (set)
-            info(texts::kInformation, QStringLiteral("Новый пароль задан!"));
+            reportRekeyed(rekeyed, QStringLiteral("Новый пароль задан!"));
         return;
     }
-    if (!ask(QStringLiteral("Хотите удалить пароль?")))
+    if (!ask(QStringLiteral("Хотите удалить пароль?"), ui::DefaultAnswer::No))
         return;
-    const bool removed = data::runAction([] {
-        data::Opening db;
-        books::removeLoginPassword(db);
-        db.commit();
-    });
-    if (removed)
-        info(texts::kInformation, QStringLiteral("Пароль снят!"));
+    data::BooksRekeyed rekeyed;
+    if (data::runAction([&] { rekeyed = data::rekeyBooks(QString(), QString()); }))
+        reportRekeyed(rekeyed, QStringLiteral("Пароль снят!"));
+}
+
+void ServiceWindow::reportRekeyed(const data::BooksRekeyed& rekeyed, const QString& done)
+{
+    if (!rekeyed.problem.isEmpty()) {
+        info(texts::kError, QStringLiteral("Пароль не изменён!\r\n") + rekeyed.problem
+                                + QStringLiteral("\r\nБаза данных не изменена."));
+        return;
+    }
+    info(texts::kInformation, done);
+    if (!rekeyed.copiesLeft.isEmpty())
+        info(texts::kError, QStringLiteral("Эти резервные копии сохранили прежний пароль:\r\n")
+                                + rekeyed.copiesLeft.join(QStringLiteral("\r\n")));
 }
 
 void ServiceWindow::showStoredRates()

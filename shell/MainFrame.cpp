@@ -30,6 +30,8 @@ constexpr QPoint kPasswordPlace{300, 200};
 constexpr QPoint kServicePlace{40, 40};
 constexpr QPoint kAnalyticsPlace{60, 24};
 constexpr QPoint kChartsPlace{90, 50};
+constexpr QPoint kBackupsPlace{120, 80};
+constexpr QPoint kImportPlace{30, 30};
 
 }  // namespace
 
@@ -41,8 +43,24 @@ MainFrame::MainFrame()
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("ClientArea"));
     area_->setBackground(QColor(0x80, 0x80, 0x80));
+    // On a screen smaller than the frame the user makes it smaller; a window that then does
+    // not fit is scrolled into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     buildMenu();
+    buildEditMenu();
+    connect(insertFileAction(QStringLiteral("Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
+        if (!operations_)
+            return;
+        const QString path = fileChooser_(this, {ui::FileChoice::Purpose::Open, QStringLiteral("Импорт выписки"),
+                                                 ui::documentsFolder(),
+                                                 QStringLiteral("Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
+        if (!path.isEmpty())
+            showImportWindow(path);
+    });
+    connect(insertFileAction(QStringLiteral("Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
+            [this] { showBackupsWindow(); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
     splashPicture_ = loadSplashPicture(initialClientSize());
@@ -51,6 +69,7 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     // The children die after this part of the frame; their signals must not reach it.
+    historyListening_.reset();
     if (operations_)
         disconnect(operations_, nullptr, this, nullptr);
 }
@@ -140,9 +159,14 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(service_);
         closeChild(analytics_);
         closeChild(charts_);
+        closeChild(import_);
+        closeChild(journal_);
+        closeChild(bin_);
+        updateEditMenu();
     });
     addChild(ops, kOperationsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                         | Qt::WindowCloseButtonHint);
+    updateEditMenu();
     return ops;
 }
 
@@ -225,7 +249,44 @@ charts::ChartsWindow* MainFrame::showChartsWindow()
         addChild(charts_, kChartsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(charts_->parentWidget()));
+    // After a message box on the way the frame is not active yet; when it is again, it gives
+    // the focus back to its focus widget, which must be the charts' and not the caller's.
+    charts_->setFocus(Qt::OtherFocusReason);
     return charts_;
+}
+
+backups::BackupsWindow* MainFrame::showBackupsWindow()
+{
+    if (!operations_)
+        return nullptr;  // before the login nothing of the books is offered
+    if (!backups_) {
+        backups_ = new backups::BackupsWindow;
+        connect(backups_.data(), &backups::BackupsWindow::programEndRequested, this, [this] { close(); });
+        addChild(backups_, kBackupsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    } else {
+        backups_->refill();
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(backups_->parentWidget()));
+    return backups_;
+}
+
+importing::ImportWindow* MainFrame::showImportWindow(const QString& statementPath)
+{
+    if (!operations_)
+        return nullptr;
+    if (!import_) {
+        // After an import the operations window shows the new figures.
+        import_ = new importing::ImportWindow(fileChooser_, [this] {
+            if (!operations_)
+                return;
+            operations_->RefreshMonthStats();
+            operations_->RefreshRegisters();
+        });
+        addChild(import_, kImportPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(import_->parentWidget()));
+    import_->openStatement(statementPath);
+    return import_;
 }
 
 void MainFrame::showHelp()

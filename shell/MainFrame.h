@@ -5,13 +5,20 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 
 #include "analytics/AnalyticsWindow.h"
+#include "books/HistoryNotice.h"
+#include "backups/BackupsWindow.h"
 #include "charts/ChartsWindow.h"
+#include "import/ImportWindow.h"
+#include "journal/BinWindow.h"
+#include "journal/JournalWindow.h"
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "shell/HelpViewer.h"
@@ -36,7 +43,25 @@ public:
     service::ServiceWindow* showServiceWindow();
     analytics::AnalyticsWindow* showAnalyticsWindow();
     charts::ChartsWindow* showChartsWindow();
+    // The dated copies ("Файл" → "Резервные копии…"); only once the books are open (Form1).
+    backups::BackupsWindow* showBackupsWindow();
+    // The statement import ("Файл" → "Импорт выписки…"): the file chosen first, then Form8
+    // shows it; only once the books are open (Form1).
+    importing::ImportWindow* showImportWindow(const QString& statementPath);
+    importing::ImportWindow* importWindow() const { return import_; }
+    // How the frame and its windows choose files (the Qt file dialogs unless a test sets one).
+    void setFileChooser(ui::FileChooser chooser) { fileChooser_ = std::move(chooser); }
     void showHelp();
+
+    // "Правка": the operations journal Form7 and the recycle bin Form9, only once the books
+    // are open (Form1); undo and redo of the newest action, after which every window shows the
+    // books again (shell/EditMenu.cpp).
+    journal::JournalWindow* showJournalWindow();
+    journal::BinWindow* showBinWindow();
+    journal::JournalWindow* journalWindow() const { return journal_; }
+    journal::BinWindow* binWindow() const { return bin_; }
+    void undo();
+    void redo();
 
     operations::OperationsWindow* operationsWindow() const { return operations_; }
     service::ServiceWindow* serviceWindow() const { return service_; }
@@ -63,6 +88,11 @@ private:
     void closeChild(QWidget* window);
 
     void buildMenu();
+    void buildEditMenu();
+    // The texts and states of "Отменить" and "Повторить" as the history holds them.
+    void updateEditMenu();
+    // Every open window shows the books as stored.
+    void refreshWindows(const QWidget* except = nullptr);
 
     QMdiArea* area_ = nullptr;
     QMenu* fileMenu_ = nullptr;
@@ -71,10 +101,18 @@ private:
     QPointer<service::ServiceWindow> service_;
     QPointer<analytics::AnalyticsWindow> analytics_;
     QPointer<charts::ChartsWindow> charts_;
+    QPointer<backups::BackupsWindow> backups_;
+    QPointer<importing::ImportWindow> import_;
+    ui::FileChooser fileChooser_ = ui::chooseWithFileDialog;
     QPointer<PasswordWindow> password_;
     QPointer<SplashWindow> splash_;
     std::future<QImage> splashPicture_;  // decoded while the data file is read
     QPointer<HelpViewer> help_;
+    QPointer<journal::JournalWindow> journal_;
+    QPointer<journal::BinWindow> bin_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    std::unique_ptr<books::HistoryListening> historyListening_;
 };
 
 }  // namespace saldiro::shell

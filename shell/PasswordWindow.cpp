@@ -1,18 +1,46 @@
 #include "PasswordWindow.h"
 
+#include "Startup.h"
+
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include "books/Settings.h"
 #include "data/Action.h"
+#include "data/BooksKey.h"
+#include "data/DataFile.h"
+#include "data/DataFileCheck.h"
+#include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
 #include "data/LookupField.h"
+#include "data/Opening.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace saldiro::shell {
+namespace {
+
+// The key's derivation takes half a second.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+const QString kWrongPassword = QStringLiteral("Введен неправильный пароль!");
+const QString kBooksDoNotOpen = QStringLiteral(
+    "Введен неправильный пароль!\r\nФайл данных не открывается с этим паролем: пароль неверен, "
+    "файл защищён другим паролем или повреждён.");
+
+}  // namespace
 
 PasswordWindow::PasswordWindow(QWidget* parent) : QWidget(parent)
 {
@@ -39,20 +67,89 @@ PasswordWindow::PasswordWindow(QWidget* parent) : QWidget(parent)
 
 void PasswordWindow::check()
 {
+    QString typed = T1->text();
+    T1->clear();
+    const QString dataFile = data::dataFilePath();
+    const bool locked = data::keyFits(dataFile, data::keyOfFile(dataFile)) == data::KeyFit::WrongKey;
+    const bool opened = locked ? openLockedBooks(typed) : checkStoredPassword(typed);
+    data::wipeSecret(typed);
+    if (opened)
+        emit accepted();
+}
+
+bool PasswordWindow::openLockedBooks(const QString& typed)
+{
+    const QString dataFile = data::dataFilePath();
+    QByteArray key;
+    {
+        const WaitCursor waiting;
+        key = data::loginPasswordKeyOf(dataFile, typed);
+    }
+    const bool opens = !key.isEmpty() && data::keyFits(dataFile, key) == data::KeyFit::Opens;
+    if (opens)
+        data::useDataFileKey(dataFile, key);
+    data::wipeSecret(key);
+    if (!opens) {
+        // Nothing was written: the file stays as it was for the right password.
+        ui::dialogs().information(this, QStringLiteral("Ошибка"), kBooksDoNotOpen);
+        emit rejected();
+        return false;
+    }
+    // The key proves the password; the start-up's checks follow, then today's copy, then the
+    // stored form is renewed when it is in the clear or weaker than today's.
+    QString stored;
+    if (!data::runAction([&] {
+            data::VerifyDataFile();
+            const auto value = data::LookupField("Tech", "F1", QStringLiteral("PW"));
+            if (value && !value->isNull())
+                stored = value->toString();
+        }))
+        return false;  // the failure has been shown; the program is ending
+    makeTodaysCopy();
+    if (data::LoginPasswordNeedsNewForm(stored)) {
+        const QString renewed = data::LoginPasswordStoredForm(typed);
+        if (!data::runAction([&] {
+                data::Opening db;
+                books::storeLoginPassword(db, renewed);
+                db.commit();
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool PasswordWindow::checkStoredPassword(const QString& typed)
+{
     bool match = false;
+    QString stored;
     const bool read = data::runAction([&] {
-        const auto stored = data::LookupField("Tech", "F1", QStringLiteral("PW"));
-        match = stored && data::LoginPasswordMatches(T1->text(), *stored);
+        const auto value = data::LookupField("Tech", "F1", QStringLiteral("PW"));
+        match = value && data::LoginPasswordMatches(typed, *value);
+        if (match)
+            stored = value->toString();
     });
     if (!read)
-        return;  // the failure has been shown; the program is ending
-    T1->clear();
-    if (match) {
-        emit accepted();
-        return;
+        return false;  // the failure has been shown; the program is ending
+    if (!match) {
+        ui::dialogs().information(this, QStringLiteral("Ошибка"), kWrongPassword);
+        emit rejected();
+        return false;
     }
-    ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Введен неправильный пароль!"));
-    emit rejected();
+    makeTodaysCopy();
+    // Books of an older version, guarded by the password row only: from now on the password
+    // encrypts them (the data file, the backup, the dated copies).
+    const QString storedForm = data::LoginPasswordNeedsNewForm(stored) ? data::LoginPasswordStoredForm(typed) : stored;
+    data::BooksRekeyed rekeyed;
+    {
+        const WaitCursor waiting;
+        rekeyed = data::rekeyBooks(typed, storedForm);
+    }
+    if (!rekeyed.problem.isEmpty())
+        std::fprintf(stderr, "saldiro: the books were not locked with the password: %s\n",
+                     rekeyed.problem.toLocal8Bit().constData());
+    for (const QString& left : rekeyed.copiesLeft)
+        std::fprintf(stderr, "saldiro: a copy keeps its old key: %s\n", left.toLocal8Bit().constData());
+    return true;
 }
 
 }  // namespace saldiro::shell

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "ui/QtDialogService.h"
 
+#include "backups/DailyCopies.h"
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
@@ -14,18 +15,49 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cstdio>
 #include <future>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace saldiro::shell {
+
+void makeTodaysCopy()
+{
+    const QString notMade = backups::makeDailyCopy();
+    // The books are open all the same; the next start tries again.
+    if (!notMade.isEmpty())
+        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", notMade.toLocal8Bit().constData());
+}
+
+void keepSecretsOutOfCoreDumps()
+{
+#if defined(NDEBUG) || defined(SALDIRO_HARDEN)
+    // A core dump would carry the books' key and what was typed into the password boxes.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+#endif
+}
 
 bool startUp(MainFrame& frame)
 {
+    // Books locked by a login password do not open with the database password's key: the
+    // password window asks for the password the key is derived from.
+    const QString dataFile = data::dataFilePath();
+    if (data::keyFits(dataFile, data::keyOfFile(dataFile)) == data::KeyFit::WrongKey) {
+        frame.showPasswordWindow();
+        frame.showSplash();
+        return true;
+    }
     QString stored;
     const bool read = data::runAction([&] {
         data::VerifyDataFileWritable();  // before the first opening holds the file
@@ -36,10 +68,13 @@ bool startUp(MainFrame& frame)
     });
     if (!read)
         return false;
-    if (!stored.isEmpty())
+    if (!stored.isEmpty()) {
         frame.showPasswordWindow();
-    else if (!frame.showOperationsWindow())
-        return false;
+    } else {
+        makeTodaysCopy();
+        if (!frame.showOperationsWindow())
+            return false;
+    }
     frame.showSplash();
     return true;
 }
@@ -140,6 +175,16 @@ int runProgram(const QString& dataDirectoryOption)
     if (!notMade.isEmpty())  // the start-up then shows that the data file cannot be read
         std::fprintf(stderr, "saldiro: %s\n", notMade.toLocal8Bit().constData());
     data::setProgramDirectory(folders.data);
+    // One copy of the program at a time on one data folder: two would each write from what they
+    // read before the other's change. A lock left by a process that died is taken over.
+    QLockFile lock(data::lockFilePath());
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        ui::installDialogService(nullptr);
+        ui::dialogs().information(nullptr, QStringLiteral("Сальдиро"), QStringLiteral("Программа уже запущена"));
+        return 1;
+    }
+    QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     // What takes long and needs no window runs on other threads while the frame is built: the
     // data file's key, the font database that every text of the windows needs, and (started by
     // the frame) the splash picture.

@@ -8,9 +8,18 @@ namespace saldiro::shell {
 class MainFrame;
 
 // The frame's load: reads the login password row and shows the password window or the
-// operations window, then the splash on top. Returns false when the data file could not be
-// read: the failure has been shown and no child window exists.
+// operations window, then the splash on top. Books that the database password's key does not
+// open (locked by a login password) show the password window without reading anything.
+// Returns false when the data file could not be read: the failure has been shown and no child
+// window exists.
 bool startUp(MainFrame& frame);
+
+// Today's dated copy of the books (backups::makeDailyCopy), before the first write; a copy that
+// cannot be made is reported on standard error and the books open all the same.
+void makeTodaysCopy();
+
+// Release builds: no core dump, which would hold the books' key and typed passwords.
+void keepSecretsOutOfCoreDumps();
 
 // The names the system knows the program by: the application name "saldiro" (so the user's
 // data location is ~/.local/share/saldiro), its version and the desktop file's id. No display
@@ -43,8 +52,9 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
 // that failed, empty when the data file lies there or was never to be made.
 QString makeDataFileOnFirstStart(const ProgramFolders& folders);
 
-// The whole program: the frame, its start-up and the event loop. Returns the exit code:
-// 1 when the login ended on a wrong password, 2 after a fatal error.
+// The whole program: the lock of the data folder, the frame, its start-up and the event loop.
+// Returns the exit code: 1 when another copy runs on the data folder ("Программа уже
+// запущена") or the login ended on a wrong password, 2 after a fatal error.
 int runProgram(const QString& dataDirectoryOption);
 // The same with --data-dir DIR (or --data-dir=DIR) taken from anywhere among the application's
 // arguments, as test programs start it after arguments of their own.

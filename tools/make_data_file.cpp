@@ -1,18 +1,26 @@
 // Makes the shipped data file from the schema, or re-keys a data file.
 //
 //   saldiro-datafile create FILE    a new data file with the reserved rows
-//   saldiro-datafile rekey FILE     re-encrypt FILE with a new password
+//   saldiro-datafile rekey FILE     re-encrypt FILE, and the backup copies beside it, with a
+//                                   new password
+//   saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE]
+//                                   [--dry-run]    a bank statement into the books (docs/import.md)
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when
 // that is not set, from the first line of standard input (not echoed on a terminal); never
 // from the command line.
 
+#include "ImportCommand.h"
+
 #include "data/DataFile.h"
+#include "data/FileCopy.h"
+#include "data/KeyDerivation.h"
 #include "data/Sqlite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -84,6 +92,8 @@ int create(const QString& path)
         db.executeOrThrow(readSchema().toStdString());
         db.executeOrThrow("COMMIT");
     }
+    // The books are their owner's only, whatever the umask.
+    QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(temporary, path))
         return fail(QStringLiteral("cannot move %1 to %2").arg(temporary, path));
     return 0;
@@ -102,11 +112,31 @@ int rekey(const QString& path)
     }
     if (newPassword.isEmpty())
         return fail(QStringLiteral("the new password is empty"));
-    Connection db(path);
-    db.setKey(saldiro::data::databasePasswordSetting());
-    db.executeOrThrow("SELECT count(*) FROM sqlite_master");
-    db.rekey(newPassword);
-    return 0;
+    const QByteArray oldPassword = saldiro::data::databasePasswordSetting();
+    // Each file in one step a crash cannot cut; the copies too, so that they can still be
+    // restored with the new password.
+    const QString problem = saldiro::data::rekeyFileSafely(path, oldPassword, newPassword);
+    if (!problem.isEmpty()) {
+        saldiro::data::wipeSecret(newPassword);
+        return fail(problem);
+    }
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList copies;
+    if (QFileInfo(folder.filePath(QStringLiteral("sr_backup.mdb"))).isFile())
+        copies << folder.filePath(QStringLiteral("sr_backup.mdb"));
+    const QDir dated(folder.filePath(QStringLiteral("backups")));
+    for (const QString& name : dated.entryList({QStringLiteral("sr-*.mdb")}, QDir::Files, QDir::Name))
+        copies << dated.filePath(name);
+    int failed = 0;
+    for (const QString& copy : copies) {
+        const QString copyProblem = saldiro::data::rekeyFileSafely(copy, oldPassword, newPassword);
+        if (!copyProblem.isEmpty()) {
+            fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, copyProblem));
+            ++failed;
+        }
+    }
+    saldiro::data::wipeSecret(newPassword);
+    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -126,6 +156,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create: a new data file; rekey: a new password"),
                                  QStringLiteral("create|rekey"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The data file."), QStringLiteral("FILE"));
+    const saldiro::tools::ImportCommandLine importLine(parser);
     if (!parser.parse(app.arguments())) {
         fail(parser.errorText());
         return 2;
@@ -133,7 +164,8 @@ int main(int argc, char** argv)
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         QString text = parser.helpText();
         const qsizetype lineEnd = text.indexOf(u'\n');
-        text = QStringLiteral("Usage: saldiro-datafile [options] create|rekey FILE") + text.mid(lineEnd);
+        text = QStringLiteral("Usage: saldiro-datafile [options] create|rekey FILE\n"
+                              "       saldiro-datafile [options] import DATAFILE STATEMENT") + text.mid(lineEnd);
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -142,6 +174,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const QStringList args = parser.positionalArguments();
+    if (!args.isEmpty() && args[0] == u"import")
+        return importLine.run(parser, args);
     if (args.size() != 2) {
         fail(QStringLiteral("usage: saldiro-datafile create|rekey FILE"));
         return 2;

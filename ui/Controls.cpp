@@ -2,15 +2,40 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 namespace saldiro::ui {
+namespace {
+
+// A QPushButton reacts to Enter only as a default button; this one reacts while focused.
+class EnterPressedButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            // A held key presses once, as a held Space does.
+            if (!event->isAutoRepeat())
+                click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 QPushButton* button(QAnyStringView name, const QString& caption, QWidget* parent)
 {
-    auto* made = named<QPushButton>(name, caption, parent);
+    QPushButton* made = named(new EnterPressedButton(caption, parent), name);
     made->setAutoDefault(false);
     return made;
 }
@@ -19,7 +44,6 @@ QLineEdit* figureBox(QAnyStringView name, QWidget* parent)
 {
     auto* box = named<QLineEdit>(name, parent);
     box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
 

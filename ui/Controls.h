@@ -30,10 +30,12 @@ W* named(QAnyStringView name, Args&&... args)
     return named(new W(std::forward<Args>(args)...), name);
 }
 
-// A push button that Enter in the window does not press.
+// A push button that Enter and Return press while it has the focus, as Space does. It is
+// never a window's default button: Enter in a text box does not press it.
 QPushButton* button(QAnyStringView name, const QString& caption, QWidget* parent = nullptr);
 
-// A box that only shows a figure: read-only, and skipped by the Tab key.
+// A box that only shows a figure: read-only, and reachable with Tab so that it can be read
+// from the keyboard or by a screen reader.
 QLineEdit* figureBox(QAnyStringView name, QWidget* parent = nullptr);
 // The same with its text centred.
 QLineEdit* centredFigureBox(QAnyStringView name, QWidget* parent = nullptr);

@@ -57,14 +57,16 @@ bool DialogService::question(QWidget* caller, const QString& title, const QStrin
     return reply.button == DialogButton::Yes;
 }
 
-QString DialogService::prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo)
+QString DialogService::prompt(QWidget* caller, const QString& title, const QString& label, PromptEcho echo,
+                              int maxLength)
 {
     const DialogReply reply = show(caller, {.kind = DialogKind::Prompt,
                                             .title = title,
                                             .text = label,
                                             .buttons = DialogButton::Ok | DialogButton::Cancel,
                                             .defaultButton = DialogButton::Ok,
-                                            .echo = echo});
+                                            .echo = echo,
+                                            .maxLength = maxLength});
     return reply.button == DialogButton::Ok ? reply.text : QString();
 }
 

@@ -28,6 +28,7 @@ struct DialogRequest {
     DialogButtons buttons = DialogButton::Ok;
     DialogButton defaultButton = DialogButton::None;  // None: the dialog's own choice
     PromptEcho echo = PromptEcho::Normal;
+    int maxLength = 0;  // a prompt's text box takes at most this many characters; 0: no limit
     bool centred = true;  // moved to the centre of the main frame when shown
 
     friend bool operator==(const DialogRequest&, const DialogRequest&) = default;
@@ -54,8 +55,9 @@ public:
     bool question(QWidget* caller, const QString& title, const QString& text,
                   DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
     // A text prompt with OK and Cancel, centred; the answer, or empty text when cancelled.
+    // `maxLength` limits what can be typed (0: no limit).
     QString prompt(QWidget* caller, const QString& title, const QString& label,
-                   PromptEcho echo = PromptEcho::Normal);
+                   PromptEcho echo = PromptEcho::Normal, int maxLength = 0);
     // The engine's error box: "Error number: N\r<description>", title "saldiro", no icon,
     // not centred.
     void databaseError(int code, const QString& description);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
@@ -81,6 +82,8 @@ DialogReply showMessage(QWidget* caller, const DialogRequest& request)
 {
     QMessageBox box(boxIcon(request.icon), request.title, displayedText(request.text), boxButtons(request.buttons),
                     ownerOf(caller));
+    // Texts may carry names from the data file: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (request.defaultButton != DialogButton::None)
         box.setDefaultButton(boxButton(request.defaultButton));
     if (request.centred)
@@ -95,8 +98,13 @@ DialogReply showPrompt(QWidget* caller, const DialogRequest& request)
     if (request.icon != DialogIcon::None)
         dialog.setWindowIcon(dialog.style()->standardIcon(windowIcon(request.icon)));
     dialog.setLabelText(request.text);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(QString());
     dialog.setTextEchoMode(request.echo == PromptEcho::Password ? QLineEdit::Password : QLineEdit::Normal);
+    // The dialog has no limit of its own; its text box is there once the text is set.
+    if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maxLength > 0)
+        box->setMaxLength(request.maxLength);
     if (request.centred)
         CenterNextMessageBox(caller);
     if (dialog.exec() != QDialog::Accepted)

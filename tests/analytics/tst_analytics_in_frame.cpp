@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -24,6 +25,7 @@ class AnalyticsInFrameTest : public QObject {
 private slots:
     void singleInstanceFitsTheClientArea();
     void recomputeWithChartsTickedWritesThePeriodBoxes();
+    void smallerFrameScrollsToTheWindowsButtons();
 };
 
 void AnalyticsInFrameTest::singleInstanceFitsTheClientArea()
@@ -69,6 +71,36 @@ void AnalyticsInFrameTest::recomputeWithChartsTickedWritesThePeriodBoxes()
     QTest::mouseClick(window->findChild<QPushButton*>("B1"), Qt::LeftButton);
     QCOMPARE(frame.chartsWindow(), charts);
     QCOMPARE(charts->findChild<QLineEdit*>("T1")->text(), QStringLiteral("11 - Ноябрь"));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+// A 1366 x 768 screen: the frame made to fit it (less the title bar and a task bar) cuts the
+// analytics window; the client area scrolls so that "Закрыть" can be reached.
+void AnalyticsInFrameTest::smallerFrameScrollsToTheWindowsButtons()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QCOMPARE(frame.area()->size(), shell::MainFrame::initialClientSize());
+    analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();
+    frame.resize(1366, 768 - 30 - 40);
+    QTRY_COMPARE(frame.size(), QSize(1366, 698));
+
+    QScrollBar* scroll = frame.area()->verticalScrollBar();
+    QTRY_VERIFY(scroll->isVisible());
+    QWidget* viewport = frame.area()->viewport();
+    auto* close = window->findChild<QPushButton*>("B4");
+    const auto shown = [&] {
+        const QRect place(close->mapTo(viewport, QPoint(0, 0)), close->size());
+        return viewport->rect().contains(place);
+    };
+    QVERIFY(!shown());
+    scroll->setValue(scroll->maximum());
+    QTRY_VERIFY(shown());
+    QPointer<analytics::AnalyticsWindow> open(window);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(open.isNull());
     QVERIFY(dialogs.shown().isEmpty());
 }
 

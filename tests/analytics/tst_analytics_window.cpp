@@ -348,8 +348,8 @@ void AnalyticsWindowTest::expenseDetailsLeaveOutDeletedPurses()
     const MemoryTable* details = window->detailsTable();
     QCOMPARE(window->detailsCaption(), QStringLiteral("Расход"));
     QCOMPARE(details->columnCount(), 6);
-    QCOMPARE(shown(details), (QList<QStringList>{{"14.03.2006", "3,0000", "", "Наличные", "4", ""},
-                                                 {"10.03.2006", "15,0000", "Лампа", "Наличные", "1", "в коридор"}}));
+    QCOMPARE(shown(details), (QList<QStringList>{{"14.03.2006", "3,00", "", "Наличные", "4", ""},
+                                                 {"10.03.2006", "15,00", "Лампа", "Наличные", "1", "в коридор"}}));
     QCOMPARE(text(*window, "T5"), QStringLiteral("50"));  // the deleted purse's expense counts here
     auto* grid = window->findChild<QTableView*>("DataGrid2");
     const QList<int> widths{grid->columnWidth(2), grid->columnWidth(3), grid->columnWidth(4), grid->columnWidth(5)};
@@ -490,18 +490,18 @@ void AnalyticsWindowTest::focusOrderAndFixedSize()
     for (const char* box : {"T3", "T4", "T5", "T6"}) {
         auto* edit = window->findChild<QLineEdit*>(box);
         QVERIFY(edit->isReadOnly());
-        QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+        QVERIFY(edit->focusPolicy() & Qt::TabFocus);  // read from the keyboard
         QCOMPARE(edit->alignment(), Qt::AlignCenter);
     }
     window->findChild<QWidget*>("Combo1")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     // B3 is disabled at start, so Tab passes over it.
-    QCOMPARE(order, (QStringList{"Combo1", "Combo2", "DataGrid1", "B1", "O1", "R2", "DataGrid2", "B2", "B4", "C1",
-                                 "Combo1", "Combo2"}));
+    QCOMPARE(order, (QStringList{"Combo1", "Combo2", "T3", "T4", "T5", "T6", "DataGrid1", "B1", "O1", "R2", "DataGrid2",
+                                 "B2", "B4", "C1", "Combo1", "Combo2"}));
 }
 
 void AnalyticsWindowTest::gridsAnswerACurrentCellChangeWithOneEnter()

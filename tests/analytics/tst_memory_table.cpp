@@ -60,9 +60,13 @@ void MemoryTableTest::cellsShowTheirKind_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("shown");
     const QString nbsp(QChar(0x00A0));
-    QTest::newRow("amount, four decimals") << "Сумма" << QVariant(1234.5) << ("1" + nbsp + "234,5000");
-    QTest::newRow("negative amount") << "Сумма" << QVariant(-0.12) << "-0,1200";
-    QTest::newRow("amount rounded to 1/10000") << "Сумма" << QVariant(0.00005) << "0,0001";
+    QTest::newRow("amount, two decimals, grouped") << "Сумма" << QVariant(137500.5) << ("137" + nbsp + "500,50");
+    QTest::newRow("millions") << "Сумма" << QVariant(1234567.0) << ("1" + nbsp + "234" + nbsp + "567,00");
+    QTest::newRow("negative amount") << "Сумма" << QVariant(-0.12) << "-0,12";
+    QTest::newRow("negative, whole part grouped") << "Сумма" << QVariant(-10000.0) << ("-10" + nbsp + "000,00");
+    QTest::newRow("half a cent rounds away from zero") << "Сумма" << QVariant(2.005) << "2,01";
+    QTest::newRow("negative half a cent") << "Сумма" << QVariant(-0.005) << "-0,01";
+    QTest::newRow("below half a cent") << "Сумма" << QVariant(0.0049) << "0,00";
     QTest::newRow("no amount") << "Сумма" << QVariant() << "";
     QTest::newRow("date") << "Дата" << QVariant(QDate(2006, 3, 15)) << "15.03.2006";
     QTest::newRow("no date") << "Дата" << QVariant() << "";

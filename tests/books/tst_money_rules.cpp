@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace saldiro;
@@ -136,9 +137,9 @@ void MoneyRulesTest::everyStepKeepsTheBooks_data()
     QTest::newRow("a new purse after a deleted one")
         << QStringList{"newaccount", "newpurse", "newpurse", "put 2 80", "expense 2 1 30", "deletepurse 2",
                        "newpurse", "put 3 5", "expense 3 1 1", "deletepurse 3", "deletepurse 1", "newpurse"};
-    QTest::newRow("a new account after a deleted one keeps its expenses apart")
+    QTest::newRow("an account with expenses stays until they are moved; a new one takes the freed code")
         << QStringList{"newaccount", "newaccount", "newpurse", "put 1 10", "expense 1 2 4", "deleteaccount 2",
-                       "newaccount", "expense 1 3 1"};
+                       "move 2 1", "deleteaccount 2", "newaccount", "expense 1 3 1"};
 }
 
 void MoneyRulesTest::everyStepKeepsTheBooks()
@@ -186,10 +187,15 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             model.accountOrder << code;
         } else if (verb == u"deleteaccount") {
             const qint64 code = account(1);
-            if (books::deleteAccount(db, code) != books::AccountChange::Done)
-                problem = QStringLiteral("not deleted");
+            // An account is deleted only once no expense is charged to it.
+            const bool used = std::any_of(model.bills.cbegin(), model.bills.cend(),
+                                          [&](const Model::Bill& bill) { return bill.account == code; });
+            const books::AccountChange change = books::deleteAccount(db, code);
+            if (change != (used ? books::AccountChange::HasExpenses : books::AccountChange::Done))
+                problem = used ? QStringLiteral("deleted with its expenses") : QStringLiteral("not deleted");
             db.commit();
-            model.accounts.remove(code);
+            if (!used)
+                model.accounts.remove(code);
         } else if (verb == u"newpurse") {
             const qint64 expected = model.highestPurseCode() + 1;
             const qint64 code = books::addPurse(db, QStringLiteral("Кошелёк"));

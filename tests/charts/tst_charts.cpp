@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QScatterSeries>
 
+#include <array>
+#include <cmath>
+
 using namespace saldiro;
 using saldiro::charts::ChartData;
 using saldiro::charts::ChartSeries;
@@ -56,6 +59,23 @@ const ChartData& chartIn(QWidget* window, const char* name)
     return control<ExpenseChartView>(window, name)->data();
 }
 
+// CIE76 colour difference of two sRGB colours (D65 white).
+double deltaE(const QColor& p, const QColor& q)
+{
+    const auto lab = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        const double r = lin(c.redF()), g = lin(c.greenF()), b = lin(c.blueF());
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116.0 * y - 16.0, 500.0 * (x - y), 200.0 * (y - z)};
+    };
+    const auto a = lab(p);
+    const auto b = lab(q);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
 void rebuild(QWidget* window)
 {
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
@@ -75,6 +95,8 @@ private slots:
     void monthWithoutExpensesHidesOnlyTheMonthChart();
     void windowChartsThePeriodOfItsSource();
     void chartObjectsDrawTheData();
+    void seriesColoursAreDistinctAndVisible_data();
+    void seriesColoursAreDistinctAndVisible();
     void periodBoxesAndClosing();
 };
 
@@ -311,6 +333,50 @@ void ChartsTest::chartObjectsDrawTheData()
     QVERIFY(legend.bottom() > chart->rect().bottom() - 20);
 }
 
+void ChartsTest::seriesColoursAreDistinctAndVisible_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::newRow("five") << 5;
+    QTest::newRow("fifteen (the theme faded 11-15 to white)") << 15;
+    QTest::newRow("forty") << 40;
+}
+
+void ChartsTest::seriesColoursAreDistinctAndVisible()
+{
+    QFETCH(int, accounts);
+    ChartData data;
+    data.visible = true;
+    data.rowLabel = QStringLiteral("2005");
+    for (int i = 0; i < accounts; ++i)
+        data.series.append({QStringLiteral(" Счет %1").arg(i + 1), 10.0 + i});
+    charts::ExpenseChartView view;
+    view.resize(600, 500);
+    view.draw(data);
+    QBarSeries* bars = barsOf(view.chart());
+    QVERIFY(bars);
+    QCOMPARE(bars->count(), accounts);
+
+    // Each bar's colour, and its legend key drawn in the same colour.
+    QList<QColor> colours;
+    const QList<QLegendMarker*> keys = view.chart()->legend()->markers(bars);
+    QCOMPARE(keys.size(), accounts);
+    for (int i = 0; i < accounts; ++i) {
+        colours.append(bars->barSets()[i]->color());
+        QCOMPARE(keys[i]->brush().color(), colours.last());
+    }
+    const QColor background = view.chart()->backgroundBrush().color();
+    double nearestPair = 1e9;
+    double nearestBackground = 1e9;
+    for (int i = 0; i < accounts; ++i) {
+        nearestBackground = std::min(nearestBackground, deltaE(colours[i], background));
+        for (int j = i + 1; j < accounts; ++j)
+            nearestPair = std::min(nearestPair, deltaE(colours[i], colours[j]));
+    }
+    // CIE76: about 2.3 is the least visible difference; these are plainly different colours.
+    QVERIFY2(nearestPair >= 12.0, qPrintable(QString::number(nearestPair)));
+    QVERIFY2(nearestBackground >= 25.0, qPrintable(QString::number(nearestBackground)));
+}
+
 void ChartsTest::periodBoxesAndClosing()
 {
     TestData data;
@@ -327,7 +393,7 @@ void ChartsTest::periodBoxesAndClosing()
     QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("Text1"));
     for (QLineEdit* box : {control<QLineEdit>(window, "T1"), control<QLineEdit>(window, "T2")}) {
         QVERIFY(box->isReadOnly());
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QVERIFY(box->focusPolicy() & Qt::TabFocus);  // read from the keyboard
         QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
     QVERIFY(!control<QPushButton>(window, "Command1")->icon().isNull());

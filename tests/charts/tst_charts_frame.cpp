@@ -11,7 +11,12 @@
 #include "support/ScriptedDialogService.h"
 #include "support/WindowDriving.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +39,8 @@ class ChartsFrameTest : public QObject {
     Q_OBJECT
 private slots:
     void recalculateOpensChartsAndWritesThePeriod();
+    void chartsComeToTheFrontAfterAMessage();
+    void windowOpenedWithoutExpensesKeepsItsSize();
 };
 
 void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
@@ -89,6 +96,69 @@ void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
     QCOMPARE(monthChart(frame.chartsWindow()).rowLabel, QStringLiteral("03.2006"));
     QCOMPARE(monthChart(frame.chartsWindow()).series.first().value, 40.0);
     QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+// "Пересчитать" with "Расходы" and no account: the message comes on the way (here a real
+// modal box takes the activation, as the message box does), then the charts open; they are
+// in front with the focus once the frame is active again.
+void ChartsFrameTest::chartsComeToTheFrontAfterAMessage()
+{
+    TestData data(QDate(2006, 3, 15));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    analytics::AnalyticsWindow* analytics = frame.showAnalyticsWindow();
+    dialogs.whileShown = [&](const ui::RecordedDialog&) {
+        QDialog box(&frame);
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+    };
+    clickIn(analytics, "O2");
+    control<QCheckBox>(analytics, "C1")->setChecked(true);
+    clickIn(analytics, "B1");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Необходимо выбрать счет!")});
+    QPointer<charts::ChartsWindow> window = frame.chartsWindow();
+    QVERIFY(window);
+    // The window system gives the frame back its activation once the box is gone.
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::qWait(50);  // what the frame's activation brings
+    QCOMPARE(frame.area()->activeSubWindow(), window->parentWidget());
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(window->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+}
+
+// The first build finds no expenses: the charts are hidden. Once expenses are entered and
+// the charts rebuilt, they have the window's full room, not a strip.
+void ChartsFrameTest::windowOpenedWithoutExpensesKeepsItsSize()
+{
+    TestData data(QDate(2006, 3, 15));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    charts::ChartsWindow* window = frame.showChartsWindow();
+    QVERIFY(control(window, "MSChart1")->isHidden());
+    const QSize opened = window->parentWidget()->size();
+
+    data.addAccount(1, QStringLiteral("Продукты"));
+    data.addExpense(QDate(2006, 3, 2), 1, 40.0);
+    clickIn(window, "Command1");
+    QCoreApplication::processEvents();
+    for (const char* name : {"MSChart1", "MSChart2"}) {
+        QWidget* chart = control(window, name);
+        QVERIFY(chart->isVisible());
+        QVERIFY2(chart->height() >= chart->minimumHeight() && chart->width() >= chart->minimumWidth(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(chart->width()).arg(chart->height())));
+    }
+    QCOMPARE(window->parentWidget()->size(), opened);
+
+    // The same size as a window first opened with expenses.
+    QPointer<charts::ChartsWindow> first(window);
+    clickIn(window, "B1");
+    QTRY_VERIFY(!first);
+    QCOMPARE(frame.showChartsWindow()->parentWidget()->size(), opened);
+    QVERIFY(dialogs.shown().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(ChartsFrameTest)

@@ -20,6 +20,7 @@ private slots:
     void roadOfOneExpense();
     void expenseRefusedInput_data();
     void expenseRefusedInput();
+    void expenseAmountIsRoundedEverywhere_data();
     void expenseAmountIsRoundedEverywhere();
     void failedExpenseStatementLeavesNoHalfDoneExpense();
 };
@@ -101,6 +102,7 @@ void BankAndExpensesTest::bankOperation()
         QCOMPARE(f.dialogs.shown().first().kind, ui::DialogKind::Prompt);
         QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Комментарий"));
         QCOMPARE(texts.takeFirst(), QStringLiteral("Введите комментарий для суммы ") + amount);
+        QCOMPARE(f.dialogs.shown().first().maxLength, 255);  // as long as a comment may be
     }
     QCOMPARE(texts, QStringList{message});
     QCOMPARE(f.dialogs.shown().last().title, row.isEmpty() ? QStringLiteral("Ошибка") : QStringLiteral("Информация"));
@@ -184,7 +186,7 @@ void BankAndExpensesTest::roadOfOneExpense()
 
 void BankAndExpensesTest::expenseRefusedInput_data()
 {
-    QTest::addColumn<bool>("load");
+    QTest::addColumn<int>("load");         // 0: no purse chosen, 1: chosen only, 2: chosen and loaded
     QTest::addColumn<QString>("name");     // typed into T1 after loading (or instead of it)
     QTest::addColumn<bool>("account");
     QTest::addColumn<QString>("amount");
@@ -194,25 +196,29 @@ void BankAndExpensesTest::expenseRefusedInput_data()
 
     const QString fields = QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
     const QString march = QStringLiteral("15.03.2006");
-    QTest::newRow("no purse loaded") << false << QString() << true << QStringLiteral("5") << march << qint64(1) << fields;
-    QTest::newRow("no account") << true << QString() << false << QStringLiteral("5") << march << qint64(1) << fields;
+    QTest::newRow("no purse loaded") << 0 << QString() << true << QStringLiteral("5") << march << qint64(1) << fields;
+    QTest::newRow("no account") << 2 << QString() << false << QStringLiteral("5") << march << qint64(1) << fields;
     QTest::newRow("amount not a number")
-        << true << QString() << true << QStringLiteral("abc") << march << qint64(1) << fields;
+        << 2 << QString() << true << QStringLiteral("abc") << march << qint64(1) << fields;
     QTest::newRow("bad date")
-        << true << QString() << true << QStringLiteral("5") << QStringLiteral("32.13.2006") << qint64(1)
+        << 2 << QString() << true << QStringLiteral("5") << QStringLiteral("32.13.2006") << qint64(1)
         << QStringLiteral("Необходимо задать правильную дату операции!");
     QTest::newRow("name typed by hand, no purse chosen")
-        << false << QStringLiteral("Наличные") << true << QStringLiteral("5") << march << qint64(1)
+        << 0 << QStringLiteral("Наличные") << true << QStringLiteral("5") << march << qint64(1)
         << QStringLiteral("Кошелек не выбран! Выберите кошелек в списке «Выбор кошелька» и нажмите «На редакцию».");
+    QTest::newRow("purse chosen, not loaded")
+        << 1 << QStringLiteral("Наличные") << true << QStringLiteral("5") << march << qint64(1)
+        << QStringLiteral("Кошелек не вызван на редакцию! Выберите кошелек в списке «Выбор кошелька», нажмите "
+                          "«На редакцию» и повторите ввод расхода.");
     QTest::newRow("purse without a balance row")
-        << true << QString() << true << QStringLiteral("5") << march << qint64(2)
+        << 2 << QString() << true << QStringLiteral("5") << march << qint64(2)
         << QStringLiteral("У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
                           "в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.");
 }
 
 void BankAndExpensesTest::expenseRefusedInput()
 {
-    QFETCH(bool, load);
+    QFETCH(int, load);
     QFETCH(QString, name);
     QFETCH(bool, account);
     QFETCH(QString, amount);
@@ -226,8 +232,10 @@ void BankAndExpensesTest::expenseRefusedInput()
     f.data.addPurse(2, QStringLiteral("Копилка"), std::nullopt);
     f.data.addAccount(2, QStringLiteral("Продукты"));
     f.open();
-    if (load)
+    if (load == 2)
         f.loadPurse(QString::number(purse) + QStringLiteral(" - "));
+    else if (load == 1)
+        f.choose("Combo1", QString::number(purse) + QStringLiteral(" - "));
     if (!name.isEmpty())
         f.type("T1", name);
     if (account)
@@ -248,25 +256,47 @@ void BankAndExpensesTest::expenseRefusedInput()
     QCOMPARE(f.text("R3"), QStringLiteral("Хлеб"));
 }
 
+void BankAndExpensesTest::expenseAmountIsRoundedEverywhere_data()
+{
+    QTest::addColumn<double>("balance");  // of the purse before
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");   // the expense row's amount
+    QTest::addColumn<double>("after");    // the purse balance and "В кошельках" after
+    QTest::addColumn<QString>("shown");   // "Состояние" and "В кошельках" after
+    QTest::newRow("a half cent rounds upward") << 300.0 << QStringLiteral("10,005") << 10.01 << 289.99
+                                               << QStringLiteral("289,99");
+    // 100 − 99,99 is 0,0100000000000051 in doubles.
+    QTest::newRow("a cent left of 100") << 100.0 << QStringLiteral("99,99") << 99.99 << 0.01 << QStringLiteral("0,01");
+}
+
 void BankAndExpensesTest::expenseAmountIsRoundedEverywhere()
 {
+    QFETCH(double, balance);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(double, after);
+    QFETCH(QString, shown);
     OperationsFixture f;
     f.data.setRemainder(1000);
-    f.data.addPurse(1, QStringLiteral("Наличные"), 300);
+    f.data.addPurse(1, QStringLiteral("Наличные"), balance);
     f.data.addAccount(2, QStringLiteral("Продукты"));
     f.open();
     f.loadPurse(QStringLiteral("1 - "));
     f.choose("R2", QStringLiteral("2 - "));
-    f.type("R1", QStringLiteral("10,005"));
+    f.type("R1", typed);
     f.type("R4", QStringLiteral("к празднику"));
     f.click("B3");
-    QCOMPARE(f.data.scalar("SELECT F3 FROM Bills").toDouble(), 10.01);
+    QCOMPARE(f.data.scalar("SELECT F3 FROM Bills").toDouble(), stored);
     QCOMPARE(f.data.scalar("SELECT F5 FROM Bills").toString(), QStringLiteral("к празднику"));
-    QCOMPARE(f.data.remainder(), 989.99);
-    QCOMPARE(f.purseBalance(1), 289.99);
-    QCOMPARE(f.text("T4"), QStringLiteral("289,99"));
-    QCOMPARE(f.text("S2"), QStringLiteral("10,01"));
-    QCOMPARE(f.dialogs.texts(), QStringList{"Расход на сумму - 10,005\r\nЗа - \r\nУспешно добавлен!"});
+    QCOMPARE(f.data.remainder(), data::RoundAmount(1000 - stored));
+    QCOMPARE(f.purseBalance(1), after);
+    QCOMPARE(f.text("T4"), shown);
+    QCOMPARE(f.text("T10"), shown);
+    QCOMPARE(f.text("S2"), data::NumberText(stored));
+    QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Расход на сумму - ") + typed + QStringLiteral("\r\nЗа - \r\nУспешно добавлен!")});
+    // After the next refresh "В банке" is the remainder less the purses, in cents.
+    f.window->RefreshRegisters();
+    QCOMPARE(f.text("T11"), data::NumberText(data::RoundAmount(1000 - stored - after)));
 }
 
 void BankAndExpensesTest::failedExpenseStatementLeavesNoHalfDoneExpense()

@@ -16,7 +16,8 @@ using saldiro::testing::OperationsFixture;
 namespace {
 
 // Data set up before the window opens.
-enum class Setup { Empty, RemainderAndPurses, DecemberBeforeJanuary, OtherYear, DepositAndWithdrawal, MonthEdges };
+enum class Setup { Empty, RemainderAndPurses, DecemberBeforeJanuary, OtherYear, DepositAndWithdrawal, MonthEdges,
+                   CentNoise };
 
 void prepare(testing::TestData& data, Setup setup)
 {
@@ -51,6 +52,12 @@ void prepare(testing::TestData& data, Setup setup)
         data.addBank(QDate(2006, 2, 1), 8);
         data.addBank(QDate(2006, 1, 31), 100);        // two months back
         break;
+    case Setup::CentNoise:
+        data.setRemainder(8579.6);
+        data.addPurse(1, QStringLiteral("Наличные"), 7845.32);
+        data.addBank(QDate(2006, 3, 1), 8579.6);
+        data.addBank(QDate(2006, 3, 2), -7845.32);
+        break;
     }
 }
 
@@ -67,6 +74,7 @@ private slots:
     void layoutClipsNothing();
     void navigationButtons_data();
     void navigationButtons();
+    void tabReachesTheFigureBoxes();
     void refreshRegistersListsInCodeOrderWithNothingChosen();
 };
 
@@ -88,6 +96,9 @@ void OperationsWindowTest::figuresAndMonthStatistics_data()
         << march << Setup::DepositAndWithdrawal << QStringList{"0", "0", "700", "0", "0", "0"};
     QTest::newRow("first and last day of the month")
         << march << Setup::MonthEdges << QStringList{"0", "0", "0", "0,3", "8", "5"};
+    // 8579,6 − 7845,32 is 734,280000000001 in doubles: every figure is shown in cents.
+    QTest::newRow("differences shown in cents")
+        << march << Setup::CentNoise << QStringList{"7845,32", "734,28", "734,28", "0", "0", "0"};
 }
 
 void OperationsWindowTest::figuresAndMonthStatistics()
@@ -141,14 +152,22 @@ void OperationsWindowTest::controlsAsTheUserSeesThem()
     QCOMPARE(f.find<QGroupBox>("Frame3")->title(), QStringLiteral("Состояние"));
     QVERIFY(f.edit("T4")->parentWidget() == f.find("Frame3"));
 
+    // The figure boxes are read-only, yet reachable with Tab to be read.
     for (const char* name : {"T10", "T11", "S1", "S2", "S3", "S4", "T4"}) {
         QVERIFY2(f.edit(name)->isReadOnly(), name);
-        QVERIFY2(f.edit(name)->focusPolicy() == Qt::NoFocus, name);
+        QVERIFY2(f.edit(name)->focusPolicy() & Qt::TabFocus, name);
     }
     for (const char* name : {"T12", "T9", "R1", "R3", "R4", "T1", "T3", "T14"}) {
         QVERIFY2(!f.edit(name)->isReadOnly(), name);
         QVERIFY2(f.edit(name)->focusPolicy() & Qt::TabFocus, name);
     }
+    // The text boxes take no more than their columns keep: the 51st letter of a name is not typed.
+    const std::pair<const char*, int> limits[] = {{"R3", 255}, {"R4", 255}, {"T1", 50}, {"T3", 255}};
+    for (const auto& [name, limit] : limits)
+        QCOMPARE(f.edit(name)->maxLength(), limit);
+    f.type("T1", QString(51, u'я'));
+    QCOMPARE(f.text("T1"), QString(50, u'я'));
+    f.edit("T1")->clear();
     for (const char* name : {"R2", "Combo1"})
         QVERIFY2(!f.combo(name)->isEditable(), name);
     QVERIFY(f.find<QRadioButton>("O1")->isChecked());
@@ -192,32 +211,63 @@ void OperationsWindowTest::layoutClipsNothing()
 void OperationsWindowTest::navigationButtons_data()
 {
     QTest::addColumn<QString>("button");  // empty: the key F1
-    QTest::addColumn<QString>("signal");
-    QTest::newRow("Аналитика") << QStringLiteral("B1") << QStringLiteral("analytics");
-    QTest::newRow("Сервис") << QStringLiteral("B2") << QStringLiteral("service");
-    QTest::newRow("Помощь") << QStringLiteral("B4") << QStringLiteral("help");
-    QTest::newRow("F1 in an amount box") << QStringLiteral("") << QStringLiteral("help");
-    QTest::newRow("Выход") << QStringLiteral("B7") << QStringLiteral("exit");
+    QTest::addColumn<int>("key");         // pressed on the focused control; 0: a mouse click
+    QTest::addColumn<QString>("signal");  // empty: none
+    QTest::newRow("Аналитика") << QStringLiteral("B1") << 0 << QStringLiteral("analytics");
+    QTest::newRow("Сервис") << QStringLiteral("B2") << 0 << QStringLiteral("service");
+    QTest::newRow("Помощь") << QStringLiteral("B4") << 0 << QStringLiteral("help");
+    QTest::newRow("F1 in an amount box") << QStringLiteral("") << 0 << QStringLiteral("help");
+    QTest::newRow("Выход") << QStringLiteral("B7") << 0 << QStringLiteral("exit");
+    QTest::newRow("Return on the focused Сервис") << QStringLiteral("B2") << int(Qt::Key_Return) << QStringLiteral("service");
+    QTest::newRow("Enter on the focused Аналитика") << QStringLiteral("B1") << int(Qt::Key_Enter) << QStringLiteral("analytics");
+    QTest::newRow("Space on the focused Помощь") << QStringLiteral("B4") << int(Qt::Key_Space) << QStringLiteral("help");
+    QTest::newRow("Return in an amount box presses nothing") << QStringLiteral("T9") << int(Qt::Key_Return) << QString();
 }
 
 void OperationsWindowTest::navigationButtons()
 {
     QFETCH(QString, button);
+    QFETCH(int, key);
     QFETCH(QString, signal);
     OperationsFixture f;
     auto* window = f.open();
     using W = operations::OperationsWindow;
     QSignalSpy analytics(window, &W::analyticsRequested), service(window, &W::serviceRequested),
         help(window, &W::helpRequested), exit(window, &W::exitRequested);
-    if (button.isEmpty())
+    if (button.isEmpty()) {
         QTest::keyClick(f.edit("T9"), Qt::Key_F1);
-    else
+    } else if (key != 0) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focused = f.find(button.toLatin1().constData());
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    } else {
         f.click(button.toLatin1().constData());
+    }
     QCOMPARE(analytics.count(), signal == u"analytics" ? 1 : 0);
     QCOMPARE(service.count(), signal == u"service" ? 1 : 0);
     QCOMPARE(help.count(), signal == u"help" ? 1 : 0);
     QCOMPARE(exit.count(), signal == u"exit" ? 1 : 0);
     QVERIFY(f.dialogs.shown().isEmpty());
+}
+
+void OperationsWindowTest::tabReachesTheFigureBoxes()
+{
+    OperationsFixture f;
+    auto* window = f.open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    f.edit("T12")->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    // The figures where they stand: after the date, after the expense entry, beside the purse.
+    QCOMPARE(order, (QStringList{"T12", "T10", "T11", "T9", "O1", "Command1", "R1", "R2", "R3", "R4", "B3", "S1", "S2",
+                                 "S3", "S4", "Combo1", "T1", "T3", "T4", "VC1", "VC3"}));
 }
 
 void OperationsWindowTest::refreshRegistersListsInCodeOrderWithNothingChosen()

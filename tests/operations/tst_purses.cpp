@@ -36,6 +36,8 @@ private slots:
     void newPurseCancelledOrFailing();
     void loadForEditing();
     void saveChangesNameAndNoteOnly();
+    void saveKeepsOrReplacesTheNote_data();
+    void saveKeepsOrReplacesTheNote();
     void saveAndDeleteRefusals_data();
     void saveAndDeleteRefusals();
     void deleteKeepsExpensesAndMovesCashToTheBank();
@@ -163,6 +165,7 @@ void PursesTest::newPurseCode()
     QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::Prompt);
     QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Добавление кошелька"));
     QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Введите имя нового кошелька"));
+    QCOMPARE(f.dialogs.shown()[0].maxLength, 50);  // as long as a purse name may be
     QCOMPARE(f.dialogs.shown()[1].text, QStringLiteral("Кошелек успешно добавлен"));
     QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Информация"));
     const auto row = f.data.rows("SELECT F1, F3 FROM Purse_Dict WHERE F0 = ?", {code});
@@ -252,14 +255,51 @@ void PursesTest::saveChangesNameAndNoteOnly()
     verifyNothingLoaded(f);
     QCOMPARE(f.combo("Combo1")->itemText(1), QStringLiteral("2 - Сейф"));
 
-    // A name too long for the register: the purse stays as it was, nothing half-done.
+    // A register row that cannot be written again: the purse stays as it was, nothing half-done.
     f.dialogs.clear();
+    f.data.refuseChanges("Purse_Dict");
     f.loadPurse(QStringLiteral("2 - "));
-    f.type("T1", QString(51, u'я'));
+    f.type("T1", QStringLiteral("Касса"));
     f.click("VC2");
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);
     QCOMPARE(f.data.rows("SELECT F1 FROM Purse_Dict WHERE F0 = 2"), (QList<QVariantList>{{"Сейф"}}));
+    verifyNothingLoaded(f);
+}
+
+void PursesTest::saveKeepsOrReplacesTheNote_data()
+{
+    QTest::addColumn<bool>("load");    // false: chosen in the list, "На редакцию" not pressed
+    QTest::addColumn<QString>("note"); // typed into the note box; null: left as it is
+    QTest::addColumn<QString>("stored");
+
+    const QString kept = QStringLiteral("на каждый день");
+    QTest::newRow("chosen, not loaded: the note is kept") << false << QString() << kept;
+    QTest::newRow("chosen, not loaded, a note typed") << false << QStringLiteral("в сейфе") << QStringLiteral("в сейфе");
+    QTest::newRow("loaded, note left as loaded") << true << QString() << kept;
+    QTest::newRow("loaded, note emptied") << true << QStringLiteral("") << QStringLiteral("");
+}
+
+void PursesTest::saveKeepsOrReplacesTheNote()
+{
+    QFETCH(bool, load);
+    QFETCH(QString, note);
+    QFETCH(QString, stored);
+    OperationsFixture f;
+    f.data.addPurse(1, QStringLiteral("Наличные"), 300);
+    f.data.exec("UPDATE Purse_Dict SET F3 = 'на каждый день' WHERE F0 = 1");
+    f.open();
+    if (load)
+        f.loadPurse(QStringLiteral("1 - "));
+    else
+        f.choose("Combo1", QStringLiteral("1 - "));
+    f.type("T1", QStringLiteral("Кошелек"));
+    if (!note.isNull())
+        f.type("T3", note);
+    f.click("VC2");
+    QCOMPARE(f.dialogs.texts(), QStringList{"Изменеия успешно внесены"});
+    QCOMPARE(f.data.rows("SELECT F1, F3 FROM Purse_Dict WHERE F0 = 1"), (QList<QVariantList>{{"Кошелек", stored}}));
+    QCOMPARE(f.purseBalance(1), 300.0);
     verifyNothingLoaded(f);
 }
 
@@ -304,8 +344,10 @@ void PursesTest::saveAndDeleteRefusals()
     QCOMPARE(f.dialogs.texts(), QStringList{message});
     QCOMPARE(f.dialogs.shown()[0].title,
              answer == 0 ? QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!") : QStringLiteral("Ошибка"));
-    if (answer == 0)
+    if (answer == 0) {
         QCOMPARE(f.dialogs.shown()[0].buttons, ui::DialogButton::Yes | ui::DialogButton::No);
+        QCOMPARE(f.dialogs.shown()[0].defaultButton, ui::DialogButton::No);  // Enter keeps the purse
+    }
     QVERIFY(f.dialogs.unexpected().isEmpty());
     QCOMPARE(f.data.rows("SELECT F0, F1, F3 FROM Purse_Dict"), (QList<QVariantList>{{1, "Наличные", QVariant()}}));
     QCOMPARE(f.purseBalance(1), 300.0);

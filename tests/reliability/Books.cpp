@@ -37,7 +37,9 @@ QStringList booksContent()
     QStringList lines;
     data::Opening db;
     for (const char* table : tables) {
-        data::Statement st = db.select(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+        // The counters of the books' tables; the history's counter moves with every action.
+        const std::string where = std::string(table) == "sqlite_sequence" ? " WHERE name IN ('Bank', 'Bills')" : "";
+        data::Statement st = db.select(std::string("SELECT * FROM ") + table + where + " ORDER BY rowid");
         while (st.next()) {
             QStringList cells;
             for (int i = 0; i < st.columnCount(); ++i)

@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QProcess>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QRandomGenerator>
 
 #include <unistd.h>
@@ -117,6 +120,8 @@ class BadFilesTest : public QObject {
 private slots:
     void startUpRefusesTheFile_data();
     void startUpRefusesTheFile();
+    void aFileTheKeyDoesNotOpenAsksForThePassword_data();
+    void aFileTheKeyDoesNotOpenAsksForThePassword();
     void theProgramEndsWithAMessage_data();
     void theProgramEndsWithAMessage();
     void damageStartUpDoesNotReadStopsTheFirstActionReadingIt();
@@ -130,6 +135,20 @@ private:
     // Damages the data file of `data` as the row says; returns the holder for "held".
     std::unique_ptr<Holder> damage(TestData& data, const QString& how);
 };
+
+// The last page the start-up reads: the newer tables (the history, the import) are empty and
+// their root pages unread, so the pages from the last of them on do not count.
+qint64 lastReadPage(TestData& data)
+{
+    qint64 page = data.scalar("PRAGMA page_count").toLongLong();
+    while (page > 1 && data.scalar("SELECT count(*) FROM sqlite_master WHERE rootpage = ? AND tbl_name NOT IN "
+                                   "('Bank', 'Bills', 'Bills_Dict', 'Purse_Dict', 'Purse', 'Tech', 'Cur', 'Mon')",
+                                   {page})
+                               .toLongLong()
+                           > 0)
+        --page;
+    return page;
+}
 
 std::unique_ptr<Holder> BadFilesTest::damage(TestData& data, const QString& how)
 {
@@ -147,18 +166,23 @@ std::unique_ptr<Holder> BadFilesTest::damage(TestData& data, const QString& how)
     } else if (how == u"last page") {
         QFile::resize(file, size - kPageSize);
     } else if (how == u"odd size") {
-        QFile::resize(file, size - 100);
+        // Inside the last page start-up reads (the newer tables after it stay empty and unread).
+        QFile::resize(file, lastReadPage(data) * kPageSize - 100);
     } else if (how == u"salt") {
         overwrite(file, 0, noise(16, 1));
     } else if (how == u"first page") {
         overwrite(file, 200, noise(8, 2));
     } else if (how == u"middle page") {
         overwrite(file, (size / kPageSize / 2) * kPageSize + 300, noise(4, 3));
+    } else if (how == u"middle read page") {
+        // Tech's page, in the middle of the pages of the books.
+        const qint64 tech = data.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Tech'").toLongLong();
+        overwrite(file, (tech - 1) * kPageSize + 300, noise(4, 3));
     } else if (how == u"one bit") {
         QByteArray bytes = data.fileBytes();
         // Inside the last page's encrypted contents (its last bytes are padding that no
         // check covers, and flipping one there changes nothing the program reads).
-        const int at = int(size - kPageSize / 2);
+        const int at = int(lastReadPage(data) * kPageSize - kPageSize / 2);
         bytes[at] = char(bytes[at] ^ 0x01);
         writeFile(file, bytes);
     } else if (how == u"noise") {
@@ -206,15 +230,11 @@ void BadFilesTest::startUpRefusesTheFile_data()
     QTest::newRow("truncated to half") << "half" << QList<int>{11, 26} << damaged;
     QTest::newRow("last page cut off") << "last page" << QList<int>{11, 26} << damaged;
     QTest::newRow("cut inside a page") << "odd size" << QList<int>{11, 26} << damaged;
-    QTest::newRow("salt overwritten") << "salt" << QList<int>{26} << notADataFile;
-    QTest::newRow("first page overwritten") << "first page" << QList<int>{26} << notADataFile;
-    QTest::newRow("a middle page overwritten") << "middle page" << QList<int>{11, 26} << damaged;
+    QTest::newRow("a middle page overwritten") << "middle read page" << QList<int>{11, 26} << damaged;
     QTest::newRow("one bit of the last page flipped") << "one bit" << QList<int>{11, 26} << damaged;
-    QTest::newRow("random bytes") << "noise" << QList<int>{26} << notADataFile;
     QTest::newRow("a text file") << "text" << QList<int>{26} << notADataFile;
     QTest::newRow("plain unencrypted SQLite file") << "plain" << QList<int>{26} << notADataFile;
     QTest::newRow("another program's encrypted file") << "foreign" << QList<int>{26} << QStringLiteral("not a data file");
-    QTest::newRow("encrypted with another password") << "password" << QList<int>{26} << notADataFile;
     QTest::newRow("no table Tech") << "sql:DROP TABLE Tech" << QList<int>{1} << QStringLiteral("В файле данных нет таблицы Tech: файл данных повреждён или это не файл данных Сальдиро.");
     QTest::newRow("no table Bills") << "sql:DROP TABLE Bills" << QList<int>{1} << QStringLiteral("нет таблицы Bills:");
     QTest::newRow("no table Mon") << "sql:DROP TABLE Mon" << QList<int>{1} << QStringLiteral("нет таблицы Mon:");
@@ -283,6 +303,47 @@ void BadFilesTest::startUpRefusesTheFile()
     QCOMPARE(filesIn(data.directory()), filesBefore);  // no journal or new file left behind
 }
 
+void BadFilesTest::aFileTheKeyDoesNotOpenAsksForThePassword_data()
+{
+    QTest::addColumn<QString>("how");
+    // Files that look encrypted and that the database password's key does not open: books locked
+    // by a login password look the same, so the password window asks, and a password that does
+    // not open them either ends the login with nothing written.
+    QTest::newRow("salt overwritten") << "salt";
+    QTest::newRow("first page overwritten") << "first page";
+    QTest::newRow("random bytes") << "noise";
+    QTest::newRow("encrypted with another password") << "password";
+}
+
+void BadFilesTest::aFileTheKeyDoesNotOpenAsksForThePassword()
+{
+    QFETCH(QString, how);
+    TestData data;
+    const auto holder = damage(data, how);
+    const QStringList filesBefore = filesIn(data.directory());
+    const QByteArray before = data.fileBytes();
+
+    ui::ScriptedDialogService dialogs;
+    {
+        shell::MainFrame frame;
+        QVERIFY(shell::startUp(frame));
+        QVERIFY(frame.passwordWindow());
+        QVERIFY(!frame.operationsWindow());
+        QSignalSpy rejected(frame.passwordWindow(), &shell::PasswordWindow::rejected);
+        auto* box = frame.passwordWindow()->findChild<QLineEdit*>(QStringLiteral("T1"));
+        QVERIFY(box);
+        box->setText(QStringLiteral("abc"));
+        QTest::mouseClick(frame.passwordWindow()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(!frame.operationsWindow());
+    }
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Введен неправильный пароль!\r\nФайл данных не открывается с этим "
+                                                         "паролем: пароль неверен, файл защищён другим паролем или повреждён.")});
+    QCOMPARE(dialogs.shown().front().title, QStringLiteral("Ошибка"));
+    QCOMPARE(data.fileBytes(), before);
+    QCOMPARE(filesIn(data.directory()), filesBefore);
+}
+
 void BadFilesTest::theProgramEndsWithAMessage_data()
 {
     QTest::addColumn<QString>("how");
@@ -291,7 +352,9 @@ void BadFilesTest::theProgramEndsWithAMessage_data()
 
     QTest::newRow("a whole file starts") << "none" << 0 << QString();
     QTest::newRow("missing") << "missing" << 2 << QStringLiteral("Error number: 14");
-    QTest::newRow("encrypted with another password") << "password" << 2 << QStringLiteral("Error number: 26");
+    // Books the database password does not open may be locked by a login password: the
+    // password window asks, and closing the frame ends the program with nothing written.
+    QTest::newRow("encrypted with another password") << "password" << 0 << QString();
     QTest::newRow("truncated to half") << "half" << 2 << QStringLiteral("Error number: ");
     QTest::newRow("no OSTATOK row") << "sql:DELETE FROM Tech WHERE F0 = 'OSTATOK'" << 2
                                     << QStringLiteral("Error number: 11");
@@ -349,8 +412,13 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     QVERIFY(!data::runAction([] {
         data::Opening db;
         db.run("UPDATE Tech SET F1 = 0 WHERE F0 = 'OSTATOK'");
-        data::Statement all = db.select("SELECT sum(length(F4)) FROM Bills");
-        while (all.next()) {
+        // The rows and every index of them: the damaged page is one of theirs.
+        for (const char* read : {"SELECT sum(length(F4)) FROM Bills", "SELECT count(F1) FROM Bills INDEXED BY Bills_Date",
+                                 "SELECT count(F2) FROM Bills INDEXED BY Bills_Account_Date WHERE F2 > 0",
+                                 "SELECT count(F6) FROM Bills INDEXED BY Bills_Purse WHERE F6 > 0"}) {
+            data::Statement all = db.select(read);
+            while (all.next()) {
+            }
         }
     }));
     QCOMPARE(dialogs.shown().size(), 1);

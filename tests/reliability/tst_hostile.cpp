@@ -10,6 +10,7 @@
 
 #include "data/Action.h"
 #include "data/DataFileCheck.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 
 #include <QRadioButton>
@@ -23,7 +24,6 @@ namespace {
 const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
 const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
 const QString kExpenseRefused = QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
-const QString kTooLong = QStringLiteral("Error number: 275\rCHECK constraint failed");
 
 QStringList changedTables(const QStringList& before, const QStringList& after)
 {
@@ -114,7 +114,9 @@ void HostileInputTest::storedExactlyOrRefused_data()
         }
         QTest::addRow("%s: at its limit", place.where) << QString::fromLatin1(place.where) << QString(place.limit, QChar(u'я'))
                                                       << QString();
-        QTest::addRow("%s: 10,000 characters", place.where) << QString::fromLatin1(place.where) << longText << kTooLong;
+        // The box or prompt takes no more than the column keeps: the rest is never typed.
+        QTest::addRow("%s: 10,000 characters, its limit kept", place.where) << QString::fromLatin1(place.where) << longText
+                                                                          << QString();
     }
 
     struct Amount {
@@ -167,7 +169,7 @@ void HostileInputTest::storedExactlyOrRefused()
         putIn(ops, "T9", where == u"bank amount" ? input : QStringLiteral("10"));
         if (where == u"bank date")
             putIn(ops, "T12", input);
-        if (refusal.isEmpty() || refusal == kTooLong)
+        if (refusal.isEmpty())
             f.dialogs.answerPrompt(where == u"bank comment" ? input : QStringLiteral("комментарий"));
         clickIn(ops, "Command1");
         readBack = where == u"bank comment" ? "SELECT F3 FROM Bank ORDER BY F0 DESC LIMIT 1"
@@ -227,6 +229,15 @@ void HostileInputTest::storedExactlyOrRefused()
         mayChange = {QStringLiteral("Cur")};
         if (refusal.isEmpty())
             expected = data::RoundAmount(*data::NumberOf(input));
+    }
+
+    // A text is kept up to its column's limit.
+    const std::pair<const char*, std::pair<const char*, int>> columns[] = {
+        {"bank comment", {"Bank", 3}},   {"expense name", {"Bills", 4}},        {"expense note", {"Bills", 5}},
+        {"purse note", {"Purse_Dict", 3}}, {"account name", {"Bills_Dict", 1}}, {"purse name", {"Purse_Dict", 1}}};
+    for (const auto& [place, column] : columns) {
+        if (where == QLatin1StringView(place))
+            expected = input.left(data::textLimit(column.first, column.second));
     }
 
     const QList<ui::RecordedDialog> shown = f.dialogs.shown().mid(shownBefore);

@@ -82,6 +82,8 @@ void SecretsTest::theLoginPasswordIsStoredOnlyAsItsHash()
     QStringList stored;
     for (int round = 0; round < 2; ++round) {  // the same password twice: a new salt each time
         f.dialogs.answerPrompt(kLoginPassword);
+        f.dialogs.answerPrompt(kLoginPassword);  // "Повторите пароль"
+        f.dialogs.answerQuestion(true);          // the warning: a forgotten password is lost
         f.click("B2");  // "Пароль"
         QVERIFY(f.clean());
         QCOMPARE(f.lastText(), QStringLiteral("Новый пароль задан!"));

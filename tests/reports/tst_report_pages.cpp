@@ -4,6 +4,9 @@
 
 #include "reports/ReportLayout.h"
 #include "reports/ReportPages.h"
+#include "reports/ReportText.h"
+
+#include <QFontMetricsF>
 
 #include <QStandardItemModel>
 
@@ -76,6 +79,10 @@ private slots:
     void pageNumbersFillOnlyTheLayoutsLabels();
     void amountsPrintWithTwoDecimals_data();
     void amountsPrintWithTwoDecimals();
+    void longTextsWrapAndMakeTheirRowTaller_data();
+    void longTextsWrapAndMakeTheirRowTaller();
+    void totalLineCountsAndAddsUpTheRows_data();
+    void totalLineCountsAndAddsUpTheRows();
 };
 
 void ReportPagesTest::layoutsHoldTheirBands_data()
@@ -94,7 +101,7 @@ void ReportPagesTest::layoutsHoldTheirBands_data()
                                      << "Статистика поступлений за" << 12.0 << true;
     QTest::newRow("receipts header") << "DataReport1" << "Section2" << "Label4" << QRect(6803, 0, 1692, 264)
                                      << "N операции" << 10.2 << true;
-    QTest::newRow("receipts comment") << "DataReport1" << "Section1" << "Text3" << QRect(2917, 0, 3800, 250)
+    QTest::newRow("receipts comment") << "DataReport1" << "Section1" << "Text3" << QRect(3450, 0, 3500, 250)
                                       << "Комментарий" << 10.2 << false;
     QTest::newRow("receipts number") << "DataReport1" << "Section1" << "Text4" << QRect(7067, 0, 1134, 250)
                                      << "N_операции" << 10.2 << false;
@@ -106,9 +113,9 @@ void ReportPagesTest::layoutsHoldTheirBands_data()
                                  << 7.8 << false;
     QTest::newRow("expenses account") << "DataReport2" << "Section4" << "L7" << QRect(2268, 600, 4535, 270)
                                       << "Статистика расходов за" << 12.0 << true;
-    QTest::newRow("expenses header") << "DataReport2" << "Section2" << "Label3" << QRect(2268, 0, 5100, 264)
+    QTest::newRow("expenses header") << "DataReport2" << "Section2" << "Label3" << QRect(2850, 0, 4500, 264)
                                      << "Комментарий / примечание" << 10.2 << true;
-    QTest::newRow("expenses note") << "DataReport2" << "Section1" << "Text5" << QRect(2350, 260, 4934, 250)
+    QTest::newRow("expenses note") << "DataReport2" << "Section1" << "Text5" << QRect(2850, 260, 4450, 250)
                                    << "Примечание" << 10.2 << false;
     QTest::newRow("expenses number") << "DataReport2" << "Section1" << "Text4" << QRect(7370, 0, 1140, 252)
                                      << "N_операции" << 10.2 << false;
@@ -147,8 +154,7 @@ void ReportPagesTest::layoutsHoldTheirBands()
     QCOMPARE(l.band(BandKind::Detail)->height, receipts ? 260 : 552);
     QCOMPARE(l.band(BandKind::PageHeader)->height, 264);
     QCOMPARE(l.band(BandKind::PageFooter)->height, 388);
-    QCOMPARE(l.band(BandKind::ReportFooter)->height, 138);
-    QVERIFY(l.band(BandKind::ReportFooter)->elements.isEmpty());
+    QCOMPARE(l.band(BandKind::ReportFooter)->height, 330);  // the total line
 }
 
 void ReportPagesTest::brokenLayoutIsRefused_data()
@@ -186,11 +192,13 @@ void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter_data()
     // Receipts: page 1 starts the rows at 1440 + 702 + 264, later pages at 1440 + 264; rows of 260.
     const int a4 = kA4Twips.height();
     QTest::newRow("receipts, one row") << "DataReport1" << 1 << QList<int>{1} << a4;
-    QTest::newRow("receipts, first page full") << "DataReport1" << 48 << QList<int>{48} << a4;
+    // The total line (330) no longer fits under 48 rows: it goes on a page of its own.
+    QTest::newRow("receipts, first page full") << "DataReport1" << 48 << QList<int>{48, 0} << a4;
     QTest::newRow("receipts, one row over") << "DataReport1" << 49 << QList<int>{48, 1} << a4;
     QTest::newRow("receipts, three pages") << "DataReport1" << 120 << QList<int>{48, 51, 21} << a4;
     // Paper on which row 48 ends exactly at the footer (2406 + 48 * 260 + 1440 + 388): it stays.
-    QTest::newRow("receipts, last row exactly fills page 1") << "DataReport1" << 48 << QList<int>{48} << 16714;
+    QTest::newRow("receipts, last row exactly fills page 1") << "DataReport1" << 48 << QList<int>{48, 0} << 16714;
+    QTest::newRow("receipts, the total just fits") << "DataReport1" << 47 << QList<int>{47} << a4;
     QTest::newRow("receipts, one row after the exact fill") << "DataReport1" << 49 << QList<int>{48, 1} << 16714;
     // Expenses: rows of 552 under a report header of 930.
     QTest::newRow("expenses, two pages") << "DataReport2" << 30 << QList<int>{22, 8} << a4;
@@ -247,6 +255,16 @@ void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter()
     }
     QCOMPARE(nextRow, rows);
     QCOMPARE(pages.first().first(QStringLiteral("L6"))->text, QStringLiteral("03.2005"));
+
+    // The total line once, on the last page, under its last row and above the footer.
+    for (const ReportPage& page : pages)
+        QCOMPARE(page.named(QStringLiteral("Total3")).size(), &page == &pages.last() ? 1 : 0);
+    const PlacedElement* totalLine = pages.last().first(QStringLiteral("Total3"));
+    const QList<const PlacedElement*> lastRows = pages.last().named(QStringLiteral("Text1"));
+    const int rowsEnd = lastRows.isEmpty() ? 0 : lastRows.last()->rect.top() + l.band(BandKind::Detail)->height;
+    QVERIFY(totalLine->rect.top() >= rowsEnd);
+    QVERIFY(totalLine->rect.bottom() <= footerTop);
+    QVERIFY(totalLine->text.endsWith(QStringLiteral(": %1").arg(rows)));
 }
 
 void ReportPagesTest::expensesRowHasNameOverNoteAndNoPurse()
@@ -331,6 +349,99 @@ void ReportPagesTest::amountsPrintWithTwoDecimals()
     const QList<ReportPage> pages = paginate(layout(QStringLiteral("DataReport1")), data);
     QCOMPARE(pages.first().first(QStringLiteral("Text2"))->text, printed);
     QCOMPARE(pages.first().first(QStringLiteral("Text4"))->text, QStringLiteral("17,0000"));
+}
+
+void ReportPagesTest::longTextsWrapAndMakeTheirRowTaller_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("field");  // the wrapping field given the long text
+    QTest::addColumn<QString>("text");
+    const QString sentence = QStringLiteral("Снятие наличных в банкомате у дома на покупки к празднику и подарки "
+                                            "родственникам, друзьям и соседям по лестничной площадке");
+    QTest::newRow("receipts comment") << "DataReport1" << "Комментарий" << sentence;
+    QTest::newRow("receipts comment, one long word") << "DataReport1" << "Комментарий" << QString(90, u'ж');
+    QTest::newRow("expenses name pushes its note down") << "DataReport2" << "Комментарий" << sentence;
+    QTest::newRow("expenses note") << "DataReport2" << "Примечание" << sentence + u' ' + sentence;
+}
+
+void ReportPagesTest::longTextsWrapAndMakeTheirRowTaller()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const bool receipts = report == QLatin1String("DataReport1");
+    const ReportLayout l = layout(report);
+    ReportData data = details(receipts ? receiptsColumns() : expensesColumns(), 3, report);
+    data.rows[1][data.columns.indexOf(field)] = text;
+    const ReportPage page = paginate(l, data).first();
+    const QString name = field == u"Примечание" ? QStringLiteral("Text5") : QStringLiteral("Text3");
+
+    // The text whole, on lines that each fit the box; a word wider than the box is broken.
+    const PlacedElement* wrapped = page.named(name)[1];
+    QVERIFY2(wrapped->lines.size() >= 2, qPrintable(wrapped->lines.join(u'|')));
+    QCOMPARE(wrapped->lines.join(text.contains(u' ') ? QStringLiteral(" ") : QString()), text);
+    const QFontMetricsF metrics(fontOf(wrapped->font));
+    for (const QString& line : wrapped->lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= wrapped->rect.width() - 2 * kTextPadding, qPrintable(line));
+    const int extra = static_cast<int>(wrapped->lines.size() - 1) * 250;
+    QCOMPARE(wrapped->rect.height(), 250 + extra);
+
+    // Its row is taller by the extra lines: the row line and the next row move down by them.
+    const int band = l.band(BandKind::Detail)->height;
+    const QList<const PlacedElement*> dates = page.named(QStringLiteral("Text1"));
+    QCOMPARE(dates[1]->rect.top() - dates[0]->rect.top(), band);
+    QCOMPARE(dates[2]->rect.top() - dates[1]->rect.top(), band + extra);
+    const QList<const PlacedElement*> rowLines = page.named(QStringLiteral("Line2"));
+    QCOMPARE(rowLines[1]->rect.top() - dates[1]->rect.top(), (receipts ? 260 : 550) + extra);
+    QCOMPARE(page.named(QStringLiteral("Text2"))[1]->rect.height(), 250);  // the amount keeps its box
+    if (!receipts && name == u"Text3")
+        QCOMPARE(page.named(QStringLiteral("Text5"))[1]->rect.top(), wrapped->rect.top() + 260 + extra);
+    // Short texts stay on one line in their box.
+    QVERIFY(page.named(name)[0]->lines.size() <= 1);
+    QCOMPARE(page.named(name)[0]->rect.height(), 250);
+}
+
+void ReportPagesTest::totalLineCountsAndAddsUpTheRows_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("amounts");  // as the details table shows them
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("count");
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("receipts, grouped and negative")
+        << "DataReport1" << QStringList{"137" + nbsp + "500,50", "-10" + nbsp + "000,00", "0,05"}
+        << "127" + nbsp + "500,55" << "операций: 3";
+    QTest::newRow("expenses, one row") << "DataReport2" << QStringList{"7,25"} << "7,25" << "расходов: 1";
+    QTest::newRow("a negative total below one") << "DataReport1" << QStringList{"0,25", "-0,75"} << "-0,50"
+                                                << "операций: 2";
+    QTest::newRow("an empty amount adds nothing") << "DataReport2" << QStringList{"", "1" + nbsp + "000,00"}
+                                                  << "1" + nbsp + "000,00" << "расходов: 2";
+}
+
+void ReportPagesTest::totalLineCountsAndAddsUpTheRows()
+{
+    QFETCH(QString, report);
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, sum);
+    QFETCH(QString, count);
+    const bool receipts = report == QLatin1String("DataReport1");
+    ReportData data = details(receipts ? receiptsColumns() : expensesColumns(), static_cast<int>(amounts.size()), report);
+    for (qsizetype r = 0; r < amounts.size(); ++r)
+        data.rows[r][1] = amounts[r];
+    const ReportPage page = paginate(layout(report), data).first();
+    QCOMPARE(page.first(QStringLiteral("Label14"))->text, QStringLiteral("Итого"));
+    const PlacedElement* total = page.first(QStringLiteral("Total2"));
+    QCOMPARE(total->text, sum);
+    QCOMPARE(page.first(QStringLiteral("Total3"))->text, count);
+    // The sum stands under the amounts, right-aligned as they are.
+    const PlacedElement* amount = page.first(QStringLiteral("Text2"));
+    QCOMPARE(total->rect.right(), amount->rect.right());
+    QCOMPARE(total->align, TextAlign::Right);
+
+    // No rows: the note for no rows, no total line.
+    const ReportPage empty = paginate(layout(report), details(data.columns, 0, report)).first();
+    QVERIFY(empty.first(QStringLiteral("NoRows")));
+    QVERIFY(!empty.first(QStringLiteral("Total2")) && !empty.first(QStringLiteral("Label14")));
 }
 
 SALDIRO_TEST_MAIN(ReportPagesTest)

@@ -27,7 +27,8 @@ private slots:
     void newAccountTakesTheNextFreeCode();
     void newAccountWithEmptyAnswerWritesNothing();
     void renamingKeepsTheCodeAndItsExpenses();
-    void deletingAsksNothingAndTheCodeIsNotReused();
+    void deletingAsksNothing_data();
+    void deletingAsksNothing();
     void newWhileLoadedLeavesTheChooserDisabled();
     void nameWithoutChosenAccountWritesNothing_data();
     void nameWithoutChosenAccountWritesNothing();
@@ -79,7 +80,8 @@ void ServiceAccountsTest::loadFillsTheWindow()
     QCOMPARE(f.edit("T8")->text(), QStringLiteral("36"));
     QCOMPARE(f.edit("T12")->text(), QStringLiteral("15.03.2006"));
     QVERIFY(f.edit("T1")->isReadOnly());
-    QCOMPARE(f.edit("T1")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(f.edit("T1")->focusPolicy() & Qt::TabFocus);  // read-only, read from the keyboard
+    QCOMPARE(f.edit("T1A")->maxLength(), 50);  // as long as an account name may be
     QCOMPARE(f.service->windowTitle(), QStringLiteral("Сальдиро (сервис)"));
     QCOMPARE(f.service->objectName(), QStringLiteral("Form2"));
     QCOMPARE(f.button("С12")->text(), QStringLiteral("Выбрать"));  // the Cyrillic С
@@ -208,6 +210,7 @@ void ServiceAccountsTest::newAccountTakesTheNextFreeCode()
     QCOMPARE(f.dialogs.shown().size(), 2);
     QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("Добавление счета"));
     QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Введите имя нового счета"));
+    QCOMPARE(f.dialogs.shown()[0].maxLength, 50);
     QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Информация"));
     QCOMPARE(f.lastText(), QStringLiteral("Счет успешно добавлен"));
     QCOMPARE(f.data.scalar("SELECT F1 FROM Bills_Dict WHERE F0 = ?", {expected}).toString(), QStringLiteral("Питание"));
@@ -251,26 +254,54 @@ void ServiceAccountsTest::renamingKeepsTheCodeAndItsExpenses()
     QCOMPARE(ServiceFixture::items(f.R2()), QStringList{"2 - Продукты"});
 }
 
-void ServiceAccountsTest::deletingAsksNothingAndTheCodeIsNotReused()
+void ServiceAccountsTest::deletingAsksNothing_data()
 {
+    QTest::addColumn<int>("expenses");  // charged to the account deleted
+    QTest::addColumn<QString>("message");
+    const QString refusal = QStringLiteral("Счет не удален: на нем %1! Сначала перенесите расходы на другой счет в "
+                                           "рамке «Перенос расходов на другой счет», затем удалите счет.");
+    QTest::newRow("no expenses: deleted") << 0 << QStringLiteral("Счет успешно удален");
+    QTest::newRow("one expense: refused") << 1 << refusal.arg(u"1 расход");
+    QTest::newRow("three expenses") << 3 << refusal.arg(u"3 расхода");
+    QTest::newRow("eleven expenses") << 11 << refusal.arg(u"11 расходов");
+    QTest::newRow("twenty-one expenses") << 21 << refusal.arg(u"21 расход");
+}
+
+void ServiceAccountsTest::deletingAsksNothing()
+{
+    QFETCH(int, expenses);
+    QFETCH(QString, message);
     ServiceFixture f;
     f.data.addAccount(1, QStringLiteral("Аренда"));
     f.data.addAccount(2, QStringLiteral("Еда"));
-    f.data.addExpense(QDate(2006, 3, 1), 2, 50.0);
+    f.data.addExpense(QDate(2006, 3, 1), 1, 7.0);
+    for (int i = 0; i < expenses; ++i)
+        f.data.addExpense(QDate(2006, 3, 1), 2, 50.0);
     f.open();
     f.choose("Combo1A", "2");
     f.click("VC1A");
     f.click("VC3A");
-    QCOMPARE(f.dialogs.texts(), QStringList{"Счет успешно удален"});
-    QCOMPARE(f.data.count("Bills_Dict"), 1);
-    QCOMPARE(f.data.count("Bills"), 1);  // expenses are never touched
-    QCOMPARE(ServiceFixture::items(f.combo("Combo1B")), QStringList{"1 - Аренда"});
-    QVERIFY(f.combo("Combo1A")->isEnabled());
-
-    f.dialogs.answerPrompt(QStringLiteral("Кино"));
-    f.click("VC4A");
     QVERIFY(f.clean());
-    QCOMPARE(f.data.scalar("SELECT F0 FROM Bills_Dict WHERE F1 = 'Кино'").toLongLong(), 3);
+    QCOMPARE(f.dialogs.texts(), QStringList{message});
+    QCOMPARE(f.dialogs.shown()[0].title, expenses == 0 ? QStringLiteral("Информация") : QStringLiteral("Ошибка"));
+    QCOMPARE(f.data.count("Bills_Dict"), expenses == 0 ? 1 : 2);
+    QCOMPARE(f.data.count("Bills"), expenses + 1);  // expenses are never touched
+    QVERIFY(f.combo("Combo1A")->isEnabled());
+    QCOMPARE(f.combo("Combo1A")->currentIndex(), -1);
+    if (expenses == 0)
+        return;
+    // Moved first, the account goes, and its expenses stay in every table under the other.
+    f.choose("Combo1B", "2");
+    f.choose("Combo1C", "1");
+    f.dialogs.answerQuestion(true);
+    f.click("C3");
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    f.click("VC3A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.lastText(), QStringLiteral("Счет успешно удален"));
+    QCOMPARE(ServiceFixture::items(f.combo("Combo1B")), QStringList{"1 - Аренда"});
+    QCOMPARE(f.data.scalar("SELECT count(*) FROM Bills WHERE F2 = 1").toInt(), expenses + 1);
 }
 
 void ServiceAccountsTest::newWhileLoadedLeavesTheChooserDisabled()
@@ -325,7 +356,8 @@ void ServiceAccountsTest::failedReinsertKeepsTheAccount()
     f.open();
     f.choose("Combo1A", "1");
     f.click("VC1A");
-    f.type("T1A", QString(51, u'я'));  // longer than an account name may be
+    f.data.refuseChanges("Bills_Dict");  // the rename's new row cannot be written
+    f.type("T1A", QStringLiteral("Питание"));
     f.click("VC2A");
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown()[0].kind, ui::DialogKind::DatabaseError);

@@ -258,9 +258,18 @@ void ServiceBackupTest::unsoundBackupIsRefused()
     const QByteArray before = f.data.fileBytes();
     f.dialogs.clear();
     QSignalSpy end(f.service.get(), &service::ServiceWindow::programEndRequested);
-    QVERIFY(yesAnd(f, "C2"));
-    QCOMPARE(f.dialogs.shown().size(), 2);
-    QCOMPARE(f.dialogs.shown()[1].title, QStringLiteral("Ошибка"));
+    // A copy that looks encrypted and opens with neither the books' key nor the database
+    // password's may be locked by a login password of its own: its password is asked for.
+    const bool asks = damage == u"header" || damage == u"password" || damage == u"text";
+    f.dialogs.answerQuestion(true);
+    if (asks)
+        f.dialogs.answerPrompt(QStringLiteral("не тот пароль"));
+    f.click("C2");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.shown().size(), asks ? 3 : 2);
+    if (asks)
+        QCOMPARE(f.dialogs.shown()[1].echo, ui::PromptEcho::Password);
+    QCOMPARE(f.dialogs.shown().back().title, QStringLiteral("Ошибка"));
     QVERIFY2(f.lastText().startsWith(QStringLiteral("Восстановление не выполнено!\r\n")), qPrintable(f.lastText()));
     QVERIFY2(f.lastText().contains(problem), qPrintable(f.lastText()));
     QVERIFY(f.lastText().endsWith(QStringLiteral("База данных не изменена.")));

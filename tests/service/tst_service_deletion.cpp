@@ -2,6 +2,7 @@
 
 #include "ServiceFixture.h"
 #include "support/TestMain.h"
+#include "support/WindowDriving.h"
 
 #include "data/LoginPassword.h"
 #include "data/Values.h"
@@ -42,6 +43,7 @@ private slots:
     void deletingABankOperation();
     void deletingAnExpense_data();
     void deletingAnExpense();
+    void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
     void staleNumberChangesNothing_data();
     void staleNumberChangesNothing();
@@ -169,19 +171,54 @@ void ServiceDeletionTest::deletingAnExpense()
     QCOMPARE(f.combo("Combo2")->count(), 0);
 }
 
+void ServiceDeletionTest::answeringNoChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("defaultNo");  // Enter answers No where the answer Yes destroys
+    QTest::newRow("deleting a bank operation") << "C14" << true;
+    QTest::newRow("deleting an expense") << "C15" << true;
+    QTest::newRow("clearing the database") << "C16" << true;
+    QTest::newRow("restoring") << "C2" << true;
+    QTest::newRow("removing the password") << "B2" << true;
+    QTest::newRow("deleting a purse") << "VC3" << true;
+    QTest::newRow("a backup keeps Yes") << "C1" << false;
+    QTest::newRow("moving expenses keeps Yes") << "C3" << false;
+}
+
 void ServiceDeletionTest::answeringNoChangesNothing()
 {
+    QFETCH(QString, action);
+    QFETCH(bool, defaultNo);
     ServiceFixture f;
     f.data.setRemainder(500);
+    f.data.addAccount(1, QStringLiteral("Еда"));
+    f.data.addAccount(2, QStringLiteral("Кино"));
+    f.data.addPurse(1, QStringLiteral("Наличные"), 50);
     addBank(f, 1, 100.0);
+    addExpense(f, 1, 10.0, 1);
     f.open();
     choose(f, kDay);
     f.choose("Combo1", "1");
+    f.choose("Combo2", "1");
+    f.choose("Combo1B", "1");
+    f.choose("Combo1C", "2");
+    f.find<QCheckBox>("Check1")->setChecked(true);
+    if (action == u"VC3") {
+        testing::chooseIn(f.operations.get(), "Combo1", QStringLiteral("1"));
+        testing::clickIn(f.operations.get(), "VC1");
+    }
     const QByteArray before = f.data.fileBytes();
+    if (action == u"B2")
+        f.dialogs.cancelPrompt();  // an empty password asks about removing the old one
     f.dialogs.answerQuestion(false);
-    f.click("C14");
+    if (action == u"VC3")
+        testing::clickIn(f.operations.get(), "VC3");
+    else
+        f.click(action.toUtf8().constData());
     QVERIFY(f.clean());
-    QCOMPARE(f.dialogs.shown().size(), 1);
+    const ui::RecordedDialog& question = f.dialogs.shown().back();
+    QCOMPARE(question.kind, ui::DialogKind::Question);
+    QCOMPARE(question.defaultButton, defaultNo ? ui::DialogButton::No : ui::DialogButton::Yes);
     QCOMPARE(f.data.fileBytes(), before);
 }
 

@@ -4,6 +4,9 @@
 #include "support/TestMain.h"
 
 #include "data/LoginPassword.h"
+#include "data/Opening.h"
+
+#include <QFile>
 #include "shell/MainFrame.h"
 #include "shell/Startup.h"
 
@@ -26,6 +29,8 @@ private slots:
     void passwordIsStoredHashedOnly();
     void samePasswordTwiceGivesTwoStoredForms();
     void nextStartAsksOnlyWhileAPasswordIsSet();
+    void nothingChangesUnlessRepeatedAndConfirmed_data();
+    void nothingChangesUnlessRepeatedAndConfirmed();
     void emptyAnswerAsksWhetherToRemove_data();
     void emptyAnswerAsksWhetherToRemove();
 
@@ -47,13 +52,21 @@ void ServiceSettingsTest::passwordIsStoredHashedOnly()
     f.data.setLoginPassword(data::LoginPasswordStoredForm(QStringLiteral("старый")));
     f.open();
     f.dialogs.answerPrompt(password);
+    f.dialogs.answerPrompt(password);
+    f.dialogs.answerQuestion(true);
     f.click("B2");
     QVERIFY(f.clean());
-    QCOMPARE(f.dialogs.shown().size(), 2);
+    QCOMPARE(f.dialogs.shown().size(), 4);
     const ui::RecordedDialog& prompt = f.dialogs.shown()[0];
     QCOMPARE(prompt.title, QStringLiteral("Изменение пароля"));
     QCOMPARE(prompt.text, QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"));
     QCOMPARE(prompt.echo, ui::PromptEcho::Password);
+    QCOMPARE(f.dialogs.shown()[1].text, QStringLiteral("Повторите пароль"));
+    QCOMPARE(f.dialogs.shown()[1].echo, ui::PromptEcho::Password);
+    QVERIFY(f.dialogs.shown()[2].text.contains(QStringLiteral("Забытый пароль восстановить нельзя")));
+    // The password is the file's key now: the database password alone no longer opens it.
+    QCOMPARE(data::keyFits(f.data.dataFile(), data::databasePasswordKeyOf(f.data.dataFile())), data::KeyFit::WrongKey);
+    QCOMPARE(data::keyFits(f.data.dataFile(), data::loginPasswordKeyOf(f.data.dataFile(), password)), data::KeyFit::Opens);
     QCOMPARE(f.lastText(), QStringLiteral("Новый пароль задан!"));
     QCOMPARE(f.data.scalar("SELECT count(*) FROM Tech WHERE F0 = 'PW'").toInt(), 1);
     // What the start-up reads: a set password that only the new text matches.
@@ -73,11 +86,15 @@ void ServiceSettingsTest::samePasswordTwiceGivesTwoStoredForms()
 {
     ServiceFixture f;
     f.open();
-    f.dialogs.answerPrompt(QStringLiteral("пароль"));
-    f.click("B2");
+    const auto setIt = [&f] {
+        f.dialogs.answerPrompt(QStringLiteral("пароль"));
+        f.dialogs.answerPrompt(QStringLiteral("пароль"));
+        f.dialogs.answerQuestion(true);
+        f.click("B2");
+    };
+    setIt();
     const QString first = storedPassword(f).toString();
-    f.dialogs.answerPrompt(QStringLiteral("пароль"));
-    f.click("B2");
+    setIt();
     const QString second = storedPassword(f).toString();
     QVERIFY(f.clean());
     QVERIFY(first != second);
@@ -90,6 +107,8 @@ void ServiceSettingsTest::nextStartAsksOnlyWhileAPasswordIsSet()
     ServiceFixture f;
     f.open();
     f.dialogs.answerPrompt(QStringLiteral("пароль"));
+    f.dialogs.answerPrompt(QStringLiteral("пароль"));
+    f.dialogs.answerQuestion(true);
     f.click("B2");
     {
         shell::MainFrame restarted;
@@ -107,6 +126,41 @@ void ServiceSettingsTest::nextStartAsksOnlyWhileAPasswordIsSet()
         QVERIFY(restarted.operationsWindow());
     }
     QVERIFY(f.clean());
+}
+
+void ServiceSettingsTest::nothingChangesUnlessRepeatedAndConfirmed_data()
+{
+    QTest::addColumn<QString>("repeated");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("lastText");  // empty: the warning was the last dialog
+    QTest::newRow("another text repeated") << "парол" << true << "Пароли не совпадают! Пароль не изменён.";
+    QTest::newRow("repeat cancelled") << "" << true << "Пароли не совпадают! Пароль не изменён.";
+    QTest::newRow("warning answered No") << "пароль" << false << "";
+}
+
+void ServiceSettingsTest::nothingChangesUnlessRepeatedAndConfirmed()
+{
+    QFETCH(QString, repeated);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, lastText);
+    ServiceFixture f;
+    f.open();
+    const QByteArray before = f.data.fileBytes();
+    f.dialogs.answerPrompt(QStringLiteral("пароль"));
+    if (repeated.isEmpty())
+        f.dialogs.cancelPrompt();
+    else
+        f.dialogs.answerPrompt(repeated);
+    if (lastText.isEmpty())
+        f.dialogs.answerQuestion(confirmed);
+    f.click("B2");
+    QVERIFY(f.clean());
+    if (!lastText.isEmpty()) {
+        QCOMPARE(f.lastText(), lastText);
+        QCOMPARE(f.dialogs.shown().back().title, QStringLiteral("Ошибка"));
+    }
+    QCOMPARE(f.data.fileBytes(), before);
+    QVERIFY(!QFile::exists(f.data.backupFile()));
 }
 
 void ServiceSettingsTest::emptyAnswerAsksWhetherToRemove_data()

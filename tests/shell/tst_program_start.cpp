@@ -100,13 +100,17 @@ void ProgramStartTest::start_data()
     QTest::addColumn<QStringList>("created"); // the files it makes under the root, mode 0600
 
     const QStringList none;
-    QTest::newRow("build tree") << "tree" << "saldiro" << none << "" << true << -1 << "" << none;
+    // A running program holds the lock of its data folder; books that open get today's copy.
+    const QString todaysCopy = QStringLiteral("backups/sr-%1.mdb").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString userData = QStringLiteral("home/.local/share/saldiro/");
+    QTest::newRow("build tree") << "tree" << "saldiro" << none << "" << true << -1 << ""
+                                << QStringList{"tree/saldiro.lock", "tree/" + todaysCopy};
     QTest::newRow("installed, empty HOME") << "installed" << "saldiro" << none << "" << true << -1 << ""
-                                           << QStringList{"home/.local/share/saldiro/sr.mdb"};
+                                           << QStringList{userData + "sr.mdb", userData + "saldiro.lock", userData + todaysCopy};
     QTest::newRow("installed, --data-dir") << "installed" << "saldiro" << QStringList{"--data-dir", "@ROOT/books"}
-                                           << "" << true << -1 << "" << none;
+                                           << "" << true << -1 << "" << QStringList{"books/saldiro.lock"};
     QTest::newRow("installed, SALDIRO_DATA_DIR") << "installed" << "saldiro" << none << "books" << true << -1 << ""
-                                                 << none;
+                                                 << QStringList{"books/saldiro.lock"};
     QTest::newRow("--help, no display") << "installed" << "saldiro" << QStringList{"--help"} << "" << false << 0
                                         << "--data-dir <DIR>" << none;
     QTest::newRow("--version, no display") << "installed" << "saldiro" << QStringList{"--version"} << "" << false << 0
@@ -188,7 +192,8 @@ void ProgramStartTest::start()
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(at.filePath(file)).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0600));
-        QCOMPARE(bytesOf(at.filePath(file)), bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb"))));
+        if (file.endsWith(QStringLiteral("sr.mdb")))
+            QCOMPARE(bytesOf(at.filePath(file)), bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb"))));
     }
 }
 

@@ -73,8 +73,9 @@ DialogReply ScriptedDialogService::show(QWidget*, const DialogRequest& request)
     }
     case DialogKind::Prompt: {
         const auto answer = take(false, request.title, request.text);
+        // The prompt's box takes no more than its limit, as the real one does.
         if (answer && answer->text)
-            return {DialogButton::Ok, *answer->text};
+            return {DialogButton::Ok, request.maxLength > 0 ? answer->text->left(request.maxLength) : *answer->text};
         return {DialogButton::Cancel, QString()};
     }
     default:

@@ -1,7 +1,8 @@
 #pragma once
 // A dialog service for tests and benchmarks: records exactly the request of every dialog that
 // would have been shown and answers questions and prompts from a queue. A question or prompt
-// without a queued answer is recorded as unexpected (and answered No / cancelled).
+// without a queued answer is recorded as unexpected (and answered No / cancelled). A prompt's
+// answer is cut to the request's maxLength, as its text box would.
 
 #include "ui/DialogService.h"
 

@@ -106,6 +106,9 @@ private:
 class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: the last row of the other ends the program's event loops.
+    void promptTakesNoMoreThanItsLimit_data();
+    void promptTakesNoMoreThanItsLimit();
     void showsWhatTheCallerAsked_data();
     void showsWhatTheCallerAsked();
 };
@@ -254,6 +257,34 @@ void DialogsTest::showsWhatTheCallerAsked()
     const QRect over = centred ? frame.frameGeometry() : elsewhere.frameGeometry();
     QCOMPARE(seen.geometry.topLeft(), CentredPosition(over, seen.geometry.size()));
     QVERIFY(!centringPending());
+}
+
+void DialogsTest::promptTakesNoMoreThanItsLimit_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("typing stops at the limit") << 5 << QStringLiteral("Копилка") << QStringLiteral("Копил");
+    QTest::newRow("shorter text is kept") << 5 << QStringLiteral("Сейф") << QStringLiteral("Сейф");
+    QTest::newRow("no limit") << 0 << QString(300, u'я') << QString(300, u'я');
+}
+
+void DialogsTest::promptTakesNoMoreThanItsLimit()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QWidget frame;
+    frame.setGeometry(0, 0, 420, 300);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QtDialogService service;
+    Answerer answerer(typed, QDialogButtonBox::Ok);
+    const QString got = service.prompt(&frame, QStringLiteral("Добавление кошелька"),
+                                       QStringLiteral("Введите имя нового кошелька"), PromptEcho::Normal, maxLength);
+    QVERIFY(answerer.answered());
+    QCOMPARE(got, result);
 }
 
 SALDIRO_TEST_MAIN(DialogsTest)

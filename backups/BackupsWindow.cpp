@@ -1,0 +1,107 @@
+#include "BackupsWindow.h"
+
+#include "data/DataFile.h"
+#include "data/FileCheck.h"
+#include "data/Values.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace saldiro::backups {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+}  // namespace
+
+BackupsWindow::BackupsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BackupsForm"));
+    setWindowTitle(QStringLiteral("Сальдиро (резервные копии)"));
+
+    BackupsList = ui::named<QTreeWidget>("BackupsList", this);
+    BackupsList->setColumnCount(2);
+    BackupsList->setHeaderLabels({QStringLiteral("Дата"), QStringLiteral("Размер")});
+    BackupsList->setRootIsDecorated(false);
+    BackupsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    BackupsList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    RestoreButton = ui::button("RestoreButton", QStringLiteral("Восстановить"), this);
+    CloseButton = ui::button("CloseButton", QStringLiteral("Закрыть"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RestoreButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BackupsList);
+    layout->addLayout(buttons);
+    resize(360, 320);
+
+    connect(RestoreButton, &QPushButton::clicked, this, &BackupsWindow::restoreChosen);
+    connect(BackupsList, &QTreeWidget::itemDoubleClicked, this, &BackupsWindow::restoreChosen);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    refill();
+}
+
+void BackupsWindow::refill()
+{
+    BackupsList->clear();
+    const QStringList copies = data::datedBackupFiles();
+    for (auto it = copies.crbegin(); it != copies.crend(); ++it) {
+        auto* item = new QTreeWidgetItem(BackupsList);
+        item->setText(0, data::DateText(data::dayOfDatedBackup(*it)));
+        item->setText(1, sizeText(QFileInfo(*it).size()));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, kPathRole, *it);
+    }
+    if (BackupsList->topLevelItemCount() > 0)
+        BackupsList->setCurrentItem(BackupsList->topLevelItem(0));
+}
+
+void BackupsWindow::restoreChosen()
+{
+    QTreeWidgetItem* chosen = BackupsList->currentItem();
+    if (!chosen) {
+        ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Выберите резервную копию в списке!"));
+        return;
+    }
+    const QString copy = chosen->data(0, kPathRole).toString();
+    const QString day = chosen->text(0);
+    if (!ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!!"),
+                                QStringLiteral("Вы действительно хотите восстановить базу данных на дату - %1?\r\n"
+                                               "ВНИМАНИЕ! Все введенные после этого данные будут утеряны!")
+                                    .arg(day),
+                                ui::DefaultAnswer::No))
+        return;
+    const QString refused = data::restoreDataFileFrom(copy, [this] {
+        const QString password =
+            ui::dialogs().prompt(this, QStringLiteral("Восстановление"),
+                                 QStringLiteral("Резервная копия защищена другим паролем. Введите ее пароль"),
+                                 ui::PromptEcho::Password);
+        return password.isEmpty() ? std::nullopt : std::optional<QString>(password);
+    });
+    if (!refused.isEmpty()) {
+        ui::dialogs().information(this, QStringLiteral("Ошибка"),
+                                  QStringLiteral("Восстановление не выполнено!\r\n") + refused
+                                      + QStringLiteral("\r\nБаза данных не изменена."));
+        return;
+    }
+    ui::dialogs().information(this, QStringLiteral("Информация"),
+                              QStringLiteral("База данных Сальдиро восстановлена на дату - ") + day
+                                  + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
+    emit programEndRequested();
+}
+
+}  // namespace saldiro::backups

@@ -1,0 +1,61 @@
+#pragma once
+// The operations journal: every bank operation and expense in one list, filtered and sorted,
+// read a page at a time, and the count and sums of what the filter keeps.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace saldiro::data {
+class Opening;
+}
+
+namespace saldiro::books {
+
+enum class JournalKind { All, Bank, Expense };
+
+struct JournalFilter {
+    QDate from;  // invalid: no bound; both ends count
+    QDate to;
+    QString text;  // in the name, the comment or the note, whatever the case
+    std::optional<double> amountFrom;  // the stored amount (a withdrawal is negative)
+    std::optional<double> amountTo;
+    std::optional<qint64> account;  // an account or a purse keeps expenses only
+    std::optional<qint64> purse;
+    JournalKind kind = JournalKind::All;
+};
+
+// The grid's columns, in order.
+enum class JournalColumn { Date, Kind, Amount, Account, Purse, Name, Note, Number };
+
+struct JournalSort {
+    JournalColumn column = JournalColumn::Date;
+    bool descending = true;  // the newest first
+};
+
+struct JournalRow {
+    bool expense = false;
+    qint64 number = 0;
+    QDate date;
+    double amount = 0;
+    std::optional<qint64> account;
+    std::optional<qint64> purse;
+    QString name;  // the expense's name or the bank operation's comment
+    QString note;
+};
+
+// `limit` rows from `offset` on.
+QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filter, const JournalSort& sort,
+                              qint64 offset, int limit);
+
+struct JournalTotals {
+    qint64 bankCount = 0;
+    qint64 expenseCount = 0;
+    double bankSum = 0;
+    double expenseSum = 0;
+};
+JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter);
+
+}  // namespace saldiro::books

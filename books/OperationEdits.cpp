@@ -1,0 +1,72 @@
+#include "OperationEdits.h"
+
+#include "Deletions.h"
+#include "Purses.h"
+#include "Recording.h"
+#include "Remainder.h"
+#include "Rows.h"
+
+#include "data/Values.h"
+
+namespace saldiro::books {
+
+std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
+{
+    const std::optional<ExpenseRow> old = expenseRow(db, number);
+    if (!old)
+        return EditRefusal::Gone;
+    const bool samePurse = old->purse && *old->purse == fields.purse;
+    if (!samePurse && !purseBalance(db, fields.purse))
+        return EditRefusal::NoPurseBalance;
+    const double amount = data::RoundAmount(fields.amount);
+    const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
+    recording.before("Bills", "F0 = ?", {number});
+    db.run("UPDATE Bills SET F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ? WHERE F0 = ?",
+           {fields.date, fields.account, amount, fields.name, fields.note, fields.purse, number});
+    moveRemainder(db, data::RoundAmount(old->amount - amount));
+    if (samePurse) {
+        movePurseBalance(db, fields.purse, old->amount - amount, MissingBalance::LeaveAlone);
+    } else {
+        if (old->purse)
+            movePurseBalance(db, *old->purse, old->amount, MissingBalance::LeaveAlone);
+        movePurseBalance(db, fields.purse, -amount, MissingBalance::LeaveAlone);
+    }
+    return std::nullopt;
+}
+
+std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+                                             double signedAmount, const QString& comment)
+{
+    const std::optional<BankRow> old = bankRow(db, number);
+    if (!old)
+        return EditRefusal::Gone;
+    const double amount = data::RoundAmount(signedAmount);
+    const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
+    recording.before("Bank", "F0 = ?", {number});
+    db.run("UPDATE Bank SET F1 = ?, F2 = ?, F3 = ? WHERE F0 = ?", {date, amount, comment, number});
+    moveRemainder(db, data::RoundAmount(amount - old->amount));
+    return std::nullopt;
+}
+
+int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations)
+{
+    // Only what is there: an action that changes nothing leaves no entry to undo.
+    QList<OperationRef> present;
+    for (const OperationRef& operation : operations) {
+        if (operation.expense ? expenseRow(db, operation.number).has_value() : bankRow(db, operation.number).has_value())
+            present.append(operation);
+    }
+    if (present.isEmpty())
+        return 0;
+    const Recording recording(db, QStringLiteral("Удаление операций: %1").arg(present.size()));
+    int deleted = 0;
+    for (const OperationRef& operation : present) {
+        const Deletion done =
+            operation.expense ? deleteExpense(db, operation.number) : deleteBankOperation(db, operation.number);
+        if (done == Deletion::Deleted)
+            ++deleted;
+    }
+    return deleted;
+}
+
+}  // namespace saldiro::books

@@ -1,0 +1,42 @@
+#pragma once
+// Correcting operations from the journal: an expense or a bank operation saved with new
+// fields, and several operations deleted at once; each one action, one undoable entry.
+
+#include "Expenses.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace saldiro::data {
+class Opening;
+}
+
+namespace saldiro::books {
+
+enum class EditRefusal {
+    Gone,            // the operation is no longer there
+    NoPurseBalance,  // the new purse has no balance to lower
+};
+
+// The row gets the new fields; the remainder moves by the old amount minus the new one, the
+// old purse gets the old amount back and the new purse gives the new one (both the same purse
+// when it is kept; a purse without a balance row is left alone only when it is kept).
+std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
+
+// `signedAmount` is the typed amount with its sign (a withdrawal negative); the row keeps it
+// rounded to the cent and the remainder moves by the difference.
+std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+                                             double signedAmount, const QString& comment);
+
+struct OperationRef {
+    bool expense = false;
+    qint64 number = 0;
+};
+// Deletes each one as the service window's deletion does (the remainder and the purses get
+// their amounts back). Returns how many were there to delete.
+int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations);
+
+}  // namespace saldiro::books

@@ -1,0 +1,179 @@
+#include "Recording.h"
+
+#include "HistoryNotice.h"
+#include "HistoryTables.h"
+#include "Rows.h"
+
+#include "data/Clock.h"
+
+#include <QDateTime>
+
+#include <string>
+
+namespace saldiro::books {
+namespace {
+
+// The undo list keeps this many actions; older ones stay only for the recycle bin.
+constexpr int kKeptEntries = 500;
+// The recycle bin keeps deleted operations this many days.
+constexpr int kBinDays = 90;
+
+constexpr int kDescriptionLimit = 255;  // History.F1
+
+QString stampOf(const QDate& date)
+{
+    return date.toString(Qt::ISODate) + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+qint64 lastInsertedRow(const data::Opening& db)
+{
+    return lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
+}
+
+// The entry of this transaction lives in a table of the connection's own temporary database,
+// which goes with the connection when the action ends (committed or not): F0 the entry once it
+// is opened, F1 the description of the action's first recording.
+void prepareOpenEntry(const data::Opening& db, const QString& description)
+{
+    if (lastValue(db, "SELECT count(*) FROM sqlite_temp_master WHERE name = 'History_Open'")->toLongLong() == 0)
+        // The engine is built to keep temporary tables in memory (TEMP_STORE=2).
+        db.run("CREATE TEMP TABLE History_Open (F0 INTEGER, F1 TEXT)");
+    if (!lastValue(db, "SELECT F1 FROM temp.History_Open"))
+        db.run("INSERT INTO temp.History_Open (F0, F1) VALUES (NULL, ?)", {description.left(kDescriptionLimit)});
+}
+
+// A new action after an undo: what was undone can no longer be redone.
+void dropRedoList(const data::Opening& db)
+{
+    db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 1)");
+    db.run("DELETE FROM History WHERE F3 = 1");
+}
+
+void trimHistory(const data::Opening& db)
+{
+    const std::optional<QVariant> beyond =
+        lastValue(db, "SELECT F0 FROM History WHERE F3 = 0 ORDER BY F0 DESC LIMIT 1 OFFSET ?", {kKeptEntries});
+    if (beyond) {
+        // Out of the undo list; the operations it deleted stay for the recycle bin.
+        db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 0 AND F0 <= ?) AND F3 <> 3",
+               {*beyond});
+        db.run("UPDATE History SET F3 = 2 WHERE F3 = 0 AND F0 <= ?", {*beyond});
+    }
+    const QString cutoff = data::today().addDays(-kBinDays).toString(Qt::ISODate);
+    db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 2 AND F2 < ?)", {cutoff});
+    db.run("DELETE FROM History WHERE F3 = 2 AND (F2 < ? OR NOT EXISTS "
+           "(SELECT 1 FROM History_Rows WHERE History_Rows.F0 = History.F0))",
+           {cutoff});
+}
+
+std::string quoted(std::string_view table)
+{
+    return "'" + std::string(table) + "'";
+}
+
+}  // namespace
+
+Recording::Recording(const data::Opening& db, const QString& description) : db_(db)
+{
+    prepareOpenEntry(db, description);
+}
+
+qint64 Recording::entry() const
+{
+    if (entry_ != 0)
+        return entry_;
+    data::Statement open = db_.select("SELECT F0, F1 FROM temp.History_Open");
+    open.next();
+    if (!open.isNull(0)) {
+        entry_ = open.value(0).toLongLong();
+        return entry_;
+    }
+    // The first row this action changes opens its entry.
+    const QString description = open.value(1).toString();
+    dropRedoList(db_);
+    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {description, stampOf(data::today())});
+    entry_ = lastInsertedRow(db_);
+    db_.run("UPDATE temp.History_Open SET F0 = ?", {entry_});
+    trimHistory(db_);
+    tellHistoryChanged();
+    return entry_;
+}
+
+bool Recording::isOpen() const
+{
+    return entry_ != 0 || !lastValue(db_, "SELECT F0 FROM temp.History_Open")->isNull();
+}
+
+void Recording::note(std::string_view table, int kind, std::string_view where,
+                     std::initializer_list<QVariant> params) const
+{
+    // Rows that are not there change nothing: no entry for an action that changes nothing.
+    if (!isOpen()) {
+        data::Statement any = db_.select("SELECT 1 FROM " + std::string(table) + " WHERE " + std::string(where) + " LIMIT 1");
+        int index = 1;
+        for (const QVariant& param : params)
+            any.bind(index++, param);
+        if (!any.next())
+            return;
+    }
+    const qint64 entry = this->entry();
+    const RecordedTable shape = recordedTable(table);
+    // A row noted before in this entry keeps its first image: the row as the action found it.
+    const std::string sql = "INSERT INTO History_Rows (F0, F1, F2, F3, " + imageColumns(shape) + ") SELECT ?, "
+                            + quoted(table) + ", rowid, " + std::to_string(kind) + ", " + tableColumns(shape)
+                            + " FROM " + std::string(table) + " WHERE (" + std::string(where)
+                            + ") AND rowid NOT IN (SELECT F2 FROM History_Rows WHERE F0 = ? AND F1 = "
+                            + quoted(table) + ")";
+    data::Statement st = db_.select(sql);
+    int index = 1;
+    st.bind(index++, entry);
+    for (const QVariant& param : params)
+        st.bind(index++, param);
+    st.bind(index, entry);
+    data::RunStatement(st);
+}
+
+void Recording::before(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    note(table, 0, where, params);
+}
+
+void Recording::deleting(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    if (!isOpen()) {
+        note(table, 3, where, params);
+        return;
+    }
+    // Changed earlier in this action, then deleted: its first image goes to the bin.
+    data::Statement st = db_.select("UPDATE History_Rows SET F3 = 3 WHERE F0 = ? AND F1 = " + quoted(table)
+                                    + " AND F3 = 0 AND F2 IN (SELECT rowid FROM " + std::string(table) + " WHERE "
+                                    + std::string(where) + ")");
+    int index = 1;
+    st.bind(index++, entry());
+    for (const QVariant& param : params)
+        st.bind(index++, param);
+    data::RunStatement(st);
+    note(table, 3, where, params);
+}
+
+void Recording::inserted(std::string_view table) const
+{
+    const qint64 row = lastInsertedRow(db_);
+    const qint64 entry = this->entry();
+    // A rowid the action emptied and the engine gave again is noted already, with its image.
+    data::Statement st = db_.select("INSERT INTO History_Rows (F0, F1, F2, F3) SELECT ?, " + quoted(table)
+                                    + ", ?, 2 WHERE NOT EXISTS (SELECT 1 FROM History_Rows WHERE F0 = ? AND F1 = "
+                                    + quoted(table) + " AND F2 = ?)");
+    st.bindAll({entry, row, entry, row});
+    data::RunStatement(st);
+}
+
+void describeAction(const data::Opening& db, const QString& description)
+{
+    prepareOpenEntry(db, description);
+    db.run("UPDATE temp.History_Open SET F1 = ?", {description.left(kDescriptionLimit)});
+    db.run("UPDATE History SET F1 = ? WHERE F0 = (SELECT F0 FROM temp.History_Open)", {description.left(kDescriptionLimit)});
+    tellHistoryChanged();
+}
+
+}  // namespace saldiro::books

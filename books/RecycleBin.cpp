@@ -1,0 +1,117 @@
+#include "RecycleBin.h"
+
+#include "Purses.h"
+#include "Recording.h"
+#include "Remainder.h"
+#include "Rows.h"
+
+#include "data/Clock.h"
+#include "data/Values.h"
+
+namespace saldiro::books {
+namespace {
+
+constexpr int kBinDays = 90;
+
+QString textOf(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+std::optional<qint64> codeOf(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+bool isBack(const data::Opening& db, const BinRow& row)
+{
+    return lastValue(db, row.expense ? "SELECT F0 FROM Bills WHERE F0 = ?" : "SELECT F0 FROM Bank WHERE F0 = ?",
+                     {row.number})
+        .has_value();
+}
+
+}  // namespace
+
+QList<BinRow> binRows(const data::Opening& db, qint64 offset, int limit)
+{
+    QList<BinRow> rows;
+    const QString cutoff = data::today().addDays(-kBinDays).toString(Qt::ISODate);
+    // History_Rows F4.. keep Bank F1 (date), F2 (amount), F3 (comment); Bills F1 (date),
+    // F2 (account), F3 (amount), F4 (name), F5 (note), F6 (purse).
+    data::Statement st = db.select(
+        "SELECT h.F0, h.F2, r.F1, r.F2, r.F4, r.F5, r.F6, r.F7, r.F8, r.F9 "
+        "FROM History AS h JOIN History_Rows AS r ON r.F0 = h.F0 "
+        "WHERE h.F3 IN (0, 2) AND h.F2 >= ? AND r.F3 = 3 "
+        "AND NOT EXISTS (SELECT 1 FROM Bank WHERE r.F1 = 'Bank' AND Bank.F0 = r.F2) "
+        "AND NOT EXISTS (SELECT 1 FROM Bills WHERE r.F1 = 'Bills' AND Bills.F0 = r.F2) "
+        "ORDER BY h.F0 DESC, r.F1 DESC, r.F2 DESC LIMIT ? OFFSET ?",
+        {cutoff, limit, offset});
+    while (st.next()) {
+        BinRow row;
+        row.entry = st.value(0).toLongLong();
+        row.deletedAt = textOf(st.value(1));
+        row.expense = st.value(2).toString() == QStringLiteral("Bills");
+        row.number = st.value(3).toLongLong();
+        row.date = data::StoredDate(st.value(4));
+        if (row.expense) {
+            row.account = codeOf(st.value(5));
+            row.amount = data::RoundAmount(st.value(6));
+            row.name = textOf(st.value(7));
+            row.note = textOf(st.value(8));
+            row.purse = codeOf(st.value(9));
+        } else {
+            row.amount = data::RoundAmount(st.value(5));
+            row.name = textOf(st.value(6));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows)
+{
+    Restoring done;
+    QList<BinRow> missing;
+    for (const BinRow& row : rows) {
+        if (!isBack(db, row))
+            missing.append(row);
+    }
+    if (missing.isEmpty())
+        return done;
+    const Recording recording(db, QStringLiteral("Восстановление из корзины: %1").arg(missing.size()));
+    for (const BinRow& row : missing) {
+        if (!row.expense) {
+            // The stored row as it was: the amount and comment as kept, null included.
+            db.run("INSERT INTO Bank (F0, F1, F2, F3) SELECT F2, F4, F5, F6 FROM History_Rows "
+                   "WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
+                   {row.entry, row.number});
+            recording.inserted("Bank");
+            moveRemainder(db, row.amount);
+        } else {
+            const bool purseLives = row.purse && purseBalance(db, *row.purse).has_value();
+            db.run("INSERT INTO Bills (F0, F1, F2, F3, F4, F5, F6) SELECT F2, F4, F5, F6, F7, F8, "
+                   "CASE WHEN ? THEN F9 END FROM History_Rows "
+                   "WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
+                   {purseLives, row.entry, row.number});
+            recording.inserted("Bills");
+            moveRemainder(db, -row.amount);
+            if (purseLives)
+                movePurseBalance(db, *row.purse, -row.amount, MissingBalance::LeaveAlone);
+            else
+                ++done.withoutPurse;
+        }
+        ++done.restored;
+    }
+    return done;
+}
+
+void emptyBin(const data::Opening& db)
+{
+    db.run("DELETE FROM History_Rows WHERE F3 = 3 AND F0 IN (SELECT F0 FROM History WHERE F3 = 2)");
+    db.run("DELETE FROM History WHERE F3 = 2");
+    db.run("UPDATE History_Rows SET F3 = 0 WHERE F3 = 3");
+}
+
+}  // namespace saldiro::books

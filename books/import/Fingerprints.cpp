@@ -1,0 +1,87 @@
+#include "Fingerprints.h"
+
+#include "data/Opening.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+
+namespace saldiro::statements {
+
+QStringList fingerprintsOf(const QList<StatementRow>& rows)
+{
+    QStringList fingerprints;
+    fingerprints.reserve(rows.size());
+    QHash<QString, int> occurrences;
+    for (const StatementRow& row : rows) {
+        if (row.state != RowState::Ready) {
+            fingerprints.append(QString());
+            continue;
+        }
+        const QString day = row.date.toString(Qt::ISODate);
+        QString key;
+        if (!row.bankId.isEmpty()) {
+            key = QStringLiteral("id|%1|%2|%3").arg(row.bankId, day).arg(row.kopecks);
+        } else {
+            const QString same = QStringLiteral("row|%1|%2|%3").arg(day).arg(row.kopecks).arg(row.description.simplified().toCaseFolded());
+            key = same + QStringLiteral("|") + QString::number(++occurrences[same]);
+        }
+        fingerprints.append(QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()));
+    }
+    return fingerprints;
+}
+
+namespace {
+
+// Undoing an import takes its rows away: their fingerprints then count no more.
+constexpr const char* kSeen =
+    "SELECT 1 FROM ImportSeen s WHERE s.F0 = ? AND ((s.F2 = 1 AND EXISTS (SELECT 1 FROM Bank b WHERE b.F0 = s.F3)) "
+    "OR (s.F2 = 2 AND EXISTS (SELECT 1 FROM Bills e WHERE e.F0 = s.F3)))";
+constexpr const char* kRemember = "INSERT OR REPLACE INTO ImportSeen (F0, F1, F2, F3) VALUES (?, ?, ?, ?)";
+
+}  // namespace
+
+QSet<QString> seenFingerprints(const data::Opening& db, const QStringList& fingerprints)
+{
+    QSet<QString> seen;
+    FingerprintStore store(db);
+    for (const QString& fingerprint : fingerprints) {
+        if (!fingerprint.isEmpty() && store.seen(fingerprint))
+            seen.insert(fingerprint);
+    }
+    return seen;
+}
+
+FingerprintStore::FingerprintStore(const data::Opening& db)
+    : seen_(db.select(kSeen)),
+      insert_(db.select(kRemember)),
+      // Numbers only grow (AUTOINCREMENT): the newest row is the one just entered.
+      newestBank_(db.select("SELECT max(F0) FROM Bank")),
+      newestExpense_(db.select("SELECT max(F0) FROM Bills"))
+{
+}
+
+bool FingerprintStore::seen(const QString& fingerprint)
+{
+    seen_.reset();
+    seen_.bind(1, fingerprint);
+    return seen_.next();
+}
+
+void FingerprintStore::rememberNewest(const QString& fingerprint, const QDate& date, ImportedAs kind)
+{
+    data::Statement& newest = kind == ImportedAs::Expense ? newestExpense_ : newestBank_;
+    newest.reset();
+    const qint64 number = newest.next() ? newest.value(0).toLongLong() : 0;
+    newest.reset();
+    insert_.reset();
+    insert_.bindAll({fingerprint, date, static_cast<int>(kind), number});
+    data::RunStatement(insert_);
+}
+
+void rememberFingerprint(const data::Opening& db, const QString& fingerprint, const QDate& date, ImportedAs kind,
+                         qint64 number)
+{
+    db.run(kRemember, {fingerprint, date, static_cast<int>(kind), number});
+}
+
+}  // namespace saldiro::statements

@@ -1,0 +1,45 @@
+#pragma once
+// The fingerprint of an imported row, kept in the data file (ImportSeen) so that a statement
+// imported again, or one that overlaps it, brings in only what is new. It is the bank's own
+// operation id where the statement has one (OFX FITID, an operation number column); otherwise
+// the date, the amount, the description and the row's occurrence among equal rows of that day.
+
+#include "Statement.h"
+
+#include "data/Sqlite.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace saldiro::data {
+class Opening;
+}
+
+namespace saldiro::statements {
+
+// The fingerprints of the rows, in order: empty for a row that cannot be imported (not a
+// completed, readable operation). Two equal rows on one day get different ones.
+QStringList fingerprintsOf(const QList<StatementRow>& rows);
+
+// Which of `fingerprints` the data file already holds, with the row each became still there.
+QSet<QString> seenFingerprints(const data::Opening& db, const QStringList& fingerprints);
+
+// The row an imported one became: a bank operation or an expense, by its number.
+enum class ImportedAs { BankOperation = 1, Expense = 2 };
+void rememberFingerprint(const data::Opening& db, const QString& fingerprint, const QDate& date, ImportedAs kind,
+                         qint64 number);
+
+// The same for many rows of one import, each statement prepared once.
+class FingerprintStore {
+public:
+    explicit FingerprintStore(const data::Opening& db);
+    bool seen(const QString& fingerprint);
+    // Remembers the fingerprint with the newest row of `kind` (the one just entered).
+    void rememberNewest(const QString& fingerprint, const QDate& date, ImportedAs kind);
+
+private:
+    data::Statement seen_, insert_, newestBank_, newestExpense_;
+};
+
+}  // namespace saldiro::statements

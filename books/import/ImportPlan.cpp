@@ -1,0 +1,118 @@
+#include "ImportPlan.h"
+
+#include "Fingerprints.h"
+#include "ImportRules.h"
+
+#include "books/Accounts.h"
+#include "books/BankOperations.h"
+#include "books/Expenses.h"
+#include "books/Purses.h"
+#include "books/Recording.h"
+#include "data/Opening.h"
+
+#include <QSet>
+
+namespace saldiro::statements {
+namespace {
+
+// The data file keeps at most 255 characters of a comment or an expense name.
+constexpr int kTextLimit = 255;
+
+}  // namespace
+
+ImportPlan planImport(const data::Opening& db, const Statement& statement)
+{
+    ImportPlan plan;
+    const QStringList fingerprints = fingerprintsOf(statement.rows);
+    const QSet<QString> seen = seenFingerprints(db, fingerprints);
+    plan.rows.reserve(statement.rows.size());
+    for (qsizetype i = 0; i < statement.rows.size(); ++i) {
+        PlannedRow planned;
+        planned.row = statement.rows[i];
+        planned.fingerprint = fingerprints[i];
+        planned.duplicate = !planned.fingerprint.isEmpty() && seen.contains(planned.fingerprint);
+        planned.chosen = planned.importable();
+        if (planned.duplicate)
+            ++plan.duplicates;
+        plan.rows.append(std::move(planned));
+    }
+    proposeAccounts(db, plan);
+    return plan;
+}
+
+void proposeAccounts(const data::Opening& db, ImportPlan& plan)
+{
+    const QList<ImportRule> rules = importRules(db);
+    for (PlannedRow& planned : plan.rows) {
+        if (planned.accountChosen || planned.row.kopecks >= 0)
+            continue;
+        planned.account = ruleAccount(rules, planned.row.description, planned.row.mcc);
+    }
+}
+
+Fate fateOf(const PlannedRow& row, std::optional<qint64> purse)
+{
+    if (row.row.kopecks > 0)
+        return Fate::Deposit;
+    return row.account && purse ? Fate::Expense : Fate::Withdrawal;
+}
+
+QString leftOutReason(const PlannedRow& row)
+{
+    if (row.chosen)
+        return {};
+    if (row.duplicate)
+        return QStringLiteral("повтор: уже импортирована");
+    if (!row.row.reason.isEmpty())
+        return row.row.reason;
+    return QStringLiteral("не выбрана");
+}
+
+std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
+                                                   std::optional<qint64> purse)
+{
+    ImportDone done;
+    FingerprintStore fingerprints(db);
+    QSet<qint64> accountsChecked;
+    for (const PlannedRow& planned : plan.rows) {
+        if (!planned.chosen || planned.fingerprint.isEmpty())
+            continue;
+        // An import that ran meanwhile (another window, the command line) took it already.
+        if (fingerprints.seen(planned.fingerprint)) {
+            ++done.skipped;
+            continue;
+        }
+        const StatementRow& row = planned.row;
+        const double amount = static_cast<double>(row.kopecks < 0 ? -row.kopecks : row.kopecks) / 100.0;
+        const QString text = row.description.left(kTextLimit);
+        ImportedAs kind = ImportedAs::BankOperation;
+        switch (fateOf(planned, purse)) {
+        case Fate::Deposit:
+            books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, text);
+            break;
+        case Fate::Withdrawal:
+            books::enterBankOperation(db, row.date, books::BankDirection::Withdrawal, amount, text);
+            break;
+        case Fate::Expense: {
+            if (!accountsChecked.contains(*planned.account)) {
+                if (!books::accountExists(db, *planned.account))
+                    return ImportRefusal::AccountGone;
+                accountsChecked.insert(*planned.account);
+            }
+            const auto entered = books::enterExpense(db, {row.date, *planned.account, amount, text, QString(), *purse});
+            if (std::holds_alternative<books::ExpenseRefusal>(entered))
+                return ImportRefusal::NoPurseBalance;
+            kind = ImportedAs::Expense;
+            break;
+        }
+        }
+        fingerprints.rememberNewest(planned.fingerprint, row.date, kind);
+        ++done.imported;
+    }
+    // The whole import is one entry of the history: one undo takes it all back.
+    if (done.imported > 0)
+        books::describeAction(db, QStringLiteral("Импорт выписки: %1 операций").arg(done.imported));
+    return done;
+}
+
+}  // namespace saldiro::statements

@@ -1,0 +1,64 @@
+#pragma once
+// What each row of a statement becomes, and the import itself: one action that enters the
+// chosen rows through books/ (remainder, purse balances and month sums as if typed by hand)
+// and remembers their fingerprints.
+//
+// Money in becomes a bank deposit with the description as its comment. Money out becomes an
+// expense charged to its account and paid from the statement's purse, or, with no account or
+// no purse, a bank withdrawal, so that nothing is lost and the remainder stays exact.
+
+#include "Statement.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace saldiro::data {
+class Opening;
+}
+
+namespace saldiro::statements {
+
+enum class Fate { Deposit, Expense, Withdrawal };
+
+struct PlannedRow {
+    StatementRow row;
+    QString fingerprint;  // empty: the row cannot be imported
+    bool duplicate = false;   // the data file holds its fingerprint: imported before
+    bool chosen = false;      // it will be imported
+    std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
+    bool accountChosen = false;     // set by the user, not by a rule
+
+    bool importable() const { return !fingerprint.isEmpty() && !duplicate; }
+};
+
+struct ImportPlan {
+    QList<PlannedRow> rows;
+    int duplicates = 0;
+};
+
+// Every row with its fingerprint, whether it was imported before, and the account the rules
+// propose; completed new rows are chosen, the rest left out.
+ImportPlan planImport(const data::Opening& db, const Statement& statement);
+// Proposes the rules' accounts again for the rows whose account the user did not choose.
+void proposeAccounts(const data::Opening& db, ImportPlan& plan);
+
+Fate fateOf(const PlannedRow& row, std::optional<qint64> purse);
+// Why a row is left out ("повтор: уже импортирована", the reading's reason); empty when chosen.
+QString leftOutReason(const PlannedRow& row);
+
+struct ImportDone {
+    int imported = 0;
+    int skipped = 0;  // chosen but found in the data file meanwhile
+};
+enum class ImportRefusal {
+    NoPurseBalance,  // the purse has no balance row to lower
+    AccountGone,     // a row's account is no longer in the register
+};
+// Writes every chosen row, in the file's order, inside the caller's opening.
+std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
+                                                   std::optional<qint64> purse);
+
+}  // namespace saldiro::statements

@@ -1,0 +1,96 @@
+// OFX statements: 1.x (SGML, leaf tags left open) and 2.x (XML) read alike, tag by tag.
+
+#include "BankValues.h"
+#include "StatementReader.h"
+
+#include <QRegularExpression>
+
+namespace saldiro::statements {
+namespace {
+
+QString unescaped(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.trimmed();
+}
+
+// The leaf values of one transaction: <TAG>value up to the next tag or line end.
+QHash<QString, QString> leafValues(const QString& block)
+{
+    static const QRegularExpression leaf(QStringLiteral("<([A-Za-z0-9.]+)>([^<\\r\\n]*)"));
+    QHash<QString, QString> values;
+    for (auto it = leaf.globalMatch(block); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString value = unescaped(m.captured(2));
+        if (!value.isEmpty())
+            values.insert(m.captured(1).toUpper(), value);
+    }
+    return values;
+}
+
+// DTPOSTED: yyyyMMdd, then optionally the time and the zone.
+std::optional<QDate> ofxDate(const QString& text)
+{
+    if (text.size() < 8)
+        return std::nullopt;
+    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+int lineAt(const QString& text, qsizetype position)
+{
+    return 1 + static_cast<int>(QStringView(text).left(position).count(u'\n'));
+}
+
+}  // namespace
+
+Statement readOfx(const QString& text)
+{
+    Statement statement;
+    statement.format = QStringLiteral("OFX");
+    if (!text.contains(QStringLiteral("</OFX>"), Qt::CaseInsensitive)) {
+        statement.error = QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>).");
+        return statement;
+    }
+    static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = transaction.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QHash<QString, QString> v = leafValues(m.captured(1));
+        StatementRow row;
+        row.line = lineAt(text, m.capturedStart());
+        row.bankId = v.value(QStringLiteral("FITID"));
+        row.mcc = v.value(QStringLiteral("SIC"));
+        row.description = v.value(QStringLiteral("NAME"));
+        const QString memo = v.value(QStringLiteral("MEMO"));
+        if (!memo.isEmpty() && memo != row.description)
+            row.description = row.description.isEmpty() ? memo : row.description + QStringLiteral(" ") + memo;
+        const std::optional<QDate> date = ofxDate(v.value(QStringLiteral("DTPOSTED")));
+        const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
+        if (!date) {
+            row.state = RowState::Unreadable;
+            row.reason = QStringLiteral("дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
+        } else if (!amount) {
+            row.state = RowState::Unreadable;
+            row.reason = QStringLiteral("сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
+        } else if (*amount == 0) {
+            row.state = RowState::Unreadable;
+            row.reason = QStringLiteral("нулевая сумма");
+        }
+        if (date)
+            row.date = *date;
+        if (amount)
+            row.kopecks = *amount;
+        statement.rows.append(row);
+    }
+    if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))
+        statement.error = QStringLiteral("В файле OFX нет списка операций (BANKTRANLIST).");
+    return statement;
+}
+
+}  // namespace saldiro::statements

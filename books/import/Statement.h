@@ -1,0 +1,41 @@
+#pragma once
+// A bank statement as read: its rows with what each holds, and why a row cannot be taken.
+
+#include "TextDecoding.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace saldiro::statements {
+
+// What a row of the file is, as read (a duplicate is told later, against the data file).
+enum class RowState {
+    Ready,         // a completed operation
+    NotCompleted,  // the statement marks it as not done (a status other than done)
+    HeaderOrTotal, // a repeated header line, a total or balance line
+    Unreadable,    // its date, amount or columns cannot be read
+};
+
+struct StatementRow {
+    int line = 0;          // where it starts in the file, from 1
+    QDate date;
+    qint64 kopecks = 0;    // money in above 0, money out below
+    QString description;
+    QString mcc;           // the card operation's merchant category code, when the statement has it
+    QString bankId;        // the bank's own operation id (OFX FITID), when it has one
+    RowState state = RowState::Ready;
+    QString reason;        // why it is left out, in the user's words
+};
+
+struct Statement {
+    QString format;        // "CSV", "OFX", "QIF"
+    Encoding encoding = Encoding::Utf8;
+    QString presetName;    // the column map used (CSV)
+    QStringList header;    // the header row's columns (CSV), for a column map of the user's
+    QList<StatementRow> rows;
+    QString error;         // not empty: the file is no statement that can be read, and why
+};
+
+}  // namespace saldiro::statements

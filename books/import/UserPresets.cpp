@@ -1,0 +1,24 @@
+#include "UserPresets.h"
+
+#include "data/Opening.h"
+
+namespace saldiro::statements {
+
+QList<ColumnMap> userPresets(const data::Opening& db)
+{
+    QList<ColumnMap> maps;
+    data::Statement rows = db.select("SELECT F1 FROM ImportPreset ORDER BY F0");
+    while (rows.next()) {
+        if (std::optional<ColumnMap> map = presetFromJson(rows.value(0).toString().toUtf8()))
+            maps.append(*map);
+    }
+    return maps;
+}
+
+void saveUserPreset(const data::Opening& db, const ColumnMap& map)
+{
+    db.run("DELETE FROM ImportPreset WHERE F0 = ?", {map.name});
+    db.run("INSERT INTO ImportPreset (F0, F1) VALUES (?, ?)", {map.name.left(50), QString::fromUtf8(presetToJson(map))});
+}
+
+}  // namespace saldiro::statements

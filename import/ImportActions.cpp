@@ -1,0 +1,125 @@
+// The actions of the import window: another file, the user's own columns and their saving,
+// a rule from a row, and the import itself.
+
+#include "ImportRowsModel.h"
+#include "ImportTexts.h"
+#include "ImportWindow.h"
+
+#include "books/import/ImportRules.h"
+#include "books/import/UserPresets.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace saldiro::importing {
+
+void ImportWindow::chooseFile()
+{
+    const QString start = path_.isEmpty() ? ui::documentsFolder() : QFileInfo(path_).absolutePath();
+    const QString path = chooser_(this, {ui::FileChoice::Purpose::Open, texts::kTitle, start,
+                                         QStringLiteral("Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
+    if (!path.isEmpty())
+        openStatement(path);
+}
+
+void ImportWindow::applyColumns()
+{
+    if (DateColumnCombo->currentText().isEmpty() || AmountColumnCombo->currentText().isEmpty()
+        || DescriptionColumnCombo->currentText().isEmpty()) {
+        ui::dialogs().information(this, texts::kTitle, texts::kChooseColumns);
+        return;
+    }
+    ownColumns_ = statements::userColumnMap(texts::kOwnColumns, DateColumnCombo->currentText(),
+                                            AmountColumnCombo->currentText(), DescriptionColumnCombo->currentText());
+    reread(true);
+}
+
+void ImportWindow::savePreset()
+{
+    if (!ownColumns_) {
+        ui::dialogs().information(this, texts::kTitle, texts::kChooseColumns);
+        return;
+    }
+    const QString name = ui::dialogs().prompt(this, texts::kTitle, texts::kPresetName, ui::PromptEcho::Normal, 50).trimmed();
+    if (name.isEmpty())
+        return;
+    statements::ColumnMap map = *ownColumns_;
+    map.name = name;
+    if (!data::runAction([&] {
+            data::Opening db;
+            statements::saveUserPreset(db, map);
+            db.commit();
+        }))
+        return;
+    ownColumns_.reset();
+    fillLists();
+    syncing_ = true;
+    PresetCombo->setCurrentIndex(std::max(0, PresetCombo->findText(name)));
+    syncing_ = false;
+    reread(true);
+}
+
+void ImportWindow::saveRule()
+{
+    const QString pattern = RulePatternBox->text().simplified();
+    const QString mcc = RuleMccBox->text().trimmed();
+    if (RowAccountCombo->currentIndex() <= 0 || (pattern.isEmpty() && mcc.isEmpty())) {
+        ui::dialogs().information(this, texts::kTitle, texts::kRuleNeedsAccount);
+        return;
+    }
+    const qint64 account = RowAccountCombo->currentData().toLongLong();
+    statements::ImportPlan& plan = rows_->plan();
+    if (!data::runAction([&] {
+            data::Opening db;
+            statements::saveImportRule(db, pattern, pattern.isEmpty() ? mcc : QString(), account);
+            db.commit();
+        }))
+        return;
+    // The new rule proposes its account to every row the user did not set by hand.
+    data::runAction([&] {
+        data::Opening db;
+        statements::proposeAccounts(db, plan);
+    });
+    rows_->rowsChangedOutside();
+    currentRowChanged();
+    ui::dialogs().information(this, texts::kTitle,
+                              texts::kRuleSaved.arg(pattern.isEmpty() ? QStringLiteral("MCC ") + mcc : pattern,
+                                                    RowAccountCombo->currentText()));
+}
+
+void ImportWindow::importRows()
+{
+    const statements::ImportPlan& plan = rows_->plan();
+    const bool any = std::any_of(plan.rows.begin(), plan.rows.end(), [](const auto& row) { return row.chosen; });
+    if (!any) {
+        ui::dialogs().information(this, texts::kTitle, texts::kNothingChosen);
+        return;
+    }
+    std::variant<statements::ImportDone, statements::ImportRefusal> result;
+    const bool ran = data::runAction([&] {
+        data::Opening db;
+        result = statements::importPlan(db, plan, chosenPurse());
+        if (std::holds_alternative<statements::ImportDone>(result))
+            db.commit();
+    });
+    if (!ran)
+        return;
+    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+        ui::dialogs().information(this, texts::kError, *refusal == statements::ImportRefusal::NoPurseBalance
+                                                          ? texts::kNoPurseBalance
+                                                          : texts::kAccountGone);
+        return;
+    }
+    const auto& done = std::get<statements::ImportDone>(result);
+    ui::dialogs().information(this, texts::kTitle, texts::kImported.arg(done.imported));
+    reread(false);
+    if (refreshWindows_)
+        refreshWindows_();
+}
+
+}  // namespace saldiro::importing

@@ -1,0 +1,137 @@
+#include "ImportRowsModel.h"
+
+#include "books/import/BankValues.h"
+#include "data/Values.h"
+
+namespace saldiro::importing {
+
+using statements::Fate;
+using statements::PlannedRow;
+
+ImportRowsModel::ImportRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ImportRowsModel::setPlan(statements::ImportPlan plan)
+{
+    beginResetModel();
+    plan_ = std::move(plan);
+    endResetModel();
+}
+
+void ImportRowsModel::setPurse(std::optional<qint64> purse)
+{
+    purse_ = purse;
+    rowsChangedOutside();
+}
+
+void ImportRowsModel::setAccountItems(const QHash<qint64, QString>& items)
+{
+    accountItems_ = items;
+    rowsChangedOutside();
+}
+
+void ImportRowsModel::setAccount(int row, std::optional<qint64> account)
+{
+    if (row < 0 || row >= plan_.rows.size() || plan_.rows[row].row.kopecks >= 0)
+        return;
+    plan_.rows[row].account = account;
+    plan_.rows[row].accountChosen = true;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void ImportRowsModel::rowsChangedOutside()
+{
+    if (!plan_.rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int ImportRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(plan_.rows.size());
+}
+
+int ImportRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString ImportRowsModel::becomes(const PlannedRow& row) const
+{
+    if (!row.importable())
+        return {};
+    switch (statements::fateOf(row, purse_)) {
+    case Fate::Deposit:
+        return QStringLiteral("Поступление в банк");
+    case Fate::Expense:
+        return QStringLiteral("Расход");
+    case Fate::Withdrawal:
+        return QStringLiteral("Снятие из банка");
+    }
+    return {};
+}
+
+QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const PlannedRow& row = plan_.rows[index.row()];
+    if (role == Qt::CheckStateRole && index.column() == Chosen)
+        return row.chosen ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && index.column() == Amount)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const bool readable = row.row.state != statements::RowState::Unreadable
+        && row.row.state != statements::RowState::HeaderOrTotal;
+    switch (index.column()) {
+    case Date:
+        return row.row.date.isValid() ? data::DateText(row.row.date) : QString();
+    case Amount:
+        return readable ? statements::amountText(row.row.kopecks) : QString();
+    case Description:
+        return row.row.description;
+    case Becomes:
+        return becomes(row);
+    case Account:
+        if (row.row.kopecks >= 0 || !row.importable() || !purse_)
+            return QString();
+        return row.account ? accountItems_.value(*row.account, QString::number(*row.account)) : QString();
+    case Reason:
+        return statements::leftOutReason(row);
+    default:
+        return {};
+    }
+}
+
+bool ImportRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.column() != Chosen || role != Qt::CheckStateRole)
+        return false;
+    PlannedRow& row = plan_.rows[index.row()];
+    if (!row.importable())
+        return false;
+    row.chosen = value.toInt() == Qt::Checked;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    return true;
+}
+
+QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList names{QStringLiteral("Импорт"), QStringLiteral("Дата"), QStringLiteral("Сумма"),
+                                   QStringLiteral("Описание"), QStringLiteral("Станет"), QStringLiteral("Счет"),
+                                   QStringLiteral("Причина пропуска")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names.size())
+        return names[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Chosen && plan_.rows[index.row()].importable())
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+}  // namespace saldiro::importing

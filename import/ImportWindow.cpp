@@ -1,0 +1,310 @@
+#include "ImportWindow.h"
+
+#include "ImportRowsModel.h"
+#include "ImportTexts.h"
+
+#include "books/Lists.h"
+#include "books/import/UserPresets.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace saldiro::importing {
+
+using statements::RowState;
+
+ImportWindow::ImportWindow(ui::FileChooser chooser, std::function<void()> refreshWindows, QWidget* parent)
+    : QWidget(parent), chooser_(std::move(chooser)), refreshWindows_(std::move(refreshWindows))
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(texts::kCaption);
+    buildControls();
+    buildLayout();
+    connectActions();
+    fillLists();
+    resize(980, 600);
+}
+
+ImportWindow::~ImportWindow() = default;
+
+void ImportWindow::buildControls()
+{
+    FileBox = ui::figureBox("FileBox", this);
+    ChooseFileButton = ui::button("ChooseFileButton", QStringLiteral("Выбрать файл…"), this);
+    FormatLabel = ui::named<QLabel>("FormatLabel", this);
+    EncodingCombo = ui::dropDown("EncodingCombo", this, 16);
+    EncodingCombo->addItem(texts::kAutomatic);
+    for (const auto encoding : {statements::Encoding::Utf8, statements::Encoding::Utf16LE,
+                                statements::Encoding::Utf16BE, statements::Encoding::Windows1251})
+        EncodingCombo->addItem(statements::encodingName(encoding), static_cast<int>(encoding));
+    PresetCombo = ui::dropDown("PresetCombo", this, 28);
+    DateColumnCombo = ui::dropDown("DateColumnCombo", this, 12);
+    AmountColumnCombo = ui::dropDown("AmountColumnCombo", this, 12);
+    DescriptionColumnCombo = ui::dropDown("DescriptionColumnCombo", this, 12);
+    ApplyColumnsButton = ui::button("ApplyColumnsButton", QStringLiteral("Применить столбцы"), this);
+    SavePresetButton = ui::button("SavePresetButton", QStringLiteral("Сохранить раскладку…"), this);
+    PurseCombo = ui::dropDown("PurseCombo", this, 24);
+    rows_ = new ImportRowsModel(this);
+    RowsGrid = ui::gridView("RowsGrid", this);
+    RowsGrid->setModel(rows_);
+    RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
+    RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
+    RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
+    RulePatternBox->setMaxLength(255);
+    RuleMccBox = ui::named<QLineEdit>("RuleMccBox", this);
+    RuleMccBox->setMaxLength(4);
+    SaveRuleButton = ui::button("SaveRuleButton", QStringLiteral("Запомнить правило"), this);
+    SummaryLabel = ui::named<QLabel>("SummaryLabel", this);
+    ImportButton = ui::button("ImportButton", QStringLiteral("Импортировать"), this);
+    CloseButton = ui::button("CloseButton", QStringLiteral("Закрыть"), this);
+}
+
+void ImportWindow::buildLayout()
+{
+    auto* top = new QGridLayout;
+    top->addWidget(new QLabel(QStringLiteral("Файл:"), this), 0, 0);
+    top->addWidget(FileBox, 0, 1, 1, 4);
+    top->addWidget(ChooseFileButton, 0, 5);
+    top->addWidget(new QLabel(QStringLiteral("Кодировка:"), this), 1, 0);
+    top->addWidget(EncodingCombo, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("Раскладка:"), this), 1, 2);
+    top->addWidget(PresetCombo, 1, 3, 1, 2);
+    top->addWidget(FormatLabel, 1, 5);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(new QLabel(QStringLiteral("Дата:"), this));
+    columns->addWidget(DateColumnCombo);
+    columns->addWidget(new QLabel(QStringLiteral("Сумма:"), this));
+    columns->addWidget(AmountColumnCombo);
+    columns->addWidget(new QLabel(QStringLiteral("Описание:"), this));
+    columns->addWidget(DescriptionColumnCombo);
+    columns->addWidget(ApplyColumnsButton);
+    columns->addWidget(SavePresetButton);
+    columns->addStretch();
+    auto* purse = new QHBoxLayout;
+    purse->addWidget(new QLabel(QStringLiteral("Расходы оплачены из кошелька:"), this));
+    purse->addWidget(PurseCombo);
+    purse->addStretch();
+    auto* rule = new QHBoxLayout;
+    rule->addWidget(new QLabel(QStringLiteral("Счет операции:"), this));
+    rule->addWidget(RowAccountCombo);
+    rule->addWidget(new QLabel(QStringLiteral("Правило: описание содержит"), this));
+    rule->addWidget(RulePatternBox, 1);
+    rule->addWidget(new QLabel(QStringLiteral("или MCC"), this));
+    rule->addWidget(RuleMccBox);
+    rule->addWidget(SaveRuleButton);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(SummaryLabel, 1);
+    bottom->addWidget(ImportButton);
+    bottom->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(columns);
+    layout->addLayout(purse);
+    layout->addWidget(RowsGrid, 1);
+    layout->addLayout(rule);
+    layout->addLayout(bottom);
+}
+
+void ImportWindow::connectActions()
+{
+    connect(ChooseFileButton, &QPushButton::clicked, this, [this] { chooseFile(); });
+    connect(ApplyColumnsButton, &QPushButton::clicked, this, [this] { applyColumns(); });
+    connect(SavePresetButton, &QPushButton::clicked, this, [this] { savePreset(); });
+    connect(SaveRuleButton, &QPushButton::clicked, this, [this] { saveRule(); });
+    connect(ImportButton, &QPushButton::clicked, this, [this] { importRows(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
+    connect(EncodingCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!syncing_ && !path_.isEmpty())
+            reread(true);
+    });
+    connect(PresetCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (syncing_ || path_.isEmpty())
+            return;
+        ownColumns_.reset();
+        reread(true);
+    });
+    connect(PurseCombo, &QComboBox::currentIndexChanged, this, [this] {
+        rows_->setPurse(chosenPurse());
+        showSummary();
+    });
+    connect(RowAccountCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!syncing_)
+            rowAccountChosen();
+    });
+    connect(RowsGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentRowChanged(); });
+    connect(rows_, &QAbstractItemModel::dataChanged, this, [this] { showSummary(); });
+    connect(rows_, &QAbstractItemModel::modelReset, this, [this] { showSummary(); });
+}
+
+void ImportWindow::fillLists()
+{
+    QStringList purses, accounts;
+    data::runAction([&] {
+        data::Opening db;
+        purses = books::purseItems(db);
+        accounts = books::accountItems(db);
+        userPresets_ = statements::userPresets(db);
+    });
+    syncing_ = true;
+    PurseCombo->clear();
+    PurseCombo->addItem(texts::kNoPurse);
+    for (const QString& item : purses)
+        PurseCombo->addItem(item, data::CodeOf(item).value_or(0));
+    RowAccountCombo->clear();
+    RowAccountCombo->addItem(texts::kWithdrawal);
+    QHash<qint64, QString> names;
+    for (const QString& item : accounts) {
+        const qint64 code = data::CodeOf(item).value_or(0);
+        RowAccountCombo->addItem(item, code);
+        names.insert(code, item);
+    }
+    rows_->setAccountItems(names);
+    const QString preset = PresetCombo->currentText();
+    PresetCombo->clear();
+    PresetCombo->addItem(texts::kByHeader);
+    for (const statements::ColumnMap& map : userPresets_)
+        PresetCombo->addItem(map.name);
+    for (const statements::ColumnMap& map : statements::builtInPresets())
+        PresetCombo->addItem(map.name);
+    PresetCombo->setCurrentIndex(std::max(0, PresetCombo->findText(preset)));
+    syncing_ = false;
+}
+
+std::optional<qint64> ImportWindow::chosenPurse() const
+{
+    if (PurseCombo->currentIndex() <= 0)
+        return std::nullopt;
+    return PurseCombo->currentData().toLongLong();
+}
+
+statements::ReadOptions ImportWindow::readOptions() const
+{
+    statements::ReadOptions options;
+    if (EncodingCombo->currentIndex() > 0)
+        options.encoding = static_cast<statements::Encoding>(EncodingCombo->currentData().toInt());
+    if (PresetCombo->currentIndex() > 0)
+        options.presetName = PresetCombo->currentText();
+    options.columnMap = ownColumns_;
+    options.userPresets = userPresets_;
+    return options;
+}
+
+bool ImportWindow::openStatement(const QString& path)
+{
+    path_ = path;
+    FileBox->setText(QFileInfo(path).fileName());
+    FileBox->setToolTip(path);
+    ownColumns_.reset();
+    syncing_ = true;
+    EncodingCombo->setCurrentIndex(0);
+    PresetCombo->setCurrentIndex(0);
+    syncing_ = false;
+    return reread(true);
+}
+
+bool ImportWindow::reread(bool tellErrors)
+{
+    statement_ = statements::readStatementFile(path_, readOptions());
+    FormatLabel->setText(statement_.format.isEmpty()
+                             ? QString()
+                             : QStringLiteral("%1, %2%3").arg(statement_.format, statements::encodingName(statement_.encoding),
+                                                              statement_.presetName.isEmpty() ? QString()
+                                                                                              : QStringLiteral(", ") + statement_.presetName));
+    fillColumnChoosers(statement_.header);
+    statements::ImportPlan plan;
+    if (statement_.error.isEmpty()) {
+        data::runAction([&] {
+            data::Opening db;
+            plan = statements::planImport(db, statement_);
+        });
+    }
+    rows_->setPlan(std::move(plan));
+    rows_->setPurse(chosenPurse());
+    if (rows_->rowCount() > 0)
+        RowsGrid->setCurrentIndex(rows_->index(0, ImportRowsModel::Description));
+    currentRowChanged();
+    if (!statement_.error.isEmpty() && tellErrors)
+        ui::dialogs().information(this, texts::kTitle, statement_.error);
+    return statement_.error.isEmpty();
+}
+
+void ImportWindow::fillColumnChoosers(const QStringList& header)
+{
+    for (QComboBox* box : {DateColumnCombo, AmountColumnCombo, DescriptionColumnCombo}) {
+        const QString kept = box->currentText();
+        box->clear();
+        box->addItem(QString());
+        for (const QString& column : header)
+            box->addItem(column.trimmed());
+        box->setCurrentIndex(std::max(0, box->findText(kept)));
+    }
+}
+
+void ImportWindow::showSummary()
+{
+    const statements::ImportPlan& plan = rows_->plan();
+    int chosen = 0, notCompleted = 0, unreadable = 0, other = 0;
+    for (const statements::PlannedRow& row : plan.rows) {
+        if (row.chosen)
+            ++chosen;
+        else if (row.row.state == RowState::NotCompleted)
+            ++notCompleted;
+        else if (row.row.state == RowState::Unreadable)
+            ++unreadable;
+        else if (row.row.state == RowState::HeaderOrTotal)
+            ++other;
+    }
+    SummaryLabel->setText(QStringLiteral("Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. "
+                                         "Не прочитано: %5. Заголовков и итогов: %6.")
+                              .arg(plan.rows.size())
+                              .arg(chosen)
+                              .arg(plan.duplicates)
+                              .arg(notCompleted)
+                              .arg(unreadable)
+                              .arg(other));
+    ImportButton->setEnabled(chosen > 0);
+}
+
+void ImportWindow::currentRowChanged()
+{
+    const int row = RowsGrid->currentIndex().row();
+    const bool has = row >= 0 && row < rows_->plan().rows.size();
+    syncing_ = true;
+    if (has) {
+        const statements::PlannedRow& planned = rows_->plan().rows[row];
+        RulePatternBox->setText(planned.row.description);
+        RuleMccBox->setText(planned.row.mcc);
+        const int at = planned.account ? RowAccountCombo->findData(*planned.account) : 0;
+        RowAccountCombo->setCurrentIndex(std::max(0, at));
+        RowAccountCombo->setEnabled(planned.row.kopecks < 0 && planned.importable());
+    } else {
+        RulePatternBox->clear();
+        RuleMccBox->clear();
+        RowAccountCombo->setCurrentIndex(0);
+        RowAccountCombo->setEnabled(false);
+    }
+    syncing_ = false;
+}
+
+void ImportWindow::rowAccountChosen()
+{
+    const int row = RowsGrid->currentIndex().row();
+    const std::optional<qint64> account =
+        RowAccountCombo->currentIndex() > 0 ? std::optional(RowAccountCombo->currentData().toLongLong()) : std::nullopt;
+    rows_->setAccount(row, account);
+}
+
+}  // namespace saldiro::importing

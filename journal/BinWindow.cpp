@@ -1,0 +1,190 @@
+#include "BinWindow.h"
+
+#include "JournalTexts.h"
+
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace saldiro::journal {
+namespace {
+
+constexpr int kPage = 100;
+
+const QStringList kHeaders{QStringLiteral("Удалено"), QStringLiteral("Дата"),         QStringLiteral("Вид"),
+                           QStringLiteral("Сумма"),   QStringLiteral("Наименование"), QStringLiteral("Примечание"),
+                           QStringLiteral("N")};
+
+}  // namespace
+
+QList<books::BinRow> BinModel::fresh(const QList<books::BinRow>& page)
+{
+    QList<books::BinRow> rows;
+    for (const books::BinRow& row : page) {
+        if (!shown_.contains({row.expense, row.number})) {
+            shown_.insert({row.expense, row.number});
+            rows.append(row);
+        }
+    }
+    read_ += page.size();
+    exhausted_ = page.size() < kPage;
+    return rows;
+}
+
+void BinModel::reload()
+{
+    QList<books::BinRow> page;
+    data::runAction([&] {
+        data::Opening db;
+        page = books::binRows(db, 0, kPage);
+    });
+    beginResetModel();
+    shown_.clear();
+    read_ = 0;
+    rows_ = fresh(page);
+    endResetModel();
+}
+
+int BinModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int BinModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(kHeaders.size());
+}
+
+QVariant BinModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || role != Qt::DisplayRole)
+        return {};
+    const books::BinRow& row = rows_[index.row()];
+    switch (index.column()) {
+    case 0: return row.deletedAt;
+    case 1: return data::DateText(row.date);
+    case 2: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
+    case 3: return data::NumberText(row.amount);
+    case 4: return row.name;
+    case 5: return row.note;
+    case 6: return QString::number(row.number);
+    }
+    return {};
+}
+
+QVariant BinModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kHeaders.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return kHeaders[section];
+}
+
+bool BinModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !exhausted_;
+}
+
+void BinModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || exhausted_)
+        return;
+    QList<books::BinRow> page;
+    if (!data::runAction([&] {
+            data::Opening db;
+            page = books::binRows(db, read_, kPage);
+        })) {
+        exhausted_ = true;
+        return;
+    }
+    const QList<books::BinRow> more = fresh(page);
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + more.size() - 1));
+    rows_.append(more);
+    endInsertRows();
+}
+
+BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Сальдиро (корзина)"));
+    model_ = new BinModel(this);
+    BinGrid = ui::gridView("BinGrid", this);
+    BinGrid->setModel(model_);
+    BinGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    BinGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    BinGrid->horizontalHeader()->setStretchLastSection(true);
+    BinRestore = ui::button("BinRestore", QStringLiteral("Восстановить"), this);
+    BinEmpty = ui::button("BinEmpty", QStringLiteral("Очистить корзину"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BinRestore);
+    buttons->addWidget(BinEmpty);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BinGrid);
+    layout->addLayout(buttons);
+    resize(820, 460);
+    connect(BinRestore, &QPushButton::clicked, this, &BinWindow::restoreChosen);
+    connect(BinEmpty, &QPushButton::clicked, this, &BinWindow::emptyBin);
+    refresh();
+}
+
+BinWindow::~BinWindow() = default;
+
+void BinWindow::refresh()
+{
+    model_->reload();
+}
+
+void BinWindow::restoreChosen()
+{
+    std::set<int> chosenRows;
+    for (const QModelIndex& index : BinGrid->selectionModel()->selectedRows())
+        chosenRows.insert(index.row());
+    if (chosenRows.empty()) {
+        ui::dialogs().information(this, texts::kError, QStringLiteral("Необходимо выбрать операции для восстановления"));
+        return;
+    }
+    QList<books::BinRow> chosen;
+    for (int row : chosenRows)
+        chosen.append(model_->rowAt(row));
+    books::Restoring done;
+    const bool stored = data::runAction([&] {
+        data::Opening db;
+        done = books::restoreFromBin(db, chosen);
+        db.commit();
+    });
+    refresh();
+    if (!stored)
+        return;
+    emit booksChanged();
+    QString text = QStringLiteral("Восстановлено операций: %1").arg(done.restored);
+    if (done.withoutPurse > 0)
+        text += QStringLiteral("\r\nКошелька уже нет: расходы восстановлены без кошелька (%1)").arg(done.withoutPurse);
+    ui::dialogs().information(this, texts::kInformation, text);
+}
+
+void BinWindow::emptyBin()
+{
+    if (!ui::dialogs().question(this, texts::kDeletion, QStringLiteral("Очистить корзину? Операции из нее нельзя будет восстановить."),
+                                ui::DefaultAnswer::No))
+        return;
+    data::runAction([&] {
+        data::Opening db;
+        books::emptyBin(db);
+        db.commit();
+    });
+    refresh();
+}
+
+}  // namespace saldiro::journal

@@ -1,0 +1,134 @@
+#include "JournalModel.h"
+
+#include "books/Lists.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+
+namespace saldiro::journal {
+namespace {
+
+const QStringList kHeaders{QStringLiteral("Дата"),    QStringLiteral("Вид"),          QStringLiteral("Сумма"),
+                           QStringLiteral("Счет"),    QStringLiteral("Кошелек"),      QStringLiteral("Наименование"),
+                           QStringLiteral("Примечание"), QStringLiteral("N")};
+
+QHash<qint64, QString> byCode(const QStringList& items)
+{
+    QHash<qint64, QString> codes;
+    for (const QString& item : items) {
+        if (const std::optional<qint64> code = data::CodeOf(item))
+            codes.insert(*code, item);
+    }
+    return codes;
+}
+
+}  // namespace
+
+JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QList<books::JournalRow> JournalModel::page(qint64 offset) const
+{
+    QList<books::JournalRow> rows;
+    data::runAction([&] {
+        data::Opening db;
+        rows = books::journalRows(db, filter_, sort_, offset, kPage);
+    });
+    return rows;
+}
+
+void JournalModel::setFilter(const books::JournalFilter& filter)
+{
+    filter_ = filter;
+    reload();
+}
+
+void JournalModel::reload()
+{
+    QList<books::JournalRow> first;
+    data::runAction([&] {
+        data::Opening db;
+        accountItems_ = byCode(books::accountItems(db));
+        purseItems_ = byCode(books::purseItems(db));
+        first = books::journalRows(db, filter_, sort_, 0, kPage);
+    });
+    beginResetModel();
+    rows_ = std::move(first);
+    exhausted_ = rows_.size() < kPage;
+    endResetModel();
+}
+
+int JournalModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int JournalModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(kHeaders.size());
+}
+
+QVariant JournalModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const books::JournalRow& row = rows_[index.row()];
+    const auto column = static_cast<books::JournalColumn>(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return column == books::JournalColumn::Amount || column == books::JournalColumn::Number
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    auto itemOf = [](const QHash<qint64, QString>& items, const std::optional<qint64>& code) {
+        return code ? items.value(*code, QString::number(*code)) : QString();
+    };
+    switch (column) {
+    case books::JournalColumn::Date: return data::DateText(row.date);
+    case books::JournalColumn::Kind: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
+    case books::JournalColumn::Amount: return data::NumberText(row.amount);
+    case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
+    case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
+    case books::JournalColumn::Name: return row.name;
+    case books::JournalColumn::Note: return row.note;
+    case books::JournalColumn::Number: return QString::number(row.number);
+    }
+    return {};
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kHeaders.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return kHeaders[section];
+}
+
+bool JournalModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !exhausted_;
+}
+
+void JournalModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || exhausted_)
+        return;
+    const QList<books::JournalRow> more = page(rows_.size());
+    exhausted_ = more.size() < kPage;
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + more.size() - 1));
+    rows_.append(more);
+    endInsertRows();
+}
+
+void JournalModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= kHeaders.size())
+        return;
+    const books::JournalSort wanted{static_cast<books::JournalColumn>(column), order == Qt::DescendingOrder};
+    if (wanted.column == sort_.column && wanted.descending == sort_.descending && !rows_.isEmpty())
+        return;
+    sort_ = wanted;
+    reload();
+}
+
+}  // namespace saldiro::journal

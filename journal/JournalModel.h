@@ -1,0 +1,48 @@
+#pragma once
+// The journal's grid: every bank operation and expense the filter keeps, read from the data
+// file a page at a time as the view scrolls (canFetchMore/fetchMore), so that a file of a
+// million operations opens and filters without being loaded.
+
+#include "books/Journal.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+namespace saldiro::journal {
+
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit JournalModel(QObject* parent = nullptr);
+
+    // Reads the first page anew with this filter (and the registers' names).
+    void setFilter(const books::JournalFilter& filter);
+    const books::JournalFilter& filter() const { return filter_; }
+    // Reads the first page anew (after a change of the books).
+    void reload();
+
+    const books::JournalRow& rowAt(int row) const { return rows_[row]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    static constexpr int kPage = 100;
+
+private:
+    QList<books::JournalRow> page(qint64 offset) const;
+
+    books::JournalFilter filter_;
+    books::JournalSort sort_;
+    QList<books::JournalRow> rows_;
+    bool exhausted_ = false;
+    QHash<qint64, QString> accountItems_;  // code -> "12 - Продукты"
+    QHash<qint64, QString> purseItems_;
+};
+
+}  // namespace saldiro::journal

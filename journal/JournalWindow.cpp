@@ -1,0 +1,227 @@
+#include "JournalWindow.h"
+
+#include "JournalEditor.h"
+#include "JournalModel.h"
+#include "JournalTexts.h"
+
+#include "books/Lists.h"
+#include "books/OperationEdits.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "data/Values.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <set>
+
+namespace saldiro::journal {
+namespace {
+
+// A list of the register's items with an empty first item: no choice, every one.
+void fillChooser(QComboBox* list, const QStringList& items)
+{
+    const QString chosen = list->currentText();
+    list->clear();
+    list->addItem(QString());
+    list->addItems(items);
+    list->setCurrentIndex(std::max(0, list->findText(chosen)));
+}
+
+std::optional<double> boundOf(const QLineEdit* box)
+{
+    return data::NumberOf(box->text());
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Сальдиро (журнал операций)"));
+    model_ = new JournalModel(this);
+    totals_ = new QTimer(this);
+    totals_->setSingleShot(true);
+    totals_->setInterval(0);
+    connect(totals_, &QTimer::timeout, this, &JournalWindow::showTotals);
+    buildControls();
+    refresh();
+}
+
+JournalWindow::~JournalWindow() = default;
+
+void JournalWindow::buildControls()
+{
+    JournalFrom = ui::named<QLineEdit>("JournalFrom", this);
+    JournalTo = ui::named<QLineEdit>("JournalTo", this);
+    JournalText = ui::named<QLineEdit>("JournalText", this);
+    JournalAmountFrom = ui::named<QLineEdit>("JournalAmountFrom", this);
+    JournalAmountTo = ui::named<QLineEdit>("JournalAmountTo", this);
+    JournalAccount = ui::dropDown("JournalAccount", this, 16);
+    JournalPurse = ui::dropDown("JournalPurse", this, 16);
+    JournalKind = ui::dropDown("JournalKind", this, 8);
+    JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
+    JournalGrid = ui::gridView("JournalGrid", this);
+    JournalGrid->setModel(model_);
+    JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    JournalGrid->horizontalHeader()->setStretchLastSection(true);
+    JournalCount = ui::named<QLabel>("JournalCount", this);
+    JournalSums = ui::named<QLabel>("JournalSums", this);
+    JournalEdit = ui::button("JournalEdit", QStringLiteral("Изменить"), this);
+    JournalDelete = ui::button("JournalDelete", QStringLiteral("Удалить"), this);
+
+    auto* layout = new QGridLayout(this);
+    int column = 0;
+    auto add = [&](const QString& label, QWidget* control) {
+        layout->addWidget(new QLabel(label, this), 0, column);
+        layout->addWidget(control, 1, column++);
+    };
+    add(QStringLiteral("С даты"), JournalFrom);
+    add(QStringLiteral("По дату"), JournalTo);
+    add(QStringLiteral("Текст"), JournalText);
+    add(QStringLiteral("Сумма от"), JournalAmountFrom);
+    add(QStringLiteral("Сумма до"), JournalAmountTo);
+    add(QStringLiteral("Счет"), JournalAccount);
+    add(QStringLiteral("Кошелек"), JournalPurse);
+    add(QStringLiteral("Вид"), JournalKind);
+    layout->addWidget(JournalGrid, 2, 0, 1, column);
+    layout->addWidget(JournalCount, 3, 0, 1, 3);
+    layout->addWidget(JournalSums, 3, 3, 1, 3);
+    layout->addWidget(JournalEdit, 3, column - 2);
+    layout->addWidget(JournalDelete, 3, column - 1);
+    resize(980, 560);
+
+    for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo})
+        connect(box, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
+    for (QComboBox* list : {JournalAccount, JournalPurse, JournalKind})
+        connect(list, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
+    connect(JournalGrid, &QTableView::activated, this, &JournalWindow::editCurrent);
+    connect(JournalEdit, &QPushButton::clicked, this, &JournalWindow::editCurrent);
+    connect(JournalDelete, &QPushButton::clicked, this, &JournalWindow::deleteSelected);
+}
+
+void JournalWindow::refresh()
+{
+    // One opening for the lists and the first page: the model's reading shares it.
+    data::runAction([&] {
+        data::Opening db;
+        const QStringList accounts = books::accountItems(db);
+        const QStringList purses = books::purseItems(db);
+        for (QComboBox* list : {JournalAccount, JournalPurse})
+            list->blockSignals(true);
+        fillChooser(JournalAccount, accounts);
+        fillChooser(JournalPurse, purses);
+        for (QComboBox* list : {JournalAccount, JournalPurse})
+            list->blockSignals(false);
+        applyFilter();
+    });
+    JournalGrid->setSortingEnabled(true);
+}
+
+void JournalWindow::applyFilter()
+{
+    books::JournalFilter filter;
+    // A bound that is no date or number yet (while it is typed) bounds nothing.
+    filter.from = data::DateOf(JournalFrom->text()).value_or(QDate());
+    filter.to = data::DateOf(JournalTo->text()).value_or(QDate());
+    filter.text = JournalText->text();
+    filter.amountFrom = boundOf(JournalAmountFrom);
+    filter.amountTo = boundOf(JournalAmountTo);
+    filter.account = data::CodeOf(JournalAccount->currentText());
+    filter.purse = data::CodeOf(JournalPurse->currentText());
+    filter.kind = static_cast<books::JournalKind>(std::max(0, JournalKind->currentIndex()));
+    model_->setFilter(filter);
+    totals_->start();
+}
+
+void JournalWindow::showTotals()
+{
+    books::JournalTotals totals;
+    if (!data::runAction([&] {
+            data::Opening db;
+            totals = books::journalTotals(db, model_->filter());
+        }))
+        return;
+    JournalCount->setText(QStringLiteral("Операций: %1 (банк: %2, расходы: %3)")
+                              .arg(totals.bankCount + totals.expenseCount)
+                              .arg(totals.bankCount)
+                              .arg(totals.expenseCount));
+    JournalSums->setText(QStringLiteral("Сумма банка: %1; сумма расходов: %2")
+                             .arg(data::NumberText(totals.bankSum), data::NumberText(totals.expenseSum)));
+}
+
+void JournalWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void JournalWindow::editCurrent()
+{
+    const QModelIndex current = JournalGrid->currentIndex();
+    if (!current.isValid())
+        return;
+    QStringList accounts;
+    QStringList purses;
+    if (!data::runAction([&] {
+            data::Opening db;
+            accounts = books::accountItems(db);
+            purses = books::purseItems(db);
+        }))
+        return;
+    // Window-modal and not blocking: no transaction is open while it is shown.
+    auto* editor = new JournalEditor(model_->rowAt(current.row()), accounts, purses, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &JournalEditor::saved, this, [this] {
+        refresh();
+        emit booksChanged();
+    });
+    editor->open();
+}
+
+void JournalWindow::deleteSelected()
+{
+    std::set<int> chosenRows;
+    for (const QModelIndex& index : JournalGrid->selectionModel()->selectedRows())
+        chosenRows.insert(index.row());
+    if (chosenRows.empty() && JournalGrid->currentIndex().isValid())
+        chosenRows.insert(JournalGrid->currentIndex().row());
+    if (chosenRows.empty())
+        return;
+    QList<books::OperationRef> chosen;
+    double sum = 0;
+    for (int row : chosenRows) {
+        const books::JournalRow& operation = model_->rowAt(row);
+        chosen.append({operation.expense, operation.number});
+        sum += operation.amount;
+    }
+    if (!ui::dialogs().question(this, texts::kDeletion,
+                                QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
+                                    .arg(chosen.size())
+                                    .arg(data::NumberText(data::RoundAmount(sum))),
+                                ui::DefaultAnswer::No))
+        return;
+    data::runAction([&] {
+        data::Opening db;
+        books::deleteOperations(db, chosen);
+        db.commit();
+    });
+    refresh();
+    emit booksChanged();
+}
+
+}  // namespace saldiro::journal

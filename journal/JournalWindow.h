@@ -1,0 +1,61 @@
+#pragma once
+// The operations journal Form7 "Сальдиро (журнал операций)": every bank operation and
+// expense in one grid (JournalGrid), newest first, filtered as the user types; below it the
+// count and the sums of what the filter keeps; a row edited (double-click, Enter or
+// "Изменить") or several deleted (Delete or "Удалить"), each one undoable action.
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace saldiro::journal {
+
+class JournalModel;
+
+class JournalWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit JournalWindow(QWidget* parent = nullptr);
+    ~JournalWindow() override;
+
+    // Reads the registers, the rows and the totals anew (after a change of the books).
+    void refresh();
+
+signals:
+    // An edit or a deletion was stored: the other windows show the books again.
+    void booksChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void applyFilter();
+    void showTotals();
+    void editCurrent();
+    void deleteSelected();
+
+    JournalModel* model_ = nullptr;
+    QTimer* totals_ = nullptr;  // the totals follow the first page of rows
+
+    QLineEdit* JournalFrom = nullptr;
+    QLineEdit* JournalTo = nullptr;
+    QLineEdit* JournalText = nullptr;
+    QLineEdit* JournalAmountFrom = nullptr;
+    QLineEdit* JournalAmountTo = nullptr;
+    QComboBox* JournalAccount = nullptr;
+    QComboBox* JournalPurse = nullptr;
+    QComboBox* JournalKind = nullptr;
+    QTableView* JournalGrid = nullptr;
+    QLabel* JournalCount = nullptr;
+    QLabel* JournalSums = nullptr;
+    QPushButton* JournalEdit = nullptr;
+    QPushButton* JournalDelete = nullptr;
+};
+
+}  // namespace saldiro::journal

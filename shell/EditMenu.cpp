@@ -1,0 +1,152 @@
+// "Правка" of the frame: undo and redo of the recorded actions, the operations journal and
+// the recycle bin.
+
+#include "MainFrame.h"
+
+#include "books/History.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "ui/Controls.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
+namespace saldiro::shell {
+namespace {
+
+constexpr QPoint kJournalPlace{20, 20};
+constexpr QPoint kBinPlace{50, 60};
+
+const QString kUndo = QStringLiteral("Отменить");
+const QString kRedo = QStringLiteral("Повторить");
+
+}  // namespace
+
+void MainFrame::buildEditMenu()
+{
+    undo_ = ui::named(editMenu_->addAction(kUndo), "UndoAction");
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_->setEnabled(false);
+    connect(undo_, &QAction::triggered, this, [this] { undo(); });
+    redo_ = ui::named(editMenu_->addAction(kRedo), "RedoAction");
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setEnabled(false);
+    connect(redo_, &QAction::triggered, this, [this] { redo(); });
+    editMenu_->addSeparator();
+    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("Журнал операций…")), "JournalAction");
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, [this] { showJournalWindow(); });
+    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("Корзина…")), "BinAction");
+    connect(bin, &QAction::triggered, this, [this] { showBinWindow(); });
+
+    // Told inside the action's transaction: the menu reads the entry just made there, and once
+    // more when the action is over, so that a rolled-back action does not stay in the menu.
+    historyListening_ = std::make_unique<books::HistoryListening>([this] {
+        updateEditMenu();
+        QTimer::singleShot(0, this, [this] {
+            updateEditMenu();
+            if (journal_)
+                journal_->refresh();
+            if (bin_)
+                bin_->refresh();
+        });
+    });
+}
+
+void MainFrame::updateEditMenu()
+{
+    books::HistoryState state;
+    // Before the login nothing of the books is offered.
+    if (operations_) {
+        data::runAction([&] {
+            data::Opening db;
+            state = books::historyState(db);
+        });
+    }
+    undo_->setText(state.undo.isEmpty() ? kUndo : kUndo + QStringLiteral(": ") + state.undo);
+    undo_->setEnabled(!state.undo.isEmpty());
+    redo_->setText(state.redo.isEmpty() ? kRedo : kRedo + QStringLiteral(": ") + state.redo);
+    redo_->setEnabled(!state.redo.isEmpty());
+}
+
+void MainFrame::undo()
+{
+    if (!operations_)
+        return;
+    data::runAction([] {
+        data::Opening db;
+        books::undoLast(db);
+        db.commit();
+    });
+    refreshWindows();
+    updateEditMenu();
+}
+
+void MainFrame::redo()
+{
+    if (!operations_)
+        return;
+    data::runAction([] {
+        data::Opening db;
+        books::redoNext(db);
+        db.commit();
+    });
+    refreshWindows();
+    updateEditMenu();
+}
+
+void MainFrame::refreshWindows(const QWidget* except)
+{
+    if (operations_) {
+        operations_->RefreshRegisters();
+        operations_->RefreshMonthStats();
+    }
+    if (service_)
+        service_->refreshLists();
+    if (analytics_)
+        analytics_->refreshFigures();
+    if (charts_)
+        charts_->ChartBegin();
+    if (journal_ && journal_ != except)
+        journal_->refresh();
+    if (bin_ && bin_ != except)
+        bin_->refresh();
+}
+
+journal::JournalWindow* MainFrame::showJournalWindow()
+{
+    if (!operations_)
+        return nullptr;
+    if (!journal_) {
+        journal_ = new journal::JournalWindow;
+        connect(journal_.data(), &journal::JournalWindow::booksChanged, this, [this] {
+            refreshWindows(journal_);
+            updateEditMenu();
+        });
+        addChild(journal_, kJournalPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                                              | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(journal_->parentWidget()));
+    return journal_;
+}
+
+journal::BinWindow* MainFrame::showBinWindow()
+{
+    if (!operations_)
+        return nullptr;
+    if (!bin_) {
+        bin_ = new journal::BinWindow;
+        connect(bin_.data(), &journal::BinWindow::booksChanged, this, [this] {
+            refreshWindows(bin_);
+            updateEditMenu();
+        });
+        addChild(bin_, kBinPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(bin_->parentWidget()));
+    return bin_;
+}
+
+}  // namespace saldiro::shell

@@ -1,0 +1,129 @@
+// The import window in the frame: "Файл" → "Импорт выписки…" asks for the file, Form8 shows
+// every row with what it becomes or why it is left out, and "Импортировать" writes the chosen
+// rows as one action with exact balances; the same statement then shows only duplicates.
+
+#include "ImportChecks.h"
+#include "support/TestMain.h"
+#include "support/WindowDriving.h"
+
+#include "import/ImportRowsModel.h"
+#include "import/ImportWindow.h"
+#include "shell/MainFrame.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+using saldiro::testing::chooseIn;
+using saldiro::testing::clickIn;
+using saldiro::testing::control;
+using Column = saldiro::importing::ImportRowsModel::Column;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QDir(QStringLiteral(SALDIRO_IMPORT_FIXTURES)).filePath(QString::fromUtf8(name));
+}
+
+QString cell(QAbstractItemModel* model, int row, int column)
+{
+    return model->index(row, column).data().toString();
+}
+
+}  // namespace
+
+class ImportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void previewThenImportKeepsTheBooksExact();
+    void aFileThatIsNoStatementSaysWhyAndImportsNothing();
+};
+
+void ImportWindowTest::previewThenImportKeepsTheBooksExact()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(7, QStringLiteral("Продукты"));
+    data.addAccount(8, QStringLiteral("Кафе"));
+    data.exec("INSERT INTO ImportRule (F2, F3) VALUES ('5411', 7)");
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    QList<ui::FileChoice> asked;
+    frame.setFileChooser([&](QWidget*, const ui::FileChoice& choice) {
+        asked.append(choice);
+        return fixture("card-mcc-1251.csv");
+    });
+    frame.show();
+    frame.showOperationsWindow();
+    frame.findChild<QAction*>(QStringLiteral("ImportAction"))->trigger();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.front().purpose, ui::FileChoice::Purpose::Open);
+    QCOMPARE(asked.front().title, QStringLiteral("Импорт выписки"));
+
+    importing::ImportWindow* window = frame.importWindow();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Сальдиро (импорт выписки)"));
+    auto* grid = control<QTableView>(window, "RowsGrid");
+    QAbstractItemModel* rows = grid->model();
+    QCOMPARE(rows->rowCount(), 6);
+    QCOMPARE(cell(rows, 3, Column::Reason), QStringLiteral("операция не проведена (статус «FAILED»)"));
+    QCOMPARE(rows->index(3, Column::Chosen).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Without a purse, money out becomes bank withdrawals.
+    QCOMPARE(cell(rows, 0, Column::Becomes), QStringLiteral("Снятие из банка"));
+
+    chooseIn(window, "PurseCombo", QStringLiteral("3"));
+    QCOMPARE(cell(rows, 0, Column::Becomes), QStringLiteral("Расход"));
+    QCOMPARE(cell(rows, 0, Column::Account), QStringLiteral("7 - Продукты"));
+    QCOMPARE(cell(rows, 1, Column::Becomes), QStringLiteral("Снятие из банка"));
+    QCOMPARE(cell(rows, 4, Column::Becomes), QStringLiteral("Поступление в банк"));
+    // The first coffee is charged to "Кафе" by hand; the second stays a withdrawal.
+    grid->setCurrentIndex(rows->index(1, Column::Description));
+    chooseIn(window, "RowAccountCombo", QStringLiteral("8"));
+    QCOMPARE(cell(rows, 1, Column::Becomes), QStringLiteral("Расход"));
+    QCOMPARE(cell(rows, 2, Column::Becomes), QStringLiteral("Снятие из банка"));
+
+    clickIn(window, "ImportButton");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Импортировано операций: 5")});
+    QCOMPARE(data.rows("SELECT F2, F3, F4, F6 FROM Bills ORDER BY F0"),
+             (QList<QVariantList>{{7, 250.0, QStringLiteral("Продукты; у дома"), 3},
+                                  {8, 120.5, QStringLiteral("Кофейня"), 3}}));
+    QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank ORDER BY F0"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-01"), -120.5, QStringLiteral("Кофейня")},
+                                  {QStringLiteral("2006-03-03"), 15000.0, QStringLiteral("Зарплата")},
+                                  {QStringLiteral("2006-03-04"), -3000.0, QStringLiteral("Снятие наличных")}}));
+    QCOMPARE(data.remainder(), 15000.0 - 120.5 - 3000.0 - 250.0 - 120.5);
+    testing::verifyBooksInvariant(data, 3);
+
+    // The same statement again: every row it took is a duplicate now.
+    QVERIFY(window->openStatement(fixture("card-mcc-1251.csv")));
+    QVERIFY2(control<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("К импорту: 0. Повторов пропущено: 5.")),
+             qPrintable(control<QLabel>(window, "SummaryLabel")->text()));
+    QCOMPARE(cell(rows, 0, Column::Reason), QStringLiteral("повтор: уже импортирована"));
+    QVERIFY(!control<QPushButton>(window, "ImportButton")->isEnabled());
+    QCOMPARE(data.count("Bank") + data.count("Bills"), qint64(5));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ImportWindowTest::aFileThatIsNoStatementSaysWhyAndImportsNothing()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(!window.openStatement(fixture("truncated.ofx")));
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>).")});
+    QCOMPARE(control<QTableView>(&window, "RowsGrid")->model()->rowCount(), 0);
+    clickIn(&window, "ImportButton");  // disabled: nothing happens
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(data.count("Bank"), qint64(0));
+}
+
+SALDIRO_TEST_MAIN(ImportWindowTest)
+#include "tst_import_window.moc"

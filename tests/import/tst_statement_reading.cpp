@@ -1,0 +1,219 @@
+// Reading statements: each format in its encoding with the awkward cases, and the number and
+// date forms banks write, to rows or to the reason a row or a file is refused.
+
+#include "support/TestMain.h"
+
+#include "books/import/BankValues.h"
+#include "books/import/StatementReader.h"
+
+#include <QDir>
+
+using namespace saldiro::statements;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QDir(QStringLiteral(SALDIRO_IMPORT_FIXTURES)).filePath(QString::fromUtf8(name));
+}
+
+QString stateName(RowState state)
+{
+    switch (state) {
+    case RowState::Ready: return QStringLiteral("ready");
+    case RowState::NotCompleted: return QStringLiteral("not completed");
+    case RowState::HeaderOrTotal: return QStringLiteral("header or total");
+    case RowState::Unreadable: return QStringLiteral("unreadable");
+    }
+    return {};
+}
+
+// A row as one line: what was read, or why it is refused.
+QString described(const StatementRow& row)
+{
+    if (row.state == RowState::HeaderOrTotal || row.state == RowState::Unreadable)
+        return stateName(row.state) + QStringLiteral(": ") + row.reason;
+    QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.kopecks).arg(row.description);
+    if (!row.mcc.isEmpty())
+        text += QStringLiteral(" mcc ") + row.mcc;
+    if (!row.bankId.isEmpty())
+        text += QStringLiteral(" id ") + row.bankId;
+    if (row.state != RowState::Ready)
+        text += QStringLiteral(" (") + stateName(row.state) + QStringLiteral(": ") + row.reason + u')';
+    return text;
+}
+
+}  // namespace
+
+class StatementReadingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statements_data();
+    void statements();
+    void values_data();
+    void values();
+    void largeFileIsRefusedUnread();
+};
+
+void StatementReadingTest::statements_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("encoding");  // empty: detected
+    QTest::addColumn<QString>("read");      // format, encoding, map; or the file's error
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("card layout, Windows-1251, CRLF, quoted ';', status, equal rows")
+        << fixture("card-mcc-1251.csv") << QString()
+        << QStringLiteral("CSV Windows-1251 Карта: статус, MCC и описание")
+        << QStringList{QStringLiteral("2006-03-01 -25000 Продукты; у дома mcc 5411"),
+                       QStringLiteral("2006-03-01 -12050 Кофейня mcc 5814"),
+                       QStringLiteral("2006-03-01 -12050 Кофейня mcc 5814"),
+                       QStringLiteral("2006-03-02 -99900 Отклонённая покупка mcc 5999 (not completed: операция не "
+                                      "проведена (статус «FAILED»))"),
+                       QStringLiteral("2006-03-03 1500000 Зарплата"),
+                       QStringLiteral("2006-03-04 -300000 Снятие наличных mcc 6011")};
+    QTest::newRow("income and expense columns, UTF-16 LE with BOM, tabs, preamble, repeated header, total")
+        << fixture("income-expense-utf16le.txt") << QString()
+        << QStringLiteral("CSV UTF-16 LE Приход и расход в разных столбцах")
+        << QStringList{QStringLiteral("2006-03-01 100000 Перевод от родственника"),
+                       QStringLiteral("2006-03-02 -25000 Оплата связи"),
+                       QStringLiteral("header or total: повтор строки заголовка"),
+                       QStringLiteral("2006-03-03 -5000 Комиссия банка"),
+                       QStringLiteral("header or total: итоговая строка")};
+    QTest::newRow("operation and posting dates, UTF-8, commas, quotes and a line break in a field")
+        << fixture("posting-date-utf8.csv") << QString()
+        << QStringLiteral("CSV UTF-8 Дата операции и дата проводки")
+        << QStringList{QStringLiteral("2006-03-05 -31000 Аптека \"Здоровье\" id A-1001"),
+                       QStringLiteral("2006-03-06 -150000 Перевод по номеру телефона id A-1002"),
+                       QStringLiteral("2006-03-07 4550 Возврат, частичный id A-1003")};
+    QTest::newRow("generic map, UTF-8 with BOM, ISO dates, trailing minus, ₽, bad rows")
+        << fixture("generic-utf8-bom.csv") << QString() << QStringLiteral("CSV UTF-8 Общая раскладка")
+        << QStringList{QStringLiteral("2006-03-08 -9990 Книжный магазин"),
+                       QStringLiteral("2006-03-09 250000 Кэшбэк за февраль"),
+                       QStringLiteral("unreadable: дата не прочитана: «31.02.2006»"),
+                       QStringLiteral("unreadable: сумма не прочитана: «десять»")};
+    QTest::newRow("OFX 1.x SGML, Windows-1251") << fixture("statement-sgml-1251.ofx") << QString() << QStringLiteral("OFX Windows-1251 ")
+        << QStringList{QStringLiteral("2006-03-11 -50000 Булочная Хлеб и молоко id F-0001"),
+                       QStringLiteral("2006-03-12 200000 Возврат долга id F-0002"),
+                       QStringLiteral("2006-03-12 -50000 Булочная Хлеб и молоко id F-0003")};
+    QTest::newRow("OFX 2.x XML, UTF-8, an entity, a bad date") << fixture("statement-xml-utf8.ofx") << QString()
+        << QStringLiteral("OFX UTF-8 ")
+        << QStringList{QStringLiteral("2006-03-13 -7525 Кино & попкорн id X-77"),
+                       QStringLiteral("unreadable: дата не прочитана: «2006031x»")};
+    QTest::newRow("QIF, American and Russian dates, a truncated record") << fixture("statement-utf8.qif") << QString()
+        << QStringLiteral("QIF UTF-8 ")
+        << QStringList{QStringLiteral("2006-03-14 -123456 Мебельный салон Полка"),
+                       QStringLiteral("2006-03-14 30000 Продажа велосипеда"),
+                       QStringLiteral("unreadable: запись оборвана: нет строки «^»")};
+    QTest::newRow("truncated OFX") << fixture("truncated.ofx") << QString()
+        << QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>).") << QStringList{};
+    QTest::newRow("not a statement") << fixture("not-a-statement.txt") << QString()
+        << QStringLiteral("Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и описания. "
+                          "Укажите их в окне импорта.")
+        << QStringList{};
+    QTest::newRow("Windows-1251 read as UTF-8 by the user's choice") << fixture("card-mcc-1251.csv")
+        << QStringLiteral("UTF-8")
+        << QStringLiteral("Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и описания. "
+                          "Укажите их в окне импорта.")
+        << QStringList{};
+    QTest::newRow("missing file") << fixture("no-such-file.csv") << QString()
+        << QStringLiteral("Файл выписки не найден: ") + fixture("no-such-file.csv") << QStringList{};
+}
+
+void StatementReadingTest::statements()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, encoding);
+    QFETCH(QString, read);
+    QFETCH(QStringList, rows);
+    ReadOptions options;
+    if (!encoding.isEmpty())
+        options.encoding = encodingNamed(encoding);
+    const Statement statement = readStatementFile(file, options);
+    if (!statement.error.isEmpty()) {
+        QCOMPARE(statement.error, read);
+        QVERIFY(statement.rows.isEmpty() || rows.isEmpty());
+        return;
+    }
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(statement.format, encodingName(statement.encoding), statement.presetName), read);
+    QStringList found;
+    for (const StatementRow& row : statement.rows)
+        found << described(row);
+    QCOMPARE(found, rows);
+}
+
+void StatementReadingTest::values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isAmount");
+    QTest::addColumn<QString>("expected");  // kopecks or ISO date; empty: not read
+
+    const QString nbsp(QChar(0x00A0));
+    for (const auto& [text, expected] : std::initializer_list<std::pair<QString, QString>>{
+             {QStringLiteral("1234,56"), QStringLiteral("123456")},
+             {QStringLiteral("1234.56"), QStringLiteral("123456")},
+             {QStringLiteral("1 234,56"), QStringLiteral("123456")},
+             {QStringLiteral("1") + nbsp + QStringLiteral("234,5"), QStringLiteral("123450")},
+             {QStringLiteral("1,234,567.8"), QStringLiteral("123456780")},
+             {QStringLiteral("1.234,56"), QStringLiteral("123456")},
+             {QStringLiteral("-12,30"), QStringLiteral("-1230")},
+             {QStringLiteral("−12,30"), QStringLiteral("-1230")},
+             {QStringLiteral("12,30-"), QStringLiteral("-1230")},
+             {QStringLiteral("(12,30)"), QStringLiteral("-1230")},
+             {QStringLiteral("+500"), QStringLiteral("50000")},
+             {QStringLiteral("1 500,00 ₽"), QStringLiteral("150000")},
+             {QStringLiteral("-99.90 RUB"), QStringLiteral("-9990")},
+             {QStringLiteral("250 руб."), QStringLiteral("25000")},
+             {QStringLiteral("0,5000"), QStringLiteral("50")},
+             {QStringLiteral("0,505"), QString()},
+             {QStringLiteral("--5"), QString()},
+             {QStringLiteral("-5-"), QString()},
+             {QStringLiteral("12a"), QString()},
+             {QStringLiteral(""), QString()},
+             {QStringLiteral("₽"), QString()},
+             {QStringLiteral("10000000000000"), QString()},
+         })
+        QTest::addRow("amount «%s»", qPrintable(text)) << text << true << expected;
+    for (const auto& [text, expected] : std::initializer_list<std::pair<QString, QString>>{
+             {QStringLiteral("15.03.2006"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("15.03.06"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("15.03.30"), QStringLiteral("1930-03-15")},
+             {QStringLiteral("2006-03-15"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("15.03.2006 23:59:59"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("15.03.2006 08:05"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("2006-03-15T10:00:00"), QStringLiteral("2006-03-15")},
+             {QStringLiteral("31.02.2006"), QString()},
+             {QStringLiteral("15 марта 2006"), QString()},
+             {QStringLiteral("Итого"), QString()},
+         })
+        QTest::addRow("date «%s»", qPrintable(text)) << text << false << expected;
+}
+
+void StatementReadingTest::values()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isAmount);
+    QFETCH(QString, expected);
+    if (isAmount) {
+        const std::optional<qint64> amount = amountOf(text);
+        QCOMPARE(amount ? QString::number(*amount) : QString(), expected);
+    } else {
+        const std::optional<QDate> date = dateOf(text);
+        QCOMPARE(date ? date->toString(Qt::ISODate) : QString(), expected);
+    }
+}
+
+void StatementReadingTest::largeFileIsRefusedUnread()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("big.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(kMaxStatementBytes + 1));
+    file.close();
+    const Statement statement = readStatementFile(file.fileName());
+    QVERIFY(statement.rows.isEmpty());
+    QVERIFY2(statement.error.startsWith(QStringLiteral("Файл больше 10 МБ")), qPrintable(statement.error));
+}
+
+SALDIRO_TEST_MAIN(StatementReadingTest)
+#include "tst_statement_reading.moc"

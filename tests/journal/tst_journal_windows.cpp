@@ -1,0 +1,327 @@
+// Undo, redo, the journal and the recycle bin, driven through the frame's menu and the real
+// windows by object name, with the scripted dialogs, each on a fresh copy of the shipped file.
+
+#include "support/ScriptedDialogService.h"
+#include "support/TestData.h"
+#include "support/TestMain.h"
+#include "support/WindowDriving.h"
+
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTableView>
+
+using namespace saldiro;
+using namespace saldiro::testing;
+
+namespace {
+
+// Two accounts, a purse holding 500, the bank holding 1000 and three expenses of March.
+void fillBooks(TestData& data)
+{
+    data.addAccount(1, QStringLiteral("Еда"));
+    data.addAccount(2, QStringLiteral("Дом"));
+    data.addPurse(1, QStringLiteral("Наличные"), 500.0 - 99.99 - 20.0 - 300.0);
+    data.addBank(QDate(2006, 3, 1), 1000.0, QStringLiteral("Зарплата"));
+    data.addExpense(QDate(2006, 3, 2), 1, 99.99, QStringLiteral("Хлеб"), QStringLiteral("к чаю"));
+    data.addExpense(QDate(2006, 3, 3), 1, 20.0, QStringLiteral("Молоко"));
+    data.addExpense(QDate(2006, 3, 4), 2, 300.0, QStringLiteral("Лампа"), QStringLiteral("ХЛЕБница рядом"));
+    data.setRemainder(1000.0 - 99.99 - 20.0 - 300.0);
+}
+
+QAction* action(shell::MainFrame& frame, const char* name)
+{
+    auto* found = frame.findChild<QAction*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no action %s", name);
+    return found;
+}
+
+// Shortcuts reach an active window only.
+void activate(QWidget* frame)
+{
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+}
+
+QString cell(QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+// Enters an expense in Form1 from purse 1 as the user does.
+void enterExpense(QWidget* operations, const QString& amount, const QString& name)
+{
+    chooseIn(operations, "Combo1", QStringLiteral("1"));
+    clickIn(operations, "VC1");
+    typeIn(operations, "R1", amount);
+    chooseIn(operations, "R2", QStringLiteral("1"));
+    typeIn(operations, "R3", name);
+    clickIn(operations, "B3");
+}
+
+}  // namespace
+
+class JournalWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void undoAfterAnExpense();
+    void redoAfterUndoAndANewActionDropsIt();
+    void undoOfAClearingBringsEveryRowBack();
+    void journalFiltersAndSums();
+    void editMovesTheRemainderByTheDifference();
+    void severalRowsDeletedAsOneAction();
+    void restoreFromTheBin();
+};
+
+void JournalWindowsTest::undoAfterAnExpense()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(!action(frame, "UndoAction")->isEnabled());  // nothing before the books are open
+    QWidget* operations = frame.showOperationsWindow();
+    QVERIFY(!action(frame, "UndoAction")->isEnabled());  // nothing done yet
+
+    enterExpense(operations, QStringLiteral("99,99"), QStringLiteral("Хлеб"));
+    QCOMPARE(data.count("Bills"), 4);
+    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 99,99 — Хлеб"));
+    QVERIFY(action(frame, "UndoAction")->isEnabled());
+    QCOMPARE(action(frame, "UndoAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QVERIFY(!action(frame, "RedoAction")->isEnabled());
+    activate(&frame);
+
+    QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(data.count("Bills"), 3);
+    QCOMPARE(data.remainder(), 580.01);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01);
+    // The operations window shows the books as stored: 80,01 in purses, 500 in the bank.
+    QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("80,01"));
+    QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("500"));
+    QCOMPARE(action(frame, "RedoAction")->text(), QStringLiteral("Повторить: Расход 99,99 — Хлеб"));
+    QVERIFY(!action(frame, "UndoAction")->isEnabled());
+    QCOMPARE(dialogs.texts().size(), 1);  // the expense's message only
+}
+
+void JournalWindowsTest::redoAfterUndoAndANewActionDropsIt()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    enterExpense(operations, QStringLiteral("5"), QStringLiteral("Чай"));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(data.count("Bills"), 3);
+
+    activate(&frame);
+    QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(data.rows("SELECT F3, F4 FROM Bills WHERE F0 = 4"), (QList<QVariantList>{{5.0, QStringLiteral("Чай")}}));
+    QCOMPARE(data.remainder(), 575.01);
+    QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("75,01"));
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 5 — Чай"));
+    QVERIFY(!action(frame, "RedoAction")->isEnabled());
+
+    // Undone again, then a new action: what was undone can no longer be redone.
+    QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(action(frame, "RedoAction")->isEnabled());
+    enterExpense(operations, QStringLiteral("7"), QStringLiteral("Сыр"));
+    QTRY_VERIFY(!action(frame, "RedoAction")->isEnabled());
+    QCOMPARE(action(frame, "RedoAction")->text(), QStringLiteral("Повторить"));
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 7 — Сыр"));
+}
+
+void JournalWindowsTest::undoOfAClearingBringsEveryRowBack()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    const auto rowsOf = [&] {
+        QList<QVariantList> all;
+        for (const char* table : {"Bank", "Bills", "Bills_Dict", "Purse", "Purse_Dict", "Tech"})
+            all += data.rows(qPrintable(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table))));
+        return all;
+    };
+    const QList<QVariantList> before = rowsOf();
+    QWidget* service = frame.showServiceWindow();
+    QTest::mouseClick(control<QCheckBox>(service, "Check1"), Qt::LeftButton);
+    dialogs.answerQuestion(true);
+    clickIn(service, "C16");
+    QCOMPARE(data.count("Bills"), 0);
+    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Очистка базы данных"));
+
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(rowsOf(), before);
+    QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("80,01"));
+    QCOMPARE(control<QComboBox>(service, "Combo1A")->count(), 2);  // the accounts are back in the lists
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void JournalWindowsTest::journalFiltersAndSums()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    activate(&frame);
+    QTest::keyClick(&frame, Qt::Key_J, Qt::ControlModifier);
+    QWidget* journal = frame.journalWindow();
+    QVERIFY(journal);
+    QCOMPARE(journal->objectName(), QStringLiteral("Form7"));
+    QCOMPARE(journal->windowTitle(), QStringLiteral("Сальдиро (журнал операций)"));
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    QCOMPARE(grid->model()->rowCount(), 4);
+    // Newest first, every column of the issue.
+    QCOMPARE(cell(grid, 0, 0), QStringLiteral("04.03.2006"));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("Расход"));
+    QCOMPARE(cell(grid, 0, 3), QStringLiteral("2 - Дом"));
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("1 - Наличные"));
+    QCOMPARE(cell(grid, 3, 1), QStringLiteral("Банк"));
+    QCOMPARE(cell(grid, 3, 5), QStringLiteral("Зарплата"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 4 (банк: 1, расходы: 3)"));
+
+    // The text in a name or a note, whatever the case of its Russian letters.
+    typeIn(journal, "JournalText", QStringLiteral("хлеб"));
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(cell(grid, 0, 5), QStringLiteral("Лампа"));
+    QCOMPARE(cell(grid, 1, 5), QStringLiteral("Хлеб"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 2 (банк: 0, расходы: 2)"));
+    QCOMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0; сумма расходов: 399,99"));
+
+    // And an amount range, then an account.
+    typeIn(journal, "JournalText", QString());
+    typeIn(journal, "JournalAmountFrom", QStringLiteral("50"));
+    QCOMPARE(grid->model()->rowCount(), 3);
+    chooseIn(journal, "JournalAccount", QStringLiteral("1"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0; сумма расходов: 99,99"));
+    QCOMPARE(frame.showJournalWindow(), journal);  // a single instance
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void JournalWindowsTest::editMovesTheRemainderByTheDifference()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->setCurrentIndex(grid->model()->index(2, 0));  // Хлеб, 99,99
+    clickIn(journal, "JournalEdit");
+    auto* editor = journal->findChild<QDialog*>(QStringLiteral("JournalEditor"));
+    QVERIFY(editor);
+    QCOMPARE(control<QLineEdit>(editor, "EditAmount")->text(), QStringLiteral("99,99"));
+    typeIn(editor, "EditAmount", QStringLiteral("сто"));
+    clickIn(editor, "EditSave");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!")});
+    typeIn(editor, "EditAmount", QStringLiteral("150"));
+    typeIn(editor, "EditName", QStringLiteral("Хлеб и сыр"));
+    clickIn(editor, "EditSave");
+    QTRY_VERIFY(!journal->findChild<QDialog*>(QStringLiteral("JournalEditor")));
+
+    QCOMPARE(data.rows("SELECT F3, F4 FROM Bills WHERE F0 = 1"), (QList<QVariantList>{{150.0, QStringLiteral("Хлеб и сыр")}}));
+    QCOMPARE(data.remainder(), 580.01 - 50.01);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01 - 50.01);
+    QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("30"));
+    QCOMPARE(cell(grid, 2, 2), QStringLiteral("150"));
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Изменение расхода N 1 — Хлеб и сыр"));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(data.remainder(), 580.01);
+    QCOMPARE(cell(grid, 2, 2), QStringLiteral("99,99"));
+}
+
+void JournalWindowsTest::severalRowsDeletedAsOneAction()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->selectRow(0);  // Лампа 300
+    grid->selectionModel()->select(grid->model()->index(3, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);  // Зарплата 1000
+    dialogs.answerQuestion(true);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Удалить выбранные операции (2) на сумму 1300?")});
+    QCOMPARE(dialogs.shown().first().defaultButton, ui::DialogButton::No);
+
+    QCOMPARE(data.count("Bank"), 0);
+    QCOMPARE(data.count("Bills"), 2);
+    QCOMPARE(data.remainder(), 580.01 - 1000.0 + 300.0);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 380.01);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Удаление операций: 2"));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(data.count("Bank"), 1);
+    QCOMPARE(data.count("Bills"), 3);
+    QCOMPARE(data.remainder(), 580.01);
+    QCOMPARE(grid->model()->rowCount(), 4);
+}
+
+void JournalWindowsTest::restoreFromTheBin()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->selectRow(1);  // Молоко 20
+    dialogs.answerQuestion(true);
+    clickIn(journal, "JournalDelete");
+    QCOMPARE(data.count("Bills"), 2);
+    // Its purse is deleted since: the expense comes back paid from no purse.
+    data.exec("DELETE FROM Purse WHERE F0 = 1");
+    data.exec("DELETE FROM Purse_Dict WHERE F0 = 1");
+    dialogs.clear();
+
+    action(frame, "BinAction")->trigger();
+    QWidget* bin = frame.binWindow();
+    QVERIFY(bin);
+    QCOMPARE(bin->windowTitle(), QStringLiteral("Сальдиро (корзина)"));
+    auto* binGrid = control<QTableView>(bin, "BinGrid");
+    QCOMPARE(binGrid->model()->rowCount(), 1);
+    QCOMPARE(cell(binGrid, 0, 4), QStringLiteral("Молоко"));
+    QVERIFY(cell(binGrid, 0, 0).startsWith(QStringLiteral("2006-03-15 ")));
+    binGrid->selectRow(0);
+    clickIn(bin, "BinRestore");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Восстановлено операций: 1\r\nКошелька уже нет: расходы "
+                                                         "восстановлены без кошелька (1)")});
+    QCOMPARE(data.rows("SELECT F0, F3, F6 FROM Bills WHERE F0 = 2"), (QList<QVariantList>{{2, 20.0, QVariant()}}));
+    QCOMPARE(data.remainder(), 580.01);
+    QCOMPARE(binGrid->model()->rowCount(), 0);
+    QCOMPARE(grid->model()->rowCount(), 4);  // the journal follows
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Восстановление из корзины: 1"));
+    Q_UNUSED(operations);
+
+    // Emptied after its question.
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(binGrid->model()->rowCount(), 1);
+    dialogs.answerQuestion(true);
+    clickIn(bin, "BinEmpty");
+    QCOMPARE(binGrid->model()->rowCount(), 0);
+}
+
+SALDIRO_TEST_MAIN(JournalWindowsTest)
+#include "tst_journal_windows.moc"

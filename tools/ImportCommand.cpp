@@ -1,0 +1,160 @@
+#include "ImportCommand.h"
+
+#include "books/Accounts.h"
+#include "books/Purses.h"
+#include "books/import/BankValues.h"
+#include "books/import/ImportPlan.h"
+#include "books/import/StatementReader.h"
+#include "books/import/UserPresets.h"
+#include "data/DataFile.h"
+#include "data/DataFileCheck.h"
+#include "data/Opening.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace saldiro::tools {
+namespace {
+
+using statements::Fate;
+using statements::PlannedRow;
+
+QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
+{
+    const statements::StatementRow& row = planned.row;
+    QString line = QStringLiteral("line %1: ").arg(row.line);
+    if (row.date.isValid())
+        line += row.date.toString(QStringLiteral("dd.MM.yyyy")) + u' ';
+    if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted)
+        line += QString::number(static_cast<double>(row.kopecks) / 100.0, 'f', 2) + u' ';
+    line += QStringLiteral("«%1» ").arg(row.description);
+    if (!planned.chosen)
+        return line + QStringLiteral("skipped: ") + statements::leftOutReason(planned);
+    switch (statements::fateOf(planned, purse)) {
+    case Fate::Deposit:
+        return line + QStringLiteral("bank deposit");
+    case Fate::Withdrawal:
+        return line + QStringLiteral("bank withdrawal");
+    case Fate::Expense:
+        return line + QStringLiteral("expense of account %1 from purse %2").arg(*planned.account).arg(*purse);
+    }
+    return line;
+}
+
+}  // namespace
+
+int importStatement(const QString& dataFile, const QString& statementPath, const ImportCommandOptions& options,
+                    QTextStream& out, QTextStream& err)
+{
+    // The program keeps its books as sr.mdb in its data folder: either may be named.
+    const QFileInfo target(dataFile);
+    const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
+    if (!target.isDir() && target.fileName() != QStringLiteral("sr.mdb")) {
+        err << QStringLiteral("saldiro-datafile: the data file must be sr.mdb (or name its folder): %1\n").arg(dataFile);
+        return 1;
+    }
+    data::setProgramDirectory(folder);
+    if (!QFileInfo::exists(data::dataFilePath())) {
+        err << QStringLiteral("saldiro-datafile: %1 does not exist\n").arg(data::dataFilePath());
+        return 1;
+    }
+    try {
+        data::VerifyDataFile();
+        QList<statements::ColumnMap> presets;
+        {
+            data::Opening db;
+            presets = statements::userPresets(db);
+        }
+        statements::ReadOptions read;
+        read.presetName = options.preset;
+        read.userPresets = presets;
+        const statements::Statement statement = statements::readStatementFile(statementPath, read);
+        if (!statement.error.isEmpty()) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+            return 1;
+        }
+        data::Opening db;
+        if (options.purse && !books::purseBalance(db, *options.purse)) {
+            err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
+            return 1;
+        }
+        if (options.account && !books::accountExists(db, *options.account)) {
+            err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
+            return 1;
+        }
+        statements::ImportPlan plan = statements::planImport(db, statement);
+        for (PlannedRow& planned : plan.rows) {
+            if (planned.row.kopecks < 0 && !planned.account && options.account)
+                planned.account = options.account;
+        }
+        const auto result = statements::importPlan(db, plan, options.purse);
+        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+            err << (*refusal == statements::ImportRefusal::NoPurseBalance
+                        ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
+                        : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
+            return 1;
+        }
+        const auto& done = std::get<statements::ImportDone>(result);
+        for (const PlannedRow& planned : plan.rows)
+            out << rowLine(planned, options.purse) << u'\n';
+        if (!options.dryRun)
+            db.commit();
+        const qsizetype skipped = plan.rows.size() - done.imported;
+        out << (options.dryRun ? QStringLiteral("dry run, nothing written: ") : QString())
+            << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(skipped);
+        return 0;
+    } catch (const data::ActionAborted&) {
+        err << QStringLiteral("saldiro-datafile: a statement failed; nothing imported\n");
+    } catch (const data::FatalError& e) {
+        err << QStringLiteral("saldiro-datafile: error number %1: %2\n").arg(e.code).arg(e.description);
+    }
+    return 1;
+}
+
+namespace {
+
+std::optional<qint64> codeOption(const QCommandLineParser& parser, const QCommandLineOption& option, bool* ok)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 code = parser.value(option).toLongLong(&isNumber);
+    if (!isNumber)
+        *ok = false;
+    return code;
+}
+
+}  // namespace
+
+ImportCommandLine::ImportCommandLine(QCommandLineParser& parser)
+    : preset_(QStringLiteral("preset"), QStringLiteral("import: read the statement with the column map NAME."),
+              QStringLiteral("NAME")),
+      purse_(QStringLiteral("purse"), QStringLiteral("import: the purse CODE pays the expenses."), QStringLiteral("CODE")),
+      account_(QStringLiteral("account"), QStringLiteral("import: charge money out that no rule maps to account CODE."),
+               QStringLiteral("CODE")),
+      dryRun_(QStringLiteral("dry-run"), QStringLiteral("import: say what would be imported, write nothing."))
+{
+    parser.addOptions({preset_, purse_, account_, dryRun_});
+}
+
+int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& positional) const
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool ok = true;
+    ImportCommandOptions options;
+    options.preset = parser.value(preset_);
+    options.purse = codeOption(parser, purse_, &ok);
+    options.account = codeOption(parser, account_, &ok);
+    options.dryRun = parser.isSet(dryRun_);
+    if (positional.size() != 3 || !ok) {
+        err << "usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] "
+               "[--dry-run]\n";
+        return 2;
+    }
+    return importStatement(positional[1], positional[2], options, out, err);
+}
+
+}  // namespace saldiro::tools
