@@ -4,6 +4,7 @@
 #include "data/FileCheck.h"
 #include "data/Values.h"
 #include "ui/Controls.h"
+#include "ui/CopyPassword.h"
 #include "ui/DialogService.h"
 
 #include <QFileInfo>
@@ -85,13 +86,7 @@ void BackupsWindow::restoreChosen()
                                     .arg(day),
                                 ui::DefaultAnswer::No))
         return;
-    const QString refused = data::restoreDataFileFrom(copy, [this] {
-        const QString password =
-            ui::dialogs().prompt(this, QStringLiteral("Восстановление"),
-                                 QStringLiteral("Резервная копия защищена другим паролем. Введите ее пароль"),
-                                 ui::PromptEcho::Password);
-        return password.isEmpty() ? std::nullopt : std::optional<QString>(password);
-    });
+    const QString refused = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
     if (!refused.isEmpty()) {
         ui::dialogs().information(this, QStringLiteral("Ошибка"),
                                   QStringLiteral("Восстановление не выполнено!\r\n") + refused

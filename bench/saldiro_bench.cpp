@@ -15,7 +15,10 @@
 
 #include "data/Action.h"
 #include "data/Clock.h"
+#include "data/BooksKey.h"
 #include "data/DataFile.h"
+#include "data/KeyDerivation.h"
+#include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
 #include "analytics/MemoryTable.h"
@@ -476,6 +479,49 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
                  .arg(shipped / b, 0, 'f', 2));
     } else {
         table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
+    }
+
+    // Start-up with a login password: the books' key is derived from it (Argon2id, slow on
+    // purpose); the rest of the start-up against the start-up without a password.
+    const QString loginName = QStringLiteral("start-up with a login password minus its key derivation / start-up without one (shipped file)");
+    {
+        const QString plainDir = workCopy(o.work, QStringLiteral("plain"), o.pristine);
+        const QString lockedDir = workCopy(o.work, QStringLiteral("locked"), o.pristine);
+        const QString password = QStringLiteral("пароль для замера");
+        const QString home = data::programDirectory();
+        data::setProgramDirectory(lockedDir);
+        const data::BooksRekeyed locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
+        QFile salted(dataFileIn(lockedDir));
+        const QByteArray salt = salted.open(QIODevice::ReadOnly) ? salted.read(data::kFileSaltBytes) : QByteArray();
+        data::setProgramDirectory(home);
+        data::forgetDerivedKey();
+        if (!locked.problem.isEmpty() || salt.size() != data::kFileSaltBytes) {
+            table.missing(loginName, QStringLiteral("the books could not be locked: ") + locked.problem, QStringLiteral("≤ 1.2"));
+        } else {
+            const QStringList day = {QStringLiteral("--today"), QStringLiteral("2006-03-15")};
+            const QStringList plainArgs = QStringList{QStringLiteral("--data-dir"), plainDir} + day;
+            const QStringList lockedArgs =
+                QStringList{QStringLiteral("--data-dir"), lockedDir, QStringLiteral("--login"), password} + day;
+            QString lockedAnswer;
+            runProcess(o.startupProbe, lockedArgs, &lockedAnswer);
+            if (lockedAnswer != QLatin1String("Form1")) {
+                table.missing(loginName, QStringLiteral("the locked start-up did not reach Form1: ") + lockedAnswer,
+                              QStringLiteral("≤ 1.2"));
+            } else {
+                const int runs = std::max(3, o.runs / 2);  // each locked start-up costs half a second
+                const double derivation = medianOf(runs, [&] {
+                    QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), password, salt);
+                    data::wipeSecret(key);
+                });
+                const auto [withLogin, without] = medianPair(runs, [&] { runProcess(o.startupProbe, lockedArgs); },
+                                                             [&] { runProcess(o.startupProbe, plainArgs); });
+                table.ratio(loginName, withLogin - derivation, without, 1.2);
+                note(QStringLiteral("  (login start-up %1 ms, its key derivation alone %2 ms, start-up without a password %3 ms)")
+                         .arg(withLogin, 0, 'f', 1)
+                         .arg(derivation, 0, 'f', 1)
+                         .arg(without, 0, 'f', 1));
+            }
+        }
     }
 
     // The receipts report rendered to PDF: 10,000 rows against 1,000.

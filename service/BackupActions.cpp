@@ -12,6 +12,7 @@
 #include "data/FileCopy.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/CopyPassword.h"
 #include "ui/DialogService.h"
 
 #include <QDir>
@@ -87,13 +88,7 @@ void ServiceWindow::restoreBackup()
                          + QStringLiteral("\r\nСначала выполните спасение. База данных не изменена."));
         return;
     }
-    const QString refused = data::restoreDataFileFrom(backup, [this] {
-        const QString password =
-            ui::dialogs().prompt(this, QStringLiteral("Восстановление"),
-                                 QStringLiteral("Резервная копия защищена другим паролем. Введите ее пароль"),
-                                 ui::PromptEcho::Password);
-        return password.isEmpty() ? std::nullopt : std::optional<QString>(password);
-    });
+    const QString refused = data::restoreDataFileFrom(backup, [this] { return ui::askCopyPassword(this); });
     if (!refused.isEmpty()) {
         refuse(refused);
         return;
