@@ -12,19 +12,6 @@ namespace {
 
 const Cell kNoValue{};
 
-// Money as the reports print it: two decimals with digit grouping ("137 500,50"), rounded
-// half away from zero; the cell's value keeps its four decimals.
-QString amountText(data::Currency amount)
-{
-    const qint64 units = amount.tenThousandths();
-    const qint64 cents = (units >= 0 ? units + 50 : units - 50) / 100;
-    const QLocale locale;
-    const qint64 whole = cents / 100;
-    QString text = locale.toString(whole);
-    if (cents < 0 && whole == 0)
-        text.prepend(locale.negativeSign());
-    return text + locale.decimalPoint() + QStringLiteral("%1").arg(std::llabs(cents % 100), 2, 10, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -111,7 +98,7 @@ QString MemoryTable::text(int row, int column) const
     if (const auto* amount = std::get_if<data::Currency>(&value)) {
         if (columns_[column].wholeNumber && amount->tenThousandths() % 10000 == 0)
             return QString::number(amount->tenThousandths() / 10000);
-        return amountText(*amount);
+        return amount->moneyText();
     }
     if (const auto* date = std::get_if<QDate>(&value))
         return data::DateText(*date);

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cstdlib>
+
 #include <cmath>
 
 namespace saldiro::data {
@@ -20,6 +22,17 @@ QString Currency::text() const
     if (units_ < 0 && whole == 0)
         text.prepend(locale.negativeSign());
     return text + locale.decimalPoint() + QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+}
+
+QString Currency::moneyText() const
+{
+    const qint64 cents = (units_ >= 0 ? units_ + 50 : units_ - 50) / 100;
+    const QLocale locale;
+    const qint64 whole = cents / 100;
+    QString text = locale.toString(whole);
+    if (cents < 0 && whole == 0)
+        text.prepend(locale.negativeSign());
+    return text + locale.decimalPoint() + QStringLiteral("%1").arg(std::llabs(cents % 100), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace saldiro::data

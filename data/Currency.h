@@ -17,6 +17,9 @@ public:
     constexpr qint64 tenThousandths() const { return units_; }
     double toDouble() const { return static_cast<double>(units_) / 10000.0; }
     QString text() const;  // "1 234,5000" under Russian settings
+    // Money as the grids and reports show it: two decimals with digit grouping ("137 500,50"),
+    // rounded half away from zero.
+    QString moneyText() const;
 
     friend constexpr bool operator==(Currency a, Currency b) { return a.units_ == b.units_; }
     friend constexpr Currency operator+(Currency a, Currency b) { return Currency(a.units_ + b.units_); }

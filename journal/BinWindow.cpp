@@ -2,6 +2,7 @@
 
 #include "JournalTexts.h"
 
+#include "data/Currency.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -74,7 +75,7 @@ QVariant BinModel::data(const QModelIndex& index, int role) const
     case 0: return row.deletedAt;
     case 1: return data::DateText(row.date);
     case 2: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
-    case 3: return data::NumberText(row.amount);
+    case 3: return data::Currency::fromDouble(row.amount).moneyText();
     case 4: return row.name;
     case 5: return row.note;
     case 6: return QString::number(row.number);

@@ -1,6 +1,7 @@
 #include "JournalModel.h"
 
 #include "books/Lists.h"
+#include "data/Currency.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -85,7 +86,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     switch (column) {
     case books::JournalColumn::Date: return data::DateText(row.date);
     case books::JournalColumn::Kind: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
-    case books::JournalColumn::Amount: return data::NumberText(row.amount);
+    case books::JournalColumn::Amount: return data::Currency::fromDouble(row.amount).moneyText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
     case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
     case books::JournalColumn::Name: return row.name;

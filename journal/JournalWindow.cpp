@@ -66,16 +66,18 @@ void JournalWindow::buildControls()
     JournalText = ui::named<QLineEdit>("JournalText", this);
     JournalAmountFrom = ui::named<QLineEdit>("JournalAmountFrom", this);
     JournalAmountTo = ui::named<QLineEdit>("JournalAmountTo", this);
-    JournalAccount = ui::dropDown("JournalAccount", this, 16);
-    JournalPurse = ui::dropDown("JournalPurse", this, 16);
-    JournalKind = ui::dropDown("JournalKind", this, 8);
+    JournalAccount = ui::dropDown("JournalAccount", this, 12);
+    JournalPurse = ui::dropDown("JournalPurse", this, 12);
+    JournalKind = ui::dropDown("JournalKind", this, 6);
     JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-    JournalGrid->horizontalHeader()->setStretchLastSection(true);
+    // The name takes the room left over, so the window fits the frame's client area.
+    JournalGrid->horizontalHeader()->setStretchLastSection(false);
+    JournalGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     JournalCount = ui::named<QLabel>("JournalCount", this);
     JournalSums = ui::named<QLabel>("JournalSums", this);
     JournalEdit = ui::button("JournalEdit", QStringLiteral("Изменить"), this);
@@ -100,6 +102,10 @@ void JournalWindow::buildControls()
     layout->addWidget(JournalSums, 3, 3, 1, 3);
     layout->addWidget(JournalEdit, 3, column - 2);
     layout->addWidget(JournalDelete, 3, column - 1);
+    for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo})
+        narrow->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
+    layout->setColumnStretch(2, 1);  // the text filter takes the room left over
+    JournalGrid->setMinimumHeight(JournalGrid->verticalHeader()->defaultSectionSize() * 16);
     resize(980, 560);
 
     for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo})

@@ -162,7 +162,9 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(import_);
         closeChild(journal_);
         closeChild(bin_);
-        updateEditMenu();
+        // Asked after the window is gone: while it is being destroyed, the pointer to it still
+        // answers but no longer points at an operations window.
+        QMetaObject::invokeMethod(this, [this] { updateEditMenu(); }, Qt::QueuedConnection);
     });
     addChild(ops, kOperationsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                         | Qt::WindowCloseButtonHint);

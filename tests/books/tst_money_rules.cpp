@@ -133,7 +133,7 @@ void MoneyRulesTest::everyStepKeepsTheBooks_data()
                        "expense 1 2 5", "move 1 2", "move 2 1", "deleteexpense"};
     QTest::newRow("clearing, then new books")
         << QStringList{"deposit 100", "newaccount", "newpurse", "put 1 20", "expense 1 1 3,33", "clear",
-                       "deposit 7", "newpurse", "newaccount", "put 2 1", "expense 2 2 0,5"};
+                       "deposit 7", "newpurse", "newaccount", "put 1 1", "expense 1 1 0,5"};  // the steps count anew
     QTest::newRow("a new purse after a deleted one")
         << QStringList{"newaccount", "newpurse", "newpurse", "put 2 80", "expense 2 1 30", "deletepurse 2",
                        "newpurse", "put 3 5", "expense 3 1 1", "deletepurse 3", "deletepurse 1", "newpurse"};

@@ -239,7 +239,7 @@ void JournalWindowsTest::editMovesTheRemainderByTheDifference()
     QCOMPARE(data.remainder(), 580.01 - 50.01);
     QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01 - 50.01);
     QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("30"));
-    QCOMPARE(cell(grid, 2, 2), QStringLiteral("150"));
+    QCOMPARE(cell(grid, 2, 2), QStringLiteral("150,00"));
     QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Изменение расхода N 1 — Хлеб и сыр"));
     action(frame, "UndoAction")->trigger();
     QCOMPARE(data.remainder(), 580.01);
