@@ -56,7 +56,8 @@ int ImportRowsModel::columnCount(const QModelIndex& parent) const
 
 QString ImportRowsModel::becomes(const PlannedRow& row) const
 {
-    if (!row.importable())
+    // A not-completed row becomes something only once the user ticks it.
+    if (!row.importable() || (!row.chosen && row.row.state == statements::RowState::NotCompleted))
         return {};
     switch (statements::fateOf(row, purse_)) {
     case Fate::Deposit:

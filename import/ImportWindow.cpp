@@ -260,6 +260,8 @@ void ImportWindow::showSummary()
     for (const statements::PlannedRow& row : plan.rows) {
         if (row.chosen)
             ++chosen;
+        else if (row.duplicate)
+            continue;  // counted among the duplicates
         else if (row.row.state == RowState::NotCompleted)
             ++notCompleted;
         else if (row.row.state == RowState::Unreadable)

@@ -129,7 +129,8 @@ std::optional<qint64> codeOption(const QCommandLineParser& parser, const QComman
 }  // namespace
 
 ImportCommandLine::ImportCommandLine(QCommandLineParser& parser)
-    : preset_(QStringLiteral("preset"), QStringLiteral("import: read the statement with the column map NAME."),
+    : preset_(QStringLiteral("preset"),
+              QStringLiteral("import: read the statement with the column map NAME (built in, or saved in the import window)."),
               QStringLiteral("NAME")),
       purse_(QStringLiteral("purse"), QStringLiteral("import: the purse CODE pays the expenses."), QStringLiteral("CODE")),
       account_(QStringLiteral("account"), QStringLiteral("import: charge money out that no rule maps to account CODE."),

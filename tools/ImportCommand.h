@@ -14,7 +14,7 @@ class QTextStream;
 namespace saldiro::tools {
 
 struct ImportCommandOptions {
-    QString preset;                 // the column map by name; empty: told by the header
+    QString preset;                 // the column map by name (built in or the user's); empty: told by the header
     std::optional<qint64> purse;    // pays the expenses; nullopt: money out becomes withdrawals
     std::optional<qint64> account;  // charges the money out that no rule maps
     bool dryRun = false;            // says what it would do and writes nothing

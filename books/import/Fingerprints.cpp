@@ -9,14 +9,9 @@ namespace saldiro::statements {
 
 QStringList fingerprintsOf(const QList<StatementRow>& rows)
 {
-    QStringList fingerprints;
-    fingerprints.reserve(rows.size());
+    QStringList fingerprints(rows.size());
     QHash<QString, int> occurrences;
-    for (const StatementRow& row : rows) {
-        if (row.state != RowState::Ready) {
-            fingerprints.append(QString());
-            continue;
-        }
+    auto fingerprintOf = [&](const StatementRow& row) {
         const QString day = row.date.toString(Qt::ISODate);
         QString key;
         if (!row.bankId.isEmpty()) {
@@ -25,7 +20,17 @@ QStringList fingerprintsOf(const QList<StatementRow>& rows)
             const QString same = QStringLiteral("row|%1|%2|%3").arg(day).arg(row.kopecks).arg(row.description.simplified().toCaseFolded());
             key = same + QStringLiteral("|") + QString::number(++occurrences[same]);
         }
-        fingerprints.append(QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()));
+        return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    };
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].state == RowState::Ready)
+            fingerprints[i] = fingerprintOf(rows[i]);
+    }
+    // A not-completed row counts after the completed ones of its day: the completed rows keep
+    // their fingerprints, and once it is done a later statement finds it taken if it was imported.
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].state == RowState::NotCompleted)
+            fingerprints[i] = fingerprintOf(rows[i]);
     }
     return fingerprints;
 }

@@ -18,8 +18,9 @@ class Opening;
 
 namespace saldiro::statements {
 
-// The fingerprints of the rows, in order: empty for a row that cannot be imported (not a
-// completed, readable operation). Two equal rows on one day get different ones.
+// The fingerprints of the rows, in order: empty for a row that cannot be imported (unreadable,
+// a header or a total line). Two equal rows on one day get different ones; a not-completed row
+// is numbered after the completed rows equal to it.
 QStringList fingerprintsOf(const QList<StatementRow>& rows);
 
 // Which of `fingerprints` the data file already holds, with the row each became still there.

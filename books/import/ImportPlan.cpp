@@ -31,7 +31,7 @@ ImportPlan planImport(const data::Opening& db, const Statement& statement)
         planned.row = statement.rows[i];
         planned.fingerprint = fingerprints[i];
         planned.duplicate = !planned.fingerprint.isEmpty() && seen.contains(planned.fingerprint);
-        planned.chosen = planned.importable();
+        planned.chosen = planned.chosenByDefault();
         if (planned.duplicate)
             ++plan.duplicates;
         plan.rows.append(std::move(planned));

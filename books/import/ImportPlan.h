@@ -31,7 +31,10 @@ struct PlannedRow {
     std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
     bool accountChosen = false;     // set by the user, not by a rule
 
+    // It can be ticked: a completed or a not-completed operation not imported before.
     bool importable() const { return !fingerprint.isEmpty() && !duplicate; }
+    // Chosen unless the user unticks it; a not-completed row only when the user ticks it.
+    bool chosenByDefault() const { return importable() && row.state == RowState::Ready; }
 };
 
 struct ImportPlan {
@@ -40,7 +43,7 @@ struct ImportPlan {
 };
 
 // Every row with its fingerprint, whether it was imported before, and the account the rules
-// propose; completed new rows are chosen, the rest left out.
+// propose; completed new rows are chosen, the rest left out (a not-completed one can be chosen).
 ImportPlan planImport(const data::Opening& db, const Statement& statement);
 // Proposes the rules' accounts again for the rows whose account the user did not choose.
 void proposeAccounts(const data::Opening& db, ImportPlan& plan);

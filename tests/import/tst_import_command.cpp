@@ -5,8 +5,12 @@
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 
+#include "books/import/UserPresets.h"
+#include "data/Opening.h"
+
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using saldiro::testing::TestData;
 
@@ -40,6 +44,7 @@ private slots:
     void dryRunThenRunThenAgain();
     void errorsAndUsage_data();
     void errorsAndUsage();
+    void presetSavedInTheWindowIsTakenByName();
     void previousVersionFileIsUpgraded();
 };
 
@@ -95,6 +100,34 @@ void ImportCommandTest::errorsAndUsage()
     QCOMPARE(run.code, code);
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(data.fileBytes(), before);
+}
+
+void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
+{
+    TestData data;
+    {
+        saldiro::data::Opening db;
+        saldiro::statements::saveUserPreset(
+            db, saldiro::statements::userColumnMap(QStringLiteral("Мой банк"), QStringLiteral("Когда"),
+                                                   QStringLiteral("Сколько"), QStringLiteral("За что")));
+        db.commit();
+    }
+    QTemporaryDir folder;
+    QFile statement(folder.filePath(QStringLiteral("own.csv")));
+    QVERIFY(statement.open(QIODevice::WriteOnly));
+    statement.write(QStringLiteral("Когда;Сколько;За что\n01.03.2006;-40,00;Булочная\n02.03.2006;700,00;Возврат\n").toUtf8());
+    statement.close();
+
+    const Run run = tool({QStringLiteral("import"), data.dataFile(), statement.fileName(), QStringLiteral("--preset"),
+                          QStringLiteral("Мой банк")});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(run.out + run.err));
+    QCOMPARE(data.remainder(), 660.0);
+    QCOMPARE(data.count("Bank"), qint64(2));
+
+    const Run help = tool({QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("saved in the import window")), qPrintable(help.out));
 }
 
 void ImportCommandTest::previousVersionFileIsUpgraded()

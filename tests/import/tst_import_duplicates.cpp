@@ -30,12 +30,18 @@ struct Imported {
     int duplicates = 0;
 };
 
-// One import as the window does it: plan, write the chosen rows, commit.
-Imported importStatement(const statements::Statement& statement, std::optional<qint64> purse = kPurse)
+// One import as the window does it: plan, write the chosen rows, commit. The user may tick
+// the not-completed rows too.
+Imported importStatement(const statements::Statement& statement, std::optional<qint64> purse = kPurse,
+                         bool tickNotCompleted = false)
 {
     Imported result;
     data::Opening db;
-    const statements::ImportPlan plan = statements::planImport(db, statement);
+    statements::ImportPlan plan = statements::planImport(db, statement);
+    for (statements::PlannedRow& planned : plan.rows) {
+        if (tickNotCompleted && planned.row.state == statements::RowState::NotCompleted && planned.importable())
+            planned.chosen = true;
+    }
     const auto done = statements::importPlan(db, plan, purse);
     result.imported = std::get<statements::ImportDone>(done).imported;
     result.duplicates = plan.duplicates;
@@ -48,6 +54,15 @@ statements::Statement generic(const QStringList& lines)
     return statements::readStatement((QStringLiteral("Дата;Сумма;Описание\n") + lines.join(u'\n')).toUtf8());
 }
 
+// The card layout: a status other than OK marks a row as not completed.
+statements::Statement card(const QStringList& statuses)
+{
+    QString text = QStringLiteral("Дата операции;Статус;Сумма платежа;MCC;Описание\n");
+    for (const QString& status : statuses)
+        text += QStringLiteral("07.03.2006 08:30:00;%1;-150,00;5814;Кофе\n").arg(status);
+    return statements::readStatement(text.toUtf8());
+}
+
 }  // namespace
 
 class ImportDuplicatesTest : public QObject {
@@ -57,6 +72,7 @@ private slots:
     void sameStatementTwiceImportsNothingTheSecondTime();
     void overlappingStatementImportsOnlyItsNewRows();
     void equalRowsOfOneDayAreEachImportedOnce();
+    void aNotCompletedRowKeepsTheCompletedRowsFingerprints();
     void failedImportWritesNothing();
     void oneUndoTakesTheImportBackAndItCanBeImportedAgain();
 };
@@ -140,6 +156,30 @@ void ImportDuplicatesTest::equalRowsOfOneDayAreEachImportedOnce()
     QCOMPARE(third.duplicates, 2);
     QCOMPARE(data.count("Bank"), qint64(3));
     QCOMPARE(data.remainder(), -450.0);
+}
+
+void ImportDuplicatesTest::aNotCompletedRowKeepsTheCompletedRowsFingerprints()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addPurse(kPurse, QStringLiteral("Карта"));
+    const statements::Statement pendingFirst = card({QStringLiteral("WAITING"), QStringLiteral("OK")});
+    QCOMPARE(pendingFirst.rows.size(), 2);
+    QCOMPARE(pendingFirst.rows[0].state, statements::RowState::NotCompleted);
+    QCOMPARE(importStatement(pendingFirst).imported, 1);
+    // The waiting cup was declined: the next statement holds only the completed one, taken already.
+    const Imported declined = importStatement(card({QStringLiteral("OK")}));
+    QCOMPARE(declined.imported, 0);
+    QCOMPARE(declined.duplicates, 1);
+    // The user ticks the waiting cup; once it is done, a later statement finds both taken.
+    QCOMPARE(importStatement(pendingFirst, kPurse, true).imported, 1);
+    const Imported done = importStatement(card({QStringLiteral("OK"), QStringLiteral("OK")}));
+    QCOMPARE(done.imported, 0);
+    QCOMPARE(done.duplicates, 2);
+    QCOMPARE(importStatement(pendingFirst, kPurse, true).duplicates, 2);
+    QCOMPARE(data.count("Bank"), qint64(2));
+    QCOMPARE(data.remainder(), -300.0);
+    testing::verifyBooksInvariant(data, kPurse);
 }
 
 void ImportDuplicatesTest::failedImportWritesNothing()

@@ -36,12 +36,24 @@ QString cell(QAbstractItemModel* model, int row, int column)
     return model->index(row, column).data().toString();
 }
 
+// Ticks or unticks a row's "Импорт" box from the keyboard, as a user would.
+Qt::CheckState toggle(QTableView* grid, int row)
+{
+    const QModelIndex box = grid->model()->index(row, Column::Chosen);
+    grid->setCurrentIndex(box);
+    QTest::keyClick(grid, Qt::Key_Space);
+    return Qt::CheckState(box.data(Qt::CheckStateRole).toInt());
+}
+
 }  // namespace
 
 class ImportWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void previewThenImportKeepsTheBooksExact();
+    void aNotCompletedRowTickedIsImported();
+    void rowsThatCannotBeImportedCannotBeTicked_data();
+    void rowsThatCannotBeImportedCannotBeTicked();
     void aFileThatIsNoStatementSaysWhyAndImportsNothing();
 };
 
@@ -109,6 +121,84 @@ void ImportWindowTest::previewThenImportKeepsTheBooksExact()
     QVERIFY(!control<QPushButton>(window, "ImportButton")->isEnabled());
     QCOMPARE(data.count("Bank") + data.count("Bills"), qint64(5));
     QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ImportWindowTest::aNotCompletedRowTickedIsImported()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(7, QStringLiteral("Продукты"));
+    data.addAccount(9, QStringLiteral("Разное"));
+    data.exec("INSERT INTO ImportRule (F2, F3) VALUES ('5999', 9)");
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    chooseIn(&window, "PurseCombo", QStringLiteral("3"));
+    auto* grid = control<QTableView>(&window, "RowsGrid");
+    QAbstractItemModel* rows = grid->model();
+    auto* summary = control<QLabel>(&window, "SummaryLabel");
+    // Left out by default, and says why; it becomes something only once ticked.
+    QCOMPARE(cell(rows, 3, Column::Reason), QStringLiteral("операция не проведена (статус «FAILED»)"));
+    QCOMPARE(cell(rows, 3, Column::Becomes), QString());
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 5. Повторов пропущено: 0. Не проведено: 1.")),
+             qPrintable(summary->text()));
+
+    QCOMPARE(toggle(grid, 3), Qt::Checked);
+    QCOMPARE(cell(rows, 3, Column::Becomes), QStringLiteral("Расход"));
+    QCOMPARE(cell(rows, 3, Column::Account), QStringLiteral("9 - Разное"));
+    QCOMPARE(cell(rows, 3, Column::Reason), QString());
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 6. Повторов пропущено: 0. Не проведено: 0.")),
+             qPrintable(summary->text()));
+    // Unticked again it is left out again; ticked, without a rule's account it is a withdrawal.
+    QCOMPARE(toggle(grid, 3), Qt::Unchecked);
+    QCOMPARE(cell(rows, 3, Column::Becomes), QString());
+    QCOMPARE(cell(rows, 3, Column::Reason), QStringLiteral("операция не проведена (статус «FAILED»)"));
+    QCOMPARE(toggle(grid, 3), Qt::Checked);
+    chooseIn(&window, "RowAccountCombo", QStringLiteral("(снятие из банка)"));
+    QCOMPARE(cell(rows, 3, Column::Becomes), QStringLiteral("Снятие из банка"));
+    chooseIn(&window, "RowAccountCombo", QStringLiteral("9"));
+
+    clickIn(&window, "ImportButton");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Импортировано операций: 6")});
+    QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F2 = 9"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-02"), 9, 999.0, QStringLiteral("Отклонённая покупка"), 3}}));
+    testing::verifyBooksInvariant(data, 3);
+
+    // Imported, it is a duplicate like the rest and cannot be ticked again.
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 0. Повторов пропущено: 6. Не проведено: 0.")),
+             qPrintable(summary->text()));
+    QCOMPARE(cell(rows, 3, Column::Reason), QStringLiteral("повтор: уже импортирована"));
+    QCOMPARE(toggle(grid, 3), Qt::Unchecked);
+    QCOMPARE(data.count("Bank") + data.count("Bills"), qint64(6));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ImportWindowTest::rowsThatCannotBeImportedCannotBeTicked_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("repeated header") << fixture("income-expense-utf16le.txt") << 2 << QStringLiteral("повтор строки заголовка");
+    QTest::newRow("total line") << fixture("income-expense-utf16le.txt") << 4 << QStringLiteral("итоговая строка");
+    QTest::newRow("unreadable date") << fixture("generic-utf8-bom.csv") << 2 << QStringLiteral("дата не прочитана: «31.02.2006»");
+}
+
+void ImportWindowTest::rowsThatCannotBeImportedCannotBeTicked()
+{
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    QFETCH(QString, reason);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(file));
+    auto* grid = control<QTableView>(&window, "RowsGrid");
+    QCOMPARE(cell(grid->model(), row, Column::Reason), reason);
+    QCOMPARE(toggle(grid, row), Qt::Unchecked);
+    QCOMPARE(cell(grid->model(), row, Column::Becomes), QString());
 }
 
 void ImportWindowTest::aFileThatIsNoStatementSaysWhyAndImportsNothing()
