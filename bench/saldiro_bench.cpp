@@ -45,6 +45,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 using namespace saldiro;
 using namespace saldiro::bench;
@@ -509,16 +510,23 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
                               QStringLiteral("≤ 1.2"));
             } else {
                 const int runs = std::max(3, o.runs / 2);  // each locked start-up costs half a second
-                const double derivation = medianOf(runs, [&] {
+                const double warm = medianOf(runs, [&] {
                     QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), password, salt);
                     data::wipeSecret(key);
                 });
+                const QString self = QCoreApplication::applicationFilePath();
+                const auto [derivingProcess, emptyProcess] =
+                    medianPair(runs, [&] { runProcess(self, {QStringLiteral("--derive-once"), password}); },
+                               [&] { runProcess(self, {QStringLiteral("--derive-none")}); });
+                const double derivation = derivingProcess - emptyProcess;
                 const auto [withLogin, without] = medianPair(runs, [&] { runProcess(o.startupProbe, lockedArgs); },
                                                              [&] { runProcess(o.startupProbe, plainArgs); });
                 table.ratio(loginName, withLogin - derivation, without, 1.2);
-                note(QStringLiteral("  (login start-up %1 ms, its key derivation alone %2 ms, start-up without a password %3 ms)")
+                note(QStringLiteral("  (login start-up %1 ms; its key derivation %2 ms in a fresh process, %3 ms repeated "
+                                    "in one; start-up without a password %4 ms)")
                          .arg(withLogin, 0, 'f', 1)
                          .arg(derivation, 0, 'f', 1)
+                         .arg(warm, 0, 'f', 1)
                          .arg(without, 0, 'f', 1));
             }
         }
@@ -545,6 +553,17 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
 
 int main(int argc, char** argv)
 {
+    // One derivation of a login key in a process of its own, as the start-up pays it (its
+    // first touch of the derivation's memory included); "--derive-none" is the same process
+    // without it.
+    if (argc == 3 && std::string_view(argv[1]) == "--derive-once") {
+        QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), QString::fromUtf8(argv[2]),
+                                                  QByteArray(data::kFileSaltBytes, 's'));
+        data::wipeSecret(key);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--derive-none")
+        return 0;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     QTranslator qtTranslations;
