@@ -78,6 +78,14 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
         return column == books::JournalColumn::Amount || column == books::JournalColumn::Number
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant();
+    if (role == ValueRole) {
+        switch (column) {
+        case books::JournalColumn::Date: return row.date;
+        case books::JournalColumn::Amount: return QVariant::fromValue(data::Currency::fromDouble(row.amount));
+        case books::JournalColumn::Number: return QVariant::fromValue<qint64>(row.number);
+        default: break;
+        }
+    }
     if (role != Qt::DisplayRole)
         return {};
     auto itemOf = [](const QHash<qint64, QString>& items, const std::optional<qint64>& code) {

@@ -16,6 +16,9 @@ class JournalModel : public QAbstractTableModel {
 public:
     explicit JournalModel(QObject* parent = nullptr);
 
+    // A cell's typed value (the date, the amount, the number) for copying and export.
+    static constexpr int ValueRole = Qt::UserRole + 1;
+
     // Reads the first page anew with this filter (and the registers' names).
     void setFilter(const books::JournalFilter& filter);
     const books::JournalFilter& filter() const { return filter_; }

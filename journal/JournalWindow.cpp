@@ -10,6 +10,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/Controls.h"
+#include "ui/TableExport.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ void JournalWindow::buildControls()
     JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
+    ui::attachTableExport(JournalGrid, QStringLiteral("Журнал операций"), JournalModel::ValueRole);
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);

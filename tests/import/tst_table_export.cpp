@@ -7,6 +7,8 @@
 
 #include "analytics/AnalyticsWindow.h"
 #include "analytics/MemoryTable.h"
+#include "journal/JournalModel.h"
+#include "journal/JournalWindow.h"
 #include "support/ScriptedDialogService.h"
 #include "ui/TableExport.h"
 
@@ -44,7 +46,7 @@ class TableExportTest : public QObject {
     Q_OBJECT
 private slots:
     void copyAndCsvExport();
-    void analyticsGridsCarryTheActions();
+    void analyticsGridsCarryTheActions();  // and the journal's
 };
 
 void TableExportTest::copyAndCsvExport()
@@ -87,10 +89,15 @@ void TableExportTest::copyAndCsvExport()
 void TableExportTest::analyticsGridsCarryTheActions()
 {
     testing::TestData data;
+    data.setRemainder(45000);
+    data.addBank(QDate(2006, 3, 1), 45000, QStringLiteral("Зарплата"));
     ui::ScriptedDialogService dialogs;
     analytics::AnalyticsWindow window;
-    for (const char* grid : {"DataGrid1", "DataGrid2"}) {
-        auto* view = window.findChild<QTableView*>(QString::fromLatin1(grid));
+    journal::JournalWindow journal;
+    const QList<QTableView*> grids{window.findChild<QTableView*>(QStringLiteral("DataGrid1")),
+                                   window.findChild<QTableView*>(QStringLiteral("DataGrid2")),
+                                   journal.findChild<QTableView*>(QStringLiteral("JournalGrid"))};
+    for (QTableView* view : grids) {
         QVERIFY(view);
         QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList texts;
@@ -99,6 +106,12 @@ void TableExportTest::analyticsGridsCarryTheActions()
         QCOMPARE(texts, (QStringList{QStringLiteral("Копировать"), QStringLiteral("Экспорт в CSV…")}));
         QCOMPARE(view->actions().front()->shortcut(), QKeySequence(QKeySequence::Copy));
     }
+    // The journal copies whole rows, its money as a spreadsheet reads it, not as the grid shows it.
+    QTableView* journalGrid = grids.back();
+    journalGrid->setCurrentIndex(journalGrid->model()->index(0, 2));
+    QCOMPARE(ui::selectedCellsText(*journalGrid, journal::JournalModel::ValueRole),
+             QStringLiteral("01.03.2006\tБанк\t45000\t\t\tЗарплата\t\t1"));
+    QCOMPARE(journalGrid->model()->index(0, 2).data().toString(), QStringLiteral("45\u00a0000,00"));
 }
 
 SALDIRO_TEST_MAIN(TableExportTest)
