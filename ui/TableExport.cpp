@@ -154,7 +154,11 @@ void attachTableExport(QTableView* view, const QString& fileName, int valueRole,
             return;
         if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
             path += QStringLiteral(".csv");
-        const QString error = writeCsvFile(*view->model(), valueRole, path);
+        // A model that reads page by page (the journal) reads the rest first: the whole table.
+        QAbstractItemModel* model = view->model();
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        const QString error = writeCsvFile(*model, valueRole, path);
         if (error.isEmpty())
             dialogs().information(view, QStringLiteral("Экспорт в CSV"),
                                   QStringLiteral("Таблица сохранена в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
