@@ -60,7 +60,12 @@ void ImportWindow::buildControls()
     rows_ = new ImportRowsModel(this);
     RowsGrid = ui::gridView("RowsGrid", this);
     RowsGrid->setModel(rows_);
+    // The description and the reason share the room; what a row becomes and its account are
+    // read whole.
     RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
+    RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Reason, QHeaderView::Stretch);
+    for (const int column : {ImportRowsModel::Becomes, ImportRowsModel::Account})
+        RowsGrid->setColumnWidth(column, fontMetrics().horizontalAdvance(QStringLiteral("Поступление в банк")) + 16);
     RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
     RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
     RulePatternBox->setMaxLength(255);
