@@ -2,12 +2,14 @@
 // The texts the analytics window shows in more than one place: its title, its messages, the
 // captions of the details and the titles of its reports.
 
+#include "ui/Texts.h"
+
 #include <QString>
 
 namespace saldiro::analytics::texts {
 
 inline const QString kWindowTitle = QStringLiteral("Сальдиро (аналитика)");
-inline const QString kErrorTitle = QStringLiteral("Ошибка");
+inline const QString& kErrorTitle = ui::texts::kError;
 inline const QString kChooseAccount = QStringLiteral("Необходимо выбрать счет!");
 
 // DataGrid2's caption, and the report buttons B2 / B3.

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/CopyPassword.h"
 #include "ui/DialogService.h"
+#include "ui/Texts.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ void BackupsWindow::restoreChosen()
 {
     QTreeWidgetItem* chosen = BackupsList->currentItem();
     if (!chosen) {
-        ui::dialogs().information(this, QStringLiteral("Ошибка"), QStringLiteral("Выберите резервную копию в списке!"));
+        ui::dialogs().information(this, ui::texts::kError, QStringLiteral("Выберите резервную копию в списке!"));
         return;
     }
     const QString copy = chosen->data(0, kPathRole).toString();
@@ -88,12 +89,12 @@ void BackupsWindow::restoreChosen()
         return;
     const QString refused = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
     if (!refused.isEmpty()) {
-        ui::dialogs().information(this, QStringLiteral("Ошибка"),
+        ui::dialogs().information(this, ui::texts::kError,
                                   QStringLiteral("Восстановление не выполнено!\r\n") + refused
                                       + QStringLiteral("\r\nБаза данных не изменена."));
         return;
     }
-    ui::dialogs().information(this, QStringLiteral("Информация"),
+    ui::dialogs().information(this, ui::texts::kInformation,
                               QStringLiteral("База данных Сальдиро восстановлена на дату - ") + day
                                   + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
     emit programEndRequested();

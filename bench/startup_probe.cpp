@@ -39,8 +39,7 @@ QByteArray peakResidentKb()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("saldiro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Сальдиро"));
+    saldiro::shell::nameTheProgram();
     saldiro::ui::installRussianQtTexts();
 
     const QStringList args = QCoreApplication::arguments();
@@ -83,7 +82,8 @@ int main(int argc, char** argv)
         }
         whenRunning(frame);
     });
-    const int code = saldiro::shell::runProgram();
+    const qsizetype dataDir = args.indexOf(QStringLiteral("--data-dir"));
+    const int code = saldiro::shell::runProgram(dataDir >= 0 && dataDir + 1 < args.size() ? args[dataDir + 1] : QString());
     std::printf("%s\n", code == 0 ? answer.constData() : "start-up failed");
     return 0;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // Titles and messages of the statement import window.
 
+#include "ui/Texts.h"
+
 #include <QString>
 
 namespace saldiro::importing::texts {
 
 inline const QString kCaption = QStringLiteral("Сальдиро (импорт выписки)");
 inline const QString kTitle = QStringLiteral("Импорт выписки");
-inline const QString kError = QStringLiteral("Ошибка");
+using ui::texts::kError;
 
 inline const QString kAutomatic = QStringLiteral("Определить автоматически");
 inline const QString kByHeader = QStringLiteral("Определить по заголовку");

@@ -2,14 +2,16 @@
 // Titles and messages of the journal and the recycle bin. The checks of an edit say what
 // entering the operation says.
 
+#include "ui/Texts.h"
+
 #include <QString>
 
 namespace saldiro::journal::texts {
 
-inline const QString kError = QStringLiteral("Ошибка");
-inline const QString kInformation = QStringLiteral("Информация");
-inline const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
-inline const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
+using ui::texts::kError;
+using ui::texts::kInformation;
+using ui::texts::kNotANumber;
+using ui::texts::kBadDate;
 inline const QString kExpenseFields = QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
 inline const QString kNoPurseBalance = QStringLiteral(
     "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "

@@ -1,15 +1,17 @@
 #pragma once
 // Titles and messages that several actions of the operations window share.
 
+#include "ui/Texts.h"
+
 #include <QString>
 
 namespace saldiro::operations::texts {
 
-inline const QString kError = QStringLiteral("Ошибка");
-inline const QString kInformation = QStringLiteral("Информация");
+using ui::texts::kError;
+using ui::texts::kInformation;
 
-inline const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
-inline const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
+using ui::texts::kNotANumber;
+using ui::texts::kBadDate;
 
 // The name box holds a name while the chooser shows no purse: nothing is written.
 inline const QString kNoPurseChosen = QStringLiteral(

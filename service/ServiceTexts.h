@@ -1,17 +1,19 @@
 #pragma once
 // Titles and messages that several actions of the service window share.
 
+#include "ui/Texts.h"
+
 #include <QString>
 
 namespace saldiro::service::texts {
 
-inline const QString kError = QStringLiteral("Ошибка");
-inline const QString kInformation = QStringLiteral("Информация");
+using ui::texts::kError;
+using ui::texts::kInformation;
 // The title of every question of the window.
 inline const QString kAttention = QStringLiteral("ВНИМАНИЕ!!!");
 
-inline const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
-inline const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
+using ui::texts::kNotANumber;
+using ui::texts::kBadDate;
 inline const QString kChooseAccountToEdit = QStringLiteral("Необходимо выбрать счет для редакции");
 inline const QString kChooseOperationToDelete = QStringLiteral("Необходимо выбрать номер операции для удаления!");
 

@@ -4,6 +4,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/Texts.h"
 
 #include "books/Settings.h"
 #include "data/Action.h"
@@ -91,7 +92,7 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
     data::wipeSecret(key);
     if (!opens) {
         // Nothing was written: the file stays as it was for the right password.
-        ui::dialogs().information(this, QStringLiteral("Ошибка"), kBooksDoNotOpen);
+        ui::dialogs().information(this, ui::texts::kError, kBooksDoNotOpen);
         emit rejected();
         return false;
     }
@@ -131,7 +132,7 @@ bool PasswordWindow::checkStoredPassword(const QString& typed)
     if (!read)
         return false;  // the failure has been shown; the program is ending
     if (!match) {
-        ui::dialogs().information(this, QStringLiteral("Ошибка"), kWrongPassword);
+        ui::dialogs().information(this, ui::texts::kError, kWrongPassword);
         emit rejected();
         return false;
     }

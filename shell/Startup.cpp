@@ -204,17 +204,4 @@ int runProgram(const QString& dataDirectoryOption)
     return loginRefused && code == 0 ? 1 : code;
 }
 
-int runProgram()
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    QString dataDirectory;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--data-dir" && i + 1 < arguments.size())
-            dataDirectory = arguments[i + 1];
-        else if (arguments[i].startsWith(u"--data-dir="))
-            dataDirectory = arguments[i].mid(11);
-    }
-    return runProgram(dataDirectory);
-}
-
 }  // namespace saldiro::shell

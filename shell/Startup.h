@@ -56,8 +56,5 @@ QString makeDataFileOnFirstStart(const ProgramFolders& folders);
 // Returns the exit code: 1 when another copy runs on the data folder ("Программа уже
 // запущена") or the login ended on a wrong password, 2 after a fatal error.
 int runProgram(const QString& dataDirectoryOption);
-// The same with --data-dir DIR (or --data-dir=DIR) taken from anywhere among the application's
-// arguments, as test programs start it after arguments of their own.
-int runProgram();
 
 }  // namespace saldiro::shell

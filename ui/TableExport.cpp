@@ -1,6 +1,7 @@
 #include "TableExport.h"
 
 #include "DialogService.h"
+#include "Texts.h"
 
 #include "data/Currency.h"
 #include "data/Values.h"
@@ -163,7 +164,7 @@ void attachTableExport(QTableView* view, const QString& fileName, int valueRole,
             dialogs().information(view, QStringLiteral("Экспорт в CSV"),
                                   QStringLiteral("Таблица сохранена в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
         else
-            dialogs().information(view, QStringLiteral("Ошибка"),
+            dialogs().information(view, texts::kError,
                                   QStringLiteral("Не удалось сохранить таблицу в файл\r\n%1\r\n%2")
                                       .arg(QDir::toNativeSeparators(path), error));
     });

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return hold(QString::fromLocal8Bit(argv[2]));
     }
-    if (argc >= 2 && std::string_view(argv[1]) == "program") {
+    if (argc == 4 && std::string_view(argv[1]) == "program") {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QApplication app(argc, argv);
         QTranslator qtTranslations;
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
                 QApplication::closeAllWindows();
         });
         closer.start(100);
-        const int code = saldiro::shell::runProgram();
+        const int code = saldiro::shell::runProgram(QString::fromLocal8Bit(argv[3]));  // program --data-dir DIR
         std::printf("exit|%d\n", code);
         return code;
     }
