@@ -35,19 +35,19 @@ QList<qint64> expenseNumbersOn(const data::Opening& db, const QDate& date)
     return numbers(db.select("SELECT F0 FROM Bills WHERE F1 = ? ORDER BY F0 DESC", {date}));
 }
 
-std::optional<BankRow> bankRow(const data::Opening& db, qint64 number)
+std::optional<StoredBankOperation> bankRow(const data::Opening& db, qint64 number)
 {
     if (!exists(db, "SELECT F0 FROM Bank WHERE F0 = ?", number))
         return std::nullopt;
-    return BankRow{amountOrZero(lastValue(db, "SELECT F2 FROM Bank WHERE F0 = ?", {number})),
+    return StoredBankOperation{amountOrZero(lastValue(db, "SELECT F2 FROM Bank WHERE F0 = ?", {number})),
                    textOrEmpty(lastValue(db, "SELECT F3 FROM Bank WHERE F0 = ?", {number}))};
 }
 
-std::optional<ExpenseRow> expenseRow(const data::Opening& db, qint64 number)
+std::optional<StoredExpense> expenseRow(const data::Opening& db, qint64 number)
 {
     if (!exists(db, "SELECT F0 FROM Bills WHERE F0 = ?", number))
         return std::nullopt;
-    ExpenseRow row{amountOrZero(lastValue(db, "SELECT F3 FROM Bills WHERE F0 = ?", {number})),
+    StoredExpense row{amountOrZero(lastValue(db, "SELECT F3 FROM Bills WHERE F0 = ?", {number})),
                    textOrEmpty(lastValue(db, "SELECT F4 FROM Bills WHERE F0 = ?", {number})), std::nullopt};
     const std::optional<QVariant> purse = lastValue(db, "SELECT F6 FROM Bills WHERE F0 = ?", {number});
     if (purse && !purse->isNull())
@@ -57,7 +57,7 @@ std::optional<ExpenseRow> expenseRow(const data::Opening& db, qint64 number)
 
 Deletion deleteBankOperation(const data::Opening& db, qint64 number)
 {
-    const std::optional<BankRow> row = bankRow(db, number);
+    const std::optional<StoredBankOperation> row = bankRow(db, number);
     if (!row)
         return Deletion::Gone;
     const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(data::NumberText(row->amount)));
@@ -69,7 +69,7 @@ Deletion deleteBankOperation(const data::Opening& db, qint64 number)
 
 Deletion deleteExpense(const data::Opening& db, qint64 number)
 {
-    const std::optional<ExpenseRow> row = expenseRow(db, number);
+    const std::optional<StoredExpense> row = expenseRow(db, number);
     if (!row)
         return Deletion::Gone;
     const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(data::NumberText(row->amount), row->name));

@@ -19,17 +19,17 @@ QList<qint64> bankNumbersOn(const data::Opening& db, const QDate& date);
 QList<qint64> expenseNumbersOn(const data::Opening& db, const QDate& date);
 
 // What the question before a deletion names; nullopt when the operation is not there.
-struct BankRow {
+struct StoredBankOperation {
     double amount = 0;  // a null amount counts as 0
     QString comment;
 };
-struct ExpenseRow {
+struct StoredExpense {
     double amount = 0;
     QString name;
     std::optional<qint64> purse;  // nullopt: paid from no purse
 };
-std::optional<BankRow> bankRow(const data::Opening& db, qint64 number);
-std::optional<ExpenseRow> expenseRow(const data::Opening& db, qint64 number);
+std::optional<StoredBankOperation> bankRow(const data::Opening& db, qint64 number);
+std::optional<StoredExpense> expenseRow(const data::Opening& db, qint64 number);
 
 // A number from a list older than the file (after a clearing or a restore) deletes nothing.
 enum class Deletion { Deleted, Gone };

@@ -12,7 +12,7 @@ namespace saldiro::books {
 
 std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
 {
-    const std::optional<ExpenseRow> old = expenseRow(db, number);
+    const std::optional<StoredExpense> old = expenseRow(db, number);
     if (!old)
         return EditRefusal::Gone;
     const bool samePurse = old->purse && *old->purse == fields.purse;
@@ -37,7 +37,7 @@ std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, c
 std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
                                              double signedAmount, const QString& comment)
 {
-    const std::optional<BankRow> old = bankRow(db, number);
+    const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
         return EditRefusal::Gone;
     const double amount = data::RoundAmount(signedAmount);

@@ -72,7 +72,7 @@ void ServiceWindow::deleteBankOperation()
         info(texts::kError, texts::kChooseOperationToDelete);
         return;
     }
-    std::optional<books::BankRow> row;
+    std::optional<books::StoredBankOperation> row;
     if (!data::runAction([&] {
             data::Opening db;
             row = books::bankRow(db, *number);
@@ -117,7 +117,7 @@ void ServiceWindow::deleteExpense()
         info(texts::kError, texts::kChooseOperationToDelete);
         return;
     }
-    std::optional<books::ExpenseRow> row;
+    std::optional<books::StoredExpense> row;
     if (!data::runAction([&] {
             data::Opening db;
             row = books::expenseRow(db, *number);
