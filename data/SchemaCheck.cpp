@@ -4,9 +4,9 @@
 #include "Sqlite.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -23,12 +23,11 @@ struct SchemaObject {
 
 QList<SchemaObject> objectsOf(const Connection& connection)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QList<SchemaObject> objects;
     Statement st = connection.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
     while (st.next()) {
         objects.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
-                        st.value(3).toString().replace(blanks, QStringLiteral(" ")).trimmed()});
+                        st.value(3).toString().simplified()});
     }
     return objects;
 }
@@ -44,6 +43,14 @@ QList<SchemaObject> programObjects()
     return objectsOf(memory);
 }
 
+// Read once per run. Started ahead by prepareSchemaCheck(), it costs the start-up nothing
+// while the key is derived; a failure is thrown to every reader.
+const std::shared_future<QList<SchemaObject>>& programObjectsOnce()
+{
+    static const std::shared_future<QList<SchemaObject>> objects = std::async(std::launch::async, programObjects).share();
+    return objects;
+}
+
 // The version that added the table an object belongs to (1 for the engine's own tables).
 int sinceOf(const SchemaObject& object)
 {
@@ -54,7 +61,7 @@ int sinceOf(const SchemaObject& object)
 // The program's objects of a file of `version`: those of the tables that version has.
 QList<SchemaObject> objectsOfVersion(int version)
 {
-    static const QList<SchemaObject> all = programObjects();
+    const QList<SchemaObject>& all = programObjectsOnce().get();
     QList<SchemaObject> objects;
     for (const SchemaObject& object : all) {
         if (sinceOf(object) <= version)
@@ -77,6 +84,11 @@ QString described(const SchemaObject& object)
 }
 
 }  // namespace
+
+void prepareSchemaCheck()
+{
+    programObjectsOnce();
+}
 
 QString schemaDifference(const Connection& connection)
 {

@@ -9,6 +9,10 @@ namespace saldiro::data {
 
 class Connection;
 
+// Starts reading the program's own schema objects on another thread, so that the first check
+// does not wait for them.
+void prepareSchemaCheck();
+
 // Empty when the schema objects of the keyed connection's file are exactly the program's own
 // of the file's version (user_version; tables, indexes and their definitions); else what
 // differs, in the user's words.

@@ -1,7 +1,10 @@
 #include "SplashWindow.h"
 
+#include "SplashPixels.h"
+
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QTimer>
 
 namespace saldiro::shell {
@@ -9,12 +12,17 @@ namespace saldiro::shell {
 namespace {
 
 // The picture at the window's size and in the screen's own format, so that showing it neither
-// scales nor converts anything.
+// scales nor converts anything. At the frame's size the build has made it already: decoding
+// and scaling the picture would cost the start-up more than reading the books.
 QImage readPicture(const QSize& size)
 {
-    return QImage(QStringLiteral(":/resources/splash.png"))
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QResource prepared(QStringLiteral(":/resources/splash.pixels"));
+    if (prepared.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage pixels = splashPictureOver(prepared.data(), prepared.size(), size);
+        if (!pixels.isNull())
+            return pixels;
+    }
+    return splashPictureAt(QImage(QStringLiteral(":/resources/splash.png")), size);
 }
 
 }  // namespace

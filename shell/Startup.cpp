@@ -11,6 +11,7 @@
 #include "data/FileCopy.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
+#include "data/SchemaCheck.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -175,23 +176,29 @@ int runProgram(const QString& dataDirectoryOption)
     if (!notMade.isEmpty())  // the start-up then shows that the data file cannot be read
         std::fprintf(stderr, "saldiro: %s\n", notMade.toLocal8Bit().constData());
     data::setProgramDirectory(folders.data);
+    // What takes long and needs no window runs on other threads while the lock is taken and the
+    // frame is built: the data file's key and the schema the file must have (both only read the
+    // file), the font database that every text of the windows needs, and (started by the frame)
+    // the splash picture.
+    data::deriveKeyAhead();
+    data::prepareSchemaCheck();
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     // One copy of the program at a time on one data folder: two would each write from what they
-    // read before the other's change. A lock left by a process that died is taken over.
+    // read before the other's change. A lock left by a process that died is taken over. Taking
+    // it syncs the lock file to the disk, which may take long: that is done while the frame is
+    // built, which touches no file of the folder, and the frame is shown only to the one copy.
     QLockFile lock(data::lockFilePath());
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
-        ui::installDialogService(nullptr);
+    auto onlyCopy = std::async(std::launch::async, [&lock] {
+        return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+    });
+    ui::installDialogService(nullptr);
+    MainFrame frame;
+    if (!onlyCopy.get()) {
         ui::dialogs().information(nullptr, QStringLiteral("Сальдиро"), QStringLiteral("Программа уже запущена"));
         return 1;
     }
     QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
-    // What takes long and needs no window runs on other threads while the frame is built: the
-    // data file's key, the font database that every text of the windows needs, and (started by
-    // the frame) the splash picture.
-    data::deriveKeyAhead();
-    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
-    ui::installDialogService(nullptr);
-    MainFrame frame;
     frame.show();
     if (!startUp(frame))
         return 2;

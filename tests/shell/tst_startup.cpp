@@ -6,11 +6,14 @@
 
 #include "data/LoginPassword.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashPixels.h"
 #include "support/ScriptedDialogService.h"
 #include "shell/Startup.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -52,6 +55,7 @@ class StartupTest : public QObject {
 private slots:
     void startsWithoutPassword_data();
     void startsWithoutPassword();
+    void splashShowsThePictureAtTheClientArea();
     void passwordSetShowsOnlyThePasswordWindow();
     void password_data();
     void password();
@@ -88,6 +92,25 @@ void StartupTest::startsWithoutPassword()
     QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<QWidget*>(QStringLiteral("Form6")), 6000);
     QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form1"))->isVisible());
     QVERIFY(dialogs.shown().isEmpty());
+}
+
+void StartupTest::splashShowsThePictureAtTheClientArea()
+{
+    const QSize size = shell::MainFrame::initialClientSize();
+    const QImage expected = shell::splashPictureAt(QImage(QStringLiteral(":/resources/splash.png")), size);
+    // The pixels the build prepared are the picture at the frame's size, so the start-up uses them.
+    const QResource prepared(QStringLiteral(":/resources/splash.pixels"));
+    QCOMPARE(prepared.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(shell::splashPictureOver(prepared.data(), prepared.size(), size), expected);
+    QVERIFY(shell::splashPictureOver(prepared.data(), prepared.size(), size + QSize(1, 0)).isNull());
+
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(shell::startUp(frame));
+    auto* picture = frame.splashWindow()->findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
 }
 
 void StartupTest::passwordSetShowsOnlyThePasswordWindow()
