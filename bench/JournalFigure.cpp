@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <cstdio>
@@ -63,15 +65,34 @@ void inAction(const std::function<void(const data::Opening&)>& body)
         throw std::runtime_error("an action failed");
 }
 
-// Measured by the window's own code: built, filled and painted; the totals follow on the
-// event loop and are measured apart.
-double openJournal()
+// Measured by the window's own code: built, filled, shown and its first screen painted (the
+// offscreen platform exposes a window only on the event loop, so the painting is asked for
+// directly); the totals follow on the event loop and are measured apart.
+void openJournal()
 {
-    return millisecondsOf([] {
-        journal::JournalWindow window;
-        window.show();
-        window.repaint();  // with the grid's rows
-    });
+    journal::JournalWindow window;
+    window.show();
+    const QPixmap firstScreen = window.grab();
+}
+
+// The least window that shows the same rows: a bare table over the rows read by raw SQL, the
+// same size, shown and painted alike.
+void openBareTable(const QString& path, const QByteArray& key)
+{
+    RawConnection fresh(path, key);
+    fresh.query("SELECT F0, F1 FROM Bills_Dict ORDER BY F0");
+    fresh.query("SELECT F0, F1 FROM Purse_Dict ORDER BY F0");
+    const QList<QStringList> rows = fresh.texts(kFirstScreen);
+    QStandardItemModel model(static_cast<int>(rows.size()), 8);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 8; ++c)
+            model.setItem(r, c, new QStandardItem(rows[r].value(c)));
+    }
+    QTableView window;
+    window.setModel(&model);
+    window.resize(980, 560);
+    window.show();
+    const QPixmap firstScreen = window.grab();
 }
 
 qint64 sizeOf(const QString& dir)
@@ -100,8 +121,10 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
             fresh.query("SELECT F0, F1 FROM Purse_Dict ORDER BY F0");
             fresh.query(kFirstScreen);
         });
-        RawConnection raw(path, key);
         table.ratio(QStringLiteral("journal opened, first screen shown (1,000,000 file) / least raw SQL for its rows"), a, b, 2.0);
+        const auto [shown, bare] = medianPair(runs, [] { openJournal(); }, [&] { openBareTable(path, key); });
+        table.ratio(QStringLiteral("journal opened, first screen shown / a bare table of the same rows by raw SQL, shown alike"),
+                    shown, bare, 2.0);
         const auto [r, q] = medianPair(
             runs,
             [] {
@@ -129,7 +152,7 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
             runs,
             [&] {
                 text->setText(QString::fromUtf8(kFilterText));
-                grid->viewport()->repaint();
+                const QPixmap shownRows = grid->grab();  // painted as the window would be
                 text->clear();  // untimed in spirit: the cleared filter reads one page again
             },
             [&] {

@@ -114,6 +114,27 @@ int RawConnection::query(const char* sql, std::initializer_list<QVariant> params
     return rows;
 }
 
+QList<QStringList> RawConnection::texts(const char* sql, std::initializer_list<QVariant> params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    QList<QStringList> rows;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const int n = sqlite3_column_count(st);
+        QStringList row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+        rows << row;
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        fail(db_, sql);
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
 double RawConnection::scalar(const char* sql, std::initializer_list<QVariant> params)
 {
     sqlite3_stmt* st = prepare(sql, params);

@@ -4,6 +4,8 @@
 // without the data layer.
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +31,8 @@ public:
     void exec(const char* sql);
     // Prepares, binds, steps every row reading every column, finalizes. Returns the rows read.
     int query(const char* sql, std::initializer_list<QVariant> params = {});
+    // Every row, each column as its text, for a baseline that shows the rows.
+    QList<QStringList> texts(const char* sql, std::initializer_list<QVariant> params = {});
     // The first column of the first row as a number (0 for null).
     double scalar(const char* sql, std::initializer_list<QVariant> params = {});
 

@@ -286,6 +286,103 @@ private:
     QLineEdit* t6_ = nullptr;
 };
 
+void runProcess(const QString& program, const QStringList& args, QString* out = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("the probe failed: " + program.toStdString() + " exit code " + std::to_string(p.exitCode()));
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList probeArgsFor(const QString& dir, const QDate& day)
+{
+    return {QStringLiteral("--data-dir"), dir, QStringLiteral("--today"), day.toString(Qt::ISODate)};
+}
+
+// Start-up: a process of its own, against a minimal widgets program; then with a login password.
+void startupFigures(Table& table, const Options& o, const QString& smallDir, const QString& largeDir,
+                    const QByteArray& smallKey, const QDate& largeDay)
+{
+    const QStringList probeArgs = probeArgsFor(largeDir, largeDay);
+    const QString startupName = QStringLiteral("start-up to Form1 shown (offscreen, no password, 1,000,000 file) / minimal Qt Widgets program");
+    QString probeAnswer;
+    runProcess(o.startupProbe, probeArgs, &probeAnswer);
+    if (probeAnswer == QLatin1String("Form1")) {
+        const auto [a, b] = medianPair(o.runs, [&] { runProcess(o.startupProbe, probeArgs); },
+                                       [&] { runProcess(o.minimalWindow, {}); });
+        table.ratio(startupName, a, b, 1.5);
+        // The same start-up on the smaller files: it should not grow with the file.
+        const auto startupOn = [&](const QString& dir, const QDate& day) {
+            return medianOf(o.runs, [&] {
+                runProcess(o.startupProbe, {QStringLiteral("--data-dir"), dir, QStringLiteral("--today"), day.toString(Qt::ISODate)});
+            });
+        };
+        const double small = startupOn(smallDir, lastExpenseDate(smallDir, smallKey));
+        const double shipped = startupOn(workCopy(o.work, QStringLiteral("shipped"), o.pristine), QDate(2006, 3, 15));
+        note(QStringLiteral("  (start-up on the 100,000 file: %1 ms = %2 ×; on the shipped data file: %3 ms = %4 ×)")
+                 .arg(small, 0, 'f', 1)
+                 .arg(small / b, 0, 'f', 2)
+                 .arg(shipped, 0, 'f', 1)
+                 .arg(shipped / b, 0, 'f', 2));
+    } else {
+        table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
+    }
+
+    // Start-up with a login password: the books' key is derived from it (Argon2id, slow on
+    // purpose); the rest of the start-up against the start-up without a password.
+    const QString loginName = QStringLiteral("start-up with a login password minus its key derivation / start-up without one (shipped file)");
+    {
+        const QString plainDir = workCopy(o.work, QStringLiteral("plain"), o.pristine);
+        const QString lockedDir = workCopy(o.work, QStringLiteral("locked"), o.pristine);
+        const QString password = QStringLiteral("пароль для замера");
+        const QString home = data::programDirectory();
+        data::setProgramDirectory(lockedDir);
+        const data::BooksRekeyed locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
+        QFile salted(dataFileIn(lockedDir));
+        const QByteArray salt = salted.open(QIODevice::ReadOnly) ? salted.read(data::kFileSaltBytes) : QByteArray();
+        data::setProgramDirectory(home);
+        data::forgetDerivedKey();
+        if (!locked.problem.isEmpty() || salt.size() != data::kFileSaltBytes) {
+            table.missing(loginName, QStringLiteral("the books could not be locked: ") + locked.problem, QStringLiteral("≤ 1.2"));
+        } else {
+            const QStringList day = {QStringLiteral("--today"), QStringLiteral("2006-03-15")};
+            const QStringList plainArgs = QStringList{QStringLiteral("--data-dir"), plainDir} + day;
+            const QStringList lockedArgs =
+                QStringList{QStringLiteral("--data-dir"), lockedDir, QStringLiteral("--login"), password} + day;
+            QString lockedAnswer;
+            runProcess(o.startupProbe, lockedArgs, &lockedAnswer);
+            if (lockedAnswer != QLatin1String("Form1")) {
+                table.missing(loginName, QStringLiteral("the locked start-up did not reach Form1: ") + lockedAnswer,
+                              QStringLiteral("≤ 1.2"));
+            } else {
+                const int runs = std::max(3, o.runs / 2);  // each locked start-up costs half a second
+                const double warm = medianOf(runs, [&] {
+                    QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), password, salt);
+                    data::wipeSecret(key);
+                });
+                const QString self = QCoreApplication::applicationFilePath();
+                const auto [derivingProcess, emptyProcess] =
+                    medianPair(runs, [&] { runProcess(self, {QStringLiteral("--derive-once"), password}); },
+                               [&] { runProcess(self, {QStringLiteral("--derive-none")}); });
+                const double derivation = derivingProcess - emptyProcess;
+                const auto [withLogin, without] = medianPair(runs, [&] { runProcess(o.startupProbe, lockedArgs); },
+                                                             [&] { runProcess(o.startupProbe, plainArgs); });
+                table.ratio(loginName, withLogin - derivation, without, 1.2);
+                note(QStringLiteral("  (login start-up %1 ms; its key derivation %2 ms in a fresh process, %3 ms repeated "
+                                    "in one; start-up without a password %4 ms)")
+                         .arg(withLogin, 0, 'f', 1)
+                         .arg(derivation, 0, 'f', 1)
+                         .arg(warm, 0, 'f', 1)
+                         .arg(without, 0, 'f', 1));
+            }
+        }
+    }
+
+}
+
 void windowFigures(Table& table, const Options& o, const QString& smallDir, const QString& largeDir,
                    const QByteArray& smallKey, const QByteArray& largeKey)
 {
@@ -293,9 +390,14 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     // For a profile of one figure: SALDIRO_BENCH_ONLY=expense measures only the expense.
     const bool onlyExpense = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("expense");
     const bool onlyAnalytics = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("analytics");
+    const bool onlyStartup = qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("startup");
 
     // Analytics on both files, for the figure and for its growth.
     const QDate largeDay = lastExpenseDate(largeDir, largeKey);
+    if (onlyStartup) {
+        startupFigures(table, o, smallDir, largeDir, smallKey, largeDay);
+        return;
+    }
     const QDate smallDay = lastExpenseDate(smallDir, smallKey);
     AnalyticsOnFile large(largeDir, largeDay);
     AnalyticsOnFile small(smallDir, smallDay);
@@ -446,91 +548,8 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     if (onlyExpense)
         return;
 
-    // Start-up: a process of its own, against a minimal widgets program.
-    const QString startupName = QStringLiteral("start-up to Form1 shown (offscreen, no password, 1,000,000 file) / minimal Qt Widgets program");
-    auto runProcess = [](const QString& program, const QStringList& args, QString* out = nullptr) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(program, args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            throw std::runtime_error("the probe failed: " + program.toStdString() + " exit code " + std::to_string(p.exitCode()));
-        if (out)
-            *out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    };
-    const QStringList probeArgs = {QStringLiteral("--data-dir"), largeDir, QStringLiteral("--today"),
-                                   largeDay.toString(Qt::ISODate)};
-    QString probeAnswer;
-    runProcess(o.startupProbe, probeArgs, &probeAnswer);
-    if (probeAnswer == QLatin1String("Form1")) {
-        const auto [a, b] = medianPair(o.runs, [&] { runProcess(o.startupProbe, probeArgs); },
-                                       [&] { runProcess(o.minimalWindow, {}); });
-        table.ratio(startupName, a, b, 1.5);
-        // The same start-up on the smaller files: it should not grow with the file.
-        const auto startupOn = [&](const QString& dir, const QDate& day) {
-            return medianOf(o.runs, [&] {
-                runProcess(o.startupProbe, {QStringLiteral("--data-dir"), dir, QStringLiteral("--today"), day.toString(Qt::ISODate)});
-            });
-        };
-        const double small = startupOn(smallDir, lastExpenseDate(smallDir, smallKey));
-        const double shipped = startupOn(workCopy(o.work, QStringLiteral("shipped"), o.pristine), QDate(2006, 3, 15));
-        note(QStringLiteral("  (start-up on the 100,000 file: %1 ms = %2 ×; on the shipped data file: %3 ms = %4 ×)")
-                 .arg(small, 0, 'f', 1)
-                 .arg(small / b, 0, 'f', 2)
-                 .arg(shipped, 0, 'f', 1)
-                 .arg(shipped / b, 0, 'f', 2));
-    } else {
-        table.missing(startupName, kNotBuilt + " — " + probeAnswer, QStringLiteral("≤ 1.5"));
-    }
-
-    // Start-up with a login password: the books' key is derived from it (Argon2id, slow on
-    // purpose); the rest of the start-up against the start-up without a password.
-    const QString loginName = QStringLiteral("start-up with a login password minus its key derivation / start-up without one (shipped file)");
-    {
-        const QString plainDir = workCopy(o.work, QStringLiteral("plain"), o.pristine);
-        const QString lockedDir = workCopy(o.work, QStringLiteral("locked"), o.pristine);
-        const QString password = QStringLiteral("пароль для замера");
-        const QString home = data::programDirectory();
-        data::setProgramDirectory(lockedDir);
-        const data::BooksRekeyed locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
-        QFile salted(dataFileIn(lockedDir));
-        const QByteArray salt = salted.open(QIODevice::ReadOnly) ? salted.read(data::kFileSaltBytes) : QByteArray();
-        data::setProgramDirectory(home);
-        data::forgetDerivedKey();
-        if (!locked.problem.isEmpty() || salt.size() != data::kFileSaltBytes) {
-            table.missing(loginName, QStringLiteral("the books could not be locked: ") + locked.problem, QStringLiteral("≤ 1.2"));
-        } else {
-            const QStringList day = {QStringLiteral("--today"), QStringLiteral("2006-03-15")};
-            const QStringList plainArgs = QStringList{QStringLiteral("--data-dir"), plainDir} + day;
-            const QStringList lockedArgs =
-                QStringList{QStringLiteral("--data-dir"), lockedDir, QStringLiteral("--login"), password} + day;
-            QString lockedAnswer;
-            runProcess(o.startupProbe, lockedArgs, &lockedAnswer);
-            if (lockedAnswer != QLatin1String("Form1")) {
-                table.missing(loginName, QStringLiteral("the locked start-up did not reach Form1: ") + lockedAnswer,
-                              QStringLiteral("≤ 1.2"));
-            } else {
-                const int runs = std::max(3, o.runs / 2);  // each locked start-up costs half a second
-                const double warm = medianOf(runs, [&] {
-                    QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), password, salt);
-                    data::wipeSecret(key);
-                });
-                const QString self = QCoreApplication::applicationFilePath();
-                const auto [derivingProcess, emptyProcess] =
-                    medianPair(runs, [&] { runProcess(self, {QStringLiteral("--derive-once"), password}); },
-                               [&] { runProcess(self, {QStringLiteral("--derive-none")}); });
-                const double derivation = derivingProcess - emptyProcess;
-                const auto [withLogin, without] = medianPair(runs, [&] { runProcess(o.startupProbe, lockedArgs); },
-                                                             [&] { runProcess(o.startupProbe, plainArgs); });
-                table.ratio(loginName, withLogin - derivation, without, 1.2);
-                note(QStringLiteral("  (login start-up %1 ms; its key derivation %2 ms in a fresh process, %3 ms repeated "
-                                    "in one; start-up without a password %4 ms)")
-                         .arg(withLogin, 0, 'f', 1)
-                         .arg(derivation, 0, 'f', 1)
-                         .arg(warm, 0, 'f', 1)
-                         .arg(without, 0, 'f', 1));
-            }
-        }
-    }
+    startupFigures(table, o, smallDir, largeDir, smallKey, largeDay);
+    const QStringList probeArgs = probeArgsFor(largeDir, largeDay);
 
     // The receipts report rendered to PDF: 10,000 rows against 1,000.
     reportFigure(table, o.pristine, o.work, o.runs);
@@ -597,6 +616,12 @@ int main(int argc, char** argv)
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
+            table.print();
+            return 0;
+        }
+        // SALDIRO_BENCH_ONLY=startup measures only the start-up, with and without a login password.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("startup")) {
+            windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
             table.print();
             return 0;
         }
