@@ -1,6 +1,5 @@
 #include "JournalModel.h"
 
-#include "books/Lists.h"
 #include "data/Currency.h"
 #include "data/Action.h"
 #include "data/Opening.h"
@@ -43,17 +42,17 @@ void JournalModel::setFilter(const books::JournalFilter& filter)
     reload();
 }
 
+void JournalModel::setRegisters(const QStringList& accounts, const QStringList& purses)
+{
+    accountItems_ = byCode(accounts);
+    purseItems_ = byCode(purses);
+}
+
 void JournalModel::reload()
 {
-    QList<books::JournalRow> first;
-    data::runAction([&] {
-        data::Opening db;
-        accountItems_ = byCode(books::accountItems(db));
-        purseItems_ = byCode(books::purseItems(db));
-        first = books::journalRows(db, filter_, sort_, 0, kPage);
-    });
+    const QList<books::JournalRow> first = page(0);
     beginResetModel();
-    rows_ = std::move(first);
+    rows_ = first;
     exhausted_ = rows_.size() < kPage;
     endResetModel();
 }

@@ -19,7 +19,9 @@ public:
     // A cell's typed value (the date, the amount, the number) for copying and export.
     static constexpr int ValueRole = Qt::UserRole + 1;
 
-    // Reads the first page anew with this filter (and the registers' names).
+    // The registers' items ("12 - Продукты") that name the codes of the rows.
+    void setRegisters(const QStringList& accounts, const QStringList& purses);
+    // Reads the first page anew with this filter.
     void setFilter(const books::JournalFilter& filter);
     const books::JournalFilter& filter() const { return filter_; }
     // Reads the first page anew (after a change of the books).

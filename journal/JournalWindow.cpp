@@ -80,6 +80,8 @@ void JournalWindow::buildControls()
     // The name takes the room left over, so the window fits the frame's client area.
     JournalGrid->horizontalHeader()->setStretchLastSection(false);
     JournalGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    // A row is named by its "N"; the header's running numbers would name nothing.
+    JournalGrid->verticalHeader()->hide();
     JournalCount = ui::named<QLabel>("JournalCount", this);
     JournalSums = ui::named<QLabel>("JournalSums", this);
     JournalEdit = ui::button("JournalEdit", QStringLiteral("Изменить"), this);
@@ -132,6 +134,7 @@ void JournalWindow::refresh()
         fillChooser(JournalPurse, purses);
         for (QComboBox* list : {JournalAccount, JournalPurse})
             list->blockSignals(false);
+        model_->setRegisters(accounts, purses);
         applyFilter();
     });
     JournalGrid->setSortingEnabled(true);
