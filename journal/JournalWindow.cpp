@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,10 +103,15 @@ void JournalWindow::buildControls()
     add(QStringLiteral("Кошелек"), JournalPurse);
     add(QStringLiteral("Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
-    layout->addWidget(JournalCount, 3, 0, 1, 3);
-    layout->addWidget(JournalSums, 3, 3, 1, 3);
-    layout->addWidget(JournalEdit, 3, column - 2);
-    layout->addWidget(JournalDelete, 3, column - 1);
+    // The totals take the room they need (the sums of a large file are long), the buttons the rest.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(JournalCount);
+    bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    bottom->addWidget(JournalSums);
+    bottom->addStretch(1);
+    bottom->addWidget(JournalEdit);
+    bottom->addWidget(JournalDelete);
+    layout->addLayout(bottom, 3, 0, 1, column);
     for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo})
         narrow->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     layout->setColumnStretch(2, 1);  // the text filter takes the room left over
