@@ -358,19 +358,39 @@ void startupFigures(Table& table, const Options& o, const QString& smallDir, con
                 table.missing(loginName, QStringLiteral("the locked start-up did not reach Form1: ") + lockedAnswer,
                               QStringLiteral("≤ 1.2"));
             } else {
-                const int runs = std::max(3, o.runs / 2);  // each locked start-up costs half a second
-                const double warm = medianOf(runs, [&] {
+                // The derivation (half a second) is subtracted from the login start-up, so a drift of
+                // the machine between the two would fall on the small rest tenfold: the four
+                // processes run in turns, and the rest is taken run by run.
+                const int runs = std::max(5, o.runs);
+                const double warm = medianOf(std::max(3, o.runs / 2), [&] {
                     QByteArray key = data::deriveLoginFileKey(data::databasePasswordSetting(), password, salt);
                     data::wipeSecret(key);
                 });
                 const QString self = QCoreApplication::applicationFilePath();
-                const auto [derivingProcess, emptyProcess] =
-                    medianPair(runs, [&] { runProcess(self, {QStringLiteral("--derive-once"), password}); },
-                               [&] { runProcess(self, {QStringLiteral("--derive-none")}); });
-                const double derivation = derivingProcess - emptyProcess;
-                const auto [withLogin, without] = medianPair(runs, [&] { runProcess(o.startupProbe, lockedArgs); },
-                                                             [&] { runProcess(o.startupProbe, plainArgs); });
-                table.ratio(loginName, withLogin - derivation, without, 1.2);
+                runProcess(o.startupProbe, plainArgs);  // today's copy of each file is made before timing
+                std::vector<double> rests, derivations, logins, withouts;
+                for (int i = 0; i < runs; ++i) {
+                    const auto time = [](auto&& run) { return millisecondsOf(run); };
+                    const double deriving = time([&] { runProcess(self, {QStringLiteral("--derive-once"), password}); });
+                    const double empty = time([&] { runProcess(self, {QStringLiteral("--derive-none")}); });
+                    double login = 0;
+                    double plain = 0;
+                    if (i % 2) {
+                        plain = time([&] { runProcess(o.startupProbe, plainArgs); });
+                        login = time([&] { runProcess(o.startupProbe, lockedArgs); });
+                    } else {
+                        login = time([&] { runProcess(o.startupProbe, lockedArgs); });
+                        plain = time([&] { runProcess(o.startupProbe, plainArgs); });
+                    }
+                    derivations.push_back(deriving - empty);
+                    logins.push_back(login);
+                    withouts.push_back(plain);
+                    rests.push_back(login - (deriving - empty));
+                }
+                const double without = median(withouts);
+                const double withLogin = median(logins);
+                const double derivation = median(derivations);
+                table.ratio(loginName, median(rests), without, 1.2);
                 note(QStringLiteral("  (login start-up %1 ms; its key derivation %2 ms in a fresh process, %3 ms repeated "
                                     "in one; start-up without a password %4 ms)")
                          .arg(withLogin, 0, 'f', 1)
