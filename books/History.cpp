@@ -2,8 +2,10 @@
 
 #include "HistoryNotice.h"
 #include "HistoryTables.h"
+#include "Settings.h"
 #include "Rows.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <string>
@@ -90,11 +92,16 @@ std::optional<QString> undoLast(const data::Opening& db)
     const std::optional<Entry> entry = newestDone(db);
     if (!entry)
         return std::nullopt;
+    // "Спасти" is no action of the history: a copy made after the action keeps its date when
+    // the action is taken back (a clearing put back the date of the copy before it).
+    const QDate newestCopy = backupDate(db);
     for (const QString& name : tablesOf(db, entry->number)) {
         const RecordedTable shape = recordedTable(name.toStdString());
         keepRowsAfter(db, entry->number, shape);
         putBack(db, entry->number, shape, "0, 3");
     }
+    if (newestCopy.isValid() && !(backupDate(db) >= newestCopy))
+        storeBackupDate(db, newestCopy);
     db.run("UPDATE History SET F3 = 1 WHERE F0 = ?", {entry->number});
     tellHistoryChanged();
     return entry->description;

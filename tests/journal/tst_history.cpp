@@ -102,6 +102,8 @@ class HistoryTest : public QObject {
 private slots:
     void randomActionsUndosAndRedos();
     void aClearingIsUndoneWholeAndItsOperationsAreInTheBin();
+    void undoKeepsTheDateOfALaterCopy_data();
+    void undoKeepsTheDateOfALaterCopy();
     void severalCallsInOneTransactionAreOneEntry();
     void aVersionOneFileIsUpgradedOnOpening();
 };
@@ -289,6 +291,33 @@ void HistoryTest::aClearingIsUndoneWholeAndItsOperationsAreInTheBin()
     QCOMPARE(data.rows("SELECT F0, F3, F6 FROM Bills"), (QList<QVariantList>{{1, 99.99, QVariant()}}));
     QCOMPARE(data.remainder(), 900.01);
     QVERIFY(inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); }).isEmpty());
+}
+
+void HistoryTest::undoKeepsTheDateOfALaterCopy_data()
+{
+    QTest::addColumn<QDate>("copiedAfter");  // a "Спасти" after the clearing, or none
+    QTest::addColumn<QDate>("shownAfterUndo");
+    QTest::newRow("no copy since") << QDate() << QDate(2006, 3, 10);
+    QTest::newRow("a copy since") << QDate(2006, 3, 15) << QDate(2006, 3, 15);
+}
+
+// "Спасти" is no action of the history: the date of the newest copy is a fact about the copy,
+// and taking the clearing back must not bring back the date of an older one.
+void HistoryTest::undoKeepsTheDateOfALaterCopy()
+{
+    QFETCH(QDate, copiedAfter);
+    QFETCH(QDate, shownAfterUndo);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addBank(QDate(2006, 3, 1), 1000.0, QStringLiteral("Зарплата"));
+    data.exec("UPDATE Tech SET F3 = '2006-03-10' WHERE F0 = 'BACKUP'");
+
+    inAction([](const data::Opening& db) { books::clearBooks(db); return 0; });
+    if (copiedAfter.isValid())
+        inAction([&](const data::Opening& db) { books::storeBackupDate(db, copiedAfter); return 0; });
+    inAction([](const data::Opening& db) { return books::undoLast(db); });
+    QCOMPARE(data.count("Bank"), 1);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::backupDate(db); }), shownAfterUndo);
 }
 
 void HistoryTest::severalCallsInOneTransactionAreOneEntry()
