@@ -370,17 +370,19 @@ void startupFigures(Table& table, const Options& o, const QString& smallDir, con
                 runProcess(o.startupProbe, plainArgs);  // today's copy of each file is made before timing
                 std::vector<double> rests, derivations, logins, withouts;
                 for (int i = 0; i < runs; ++i) {
-                    const auto time = [](auto&& run) { return millisecondsOf(run); };
-                    const double deriving = time([&] { runProcess(self, {QStringLiteral("--derive-once"), password}); });
-                    const double empty = time([&] { runProcess(self, {QStringLiteral("--derive-none")}); });
+                    const double deriving =
+                        millisecondsOf([&] { runProcess(self, {QStringLiteral("--derive-once"), password}); });
+                    const double empty = millisecondsOf([&] { runProcess(self, {QStringLiteral("--derive-none")}); });
+                    const auto loginRun = [&] { return millisecondsOf([&] { runProcess(o.startupProbe, lockedArgs); }); };
+                    const auto plainRun = [&] { return millisecondsOf([&] { runProcess(o.startupProbe, plainArgs); }); };
                     double login = 0;
                     double plain = 0;
                     if (i % 2) {
-                        plain = time([&] { runProcess(o.startupProbe, plainArgs); });
-                        login = time([&] { runProcess(o.startupProbe, lockedArgs); });
+                        plain = plainRun();
+                        login = loginRun();
                     } else {
-                        login = time([&] { runProcess(o.startupProbe, lockedArgs); });
-                        plain = time([&] { runProcess(o.startupProbe, plainArgs); });
+                        login = loginRun();
+                        plain = plainRun();
                     }
                     derivations.push_back(deriving - empty);
                     logins.push_back(login);

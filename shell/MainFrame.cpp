@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include "ClientArea.h"
+
 #include "HelpViewer.h"
 #include "PasswordWindow.h"
 #include "SplashWindow.h"
@@ -115,7 +117,7 @@ void MainFrame::closeEvent(QCloseEvent* event)
 
 QSize MainFrame::initialClientSize()
 {
-    return {1100, 760};
+    return kInitialClientSize;
 }
 
 QMdiSubWindow* MainFrame::addChild(QWidget* window, const QPoint& position, Qt::WindowFlags flags)

@@ -20,9 +20,9 @@ inline QImage splashPictureAt(const QImage& picture, const QSize& size)
 inline constexpr char kSplashPixelsMagic[4] = {'S', 'P', 'X', '1'};
 inline constexpr qsizetype kSplashPixelsHeader = 12;
 
-inline QByteArray splashPixelsOf(const QImage& picture)
+// `pixels` as splashPictureAt() made them.
+inline QByteArray splashPixelsOf(const QImage& pixels)
 {
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const quint32 size[2] = {quint32(pixels.width()), quint32(pixels.height())};
     QByteArray bytes(kSplashPixelsMagic, sizeof kSplashPixelsMagic);
     bytes.append(reinterpret_cast<const char*>(size), sizeof size);

@@ -1,9 +1,10 @@
-// Writes the splash picture as the pixels the splash window shows, scaled at build time, so
-// that the start-up neither decodes nor scales a picture:
-//   saldiro-splash-pixels SPLASH.png WIDTH HEIGHT OUTPUT
+// Writes the splash picture as the pixels the splash window shows, scaled at build time to the
+// frame's client area, so that the start-up neither decodes nor scales a picture:
+//   saldiro-splash-pixels SPLASH.png OUTPUT
 // OUTPUT holds the header of shell/SplashPixels.h and then the rows of the picture in the
 // screen's own format (premultiplied ARGB, 32 bits a pixel, no padding).
 
+#include "shell/ClientArea.h"
 #include "shell/SplashPixels.h"
 
 #include <QFile>
@@ -13,21 +14,20 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fputs("usage: saldiro-splash-pixels SPLASH.png WIDTH HEIGHT OUTPUT\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: saldiro-splash-pixels SPLASH.png OUTPUT\n", stderr);
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
-    const QSize size(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
-    if (picture.isNull() || size.isEmpty()) {
-        std::fprintf(stderr, "saldiro-splash-pixels: cannot read %s at %sx%s\n", argv[1], argv[2], argv[3]);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "saldiro-splash-pixels: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QImage pixels = saldiro::shell::splashPictureAt(picture, size);
-    QFile output(QString::fromLocal8Bit(argv[4]));
+    const QImage pixels = saldiro::shell::splashPictureAt(picture, saldiro::shell::kInitialClientSize);
+    QFile output(QString::fromLocal8Bit(argv[2]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || output.write(saldiro::shell::splashPixelsOf(pixels)) < 0 || !output.flush()) {
-        std::fprintf(stderr, "saldiro-splash-pixels: cannot write %s\n", argv[4]);
+        std::fprintf(stderr, "saldiro-splash-pixels: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;
