@@ -2,7 +2,8 @@
 
 #include "ReportText.h"
 
-#include <QSaveFile>
+#include "ui/PrivateSaveFile.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -132,15 +133,16 @@ bool printReport(const Report& report, QPrinter& printer)
 bool exportPdf(const Report& report, const QString& path, QString* error)
 {
     // Written beside the target and put in its place only when complete: a failure never
-    // leaves a half-written file or destroys the file that was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // leaves a half-written file or destroys the file that was there. The report shows the
+    // books, so it is its owner's only, as they are.
+    ui::PrivateSaveFile file(path);
+    if (!file.open()) {
         if (error)
             *error = file.errorString();
         return false;
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setResolution(1200);
         writer.setTitle(report.layout.title);
         writer.setCreator(QStringLiteral("Сальдиро"));
@@ -150,14 +152,12 @@ bool exportPdf(const Report& report, const QString& path, QString* error)
         if (!painter.begin(&writer)) {
             if (error)
                 *error = QStringLiteral("файл PDF не открылся для записи");
-            file.cancelWriting();
             return false;
         }
         paintPages(painter, writer, pages);
         if (!painter.end()) {
             if (error)
                 *error = QStringLiteral("файл PDF не удалось дописать");
-            file.cancelWriting();
             return false;
         }
     }

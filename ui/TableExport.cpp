@@ -1,6 +1,7 @@
 #include "TableExport.h"
 
 #include "DialogService.h"
+#include "PrivateSaveFile.h"
 #include "Texts.h"
 
 #include "data/Currency.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTableView>
 
 #include <algorithm>
@@ -37,6 +37,16 @@ QString numberText(double value, int decimals)
         if (text.endsWith(mark))
             text.chop(1);
     }
+    return text;
+}
+
+// A text that a spreadsheet would take for a formula (an imported description
+// "=HYPERLINK(…)", "+cmd|…", "@SUM(…)") is marked as text, so that it shows as written and
+// runs nothing. Numbers and dates are written as values and never get here.
+QString plainText(const QString& text)
+{
+    if (!text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()))
+        return u'\'' + text;
     return text;
 }
 
@@ -78,7 +88,7 @@ QString cellText(const QModelIndex& index, int valueRole)
     default:
         break;
     }
-    return index.data(Qt::DisplayRole).toString();
+    return plainText(index.data(Qt::DisplayRole).toString());
 }
 
 QString selectedCellsText(const QTableView& view, int valueRole)
@@ -123,11 +133,11 @@ QString csvText(const QAbstractItemModel& model, int valueRole)
 
 QString writeCsvFile(const QAbstractItemModel& model, int valueRole, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    PrivateSaveFile file(path);
+    if (!file.open())
         return file.errorString();
-    file.write("\xEF\xBB\xBF");
-    file.write(csvText(model, valueRole).toUtf8());
+    file.device()->write("\xEF\xBB\xBF");
+    file.device()->write(csvText(model, valueRole).toUtf8());
     if (!file.commit())
         return file.errorString();
     return {};

@@ -3,7 +3,9 @@
 // cells as tab-separated text) and "Экспорт в CSV…" (the whole table as a file a spreadsheet
 // opens directly: UTF-8 with a byte order mark, semicolons, the locale's decimal mark).
 // Numbers are written as a spreadsheet reads them under the user's locale: no digit groups,
-// the locale's decimal mark; dates in the locale's short numeric form.
+// the locale's decimal mark; dates in the locale's short numeric form. A text that begins like
+// a formula (=, +, -, @, a tab, a carriage return) gets a leading ' and stays a text. The file
+// is its owner's only (0600), like the books.
 
 #include "FileChoice.h"
 
@@ -25,7 +27,7 @@ inline constexpr const char* kExportCsvAction = "ExportCsvAction";
 void attachTableExport(QTableView* view, const QString& fileName, int valueRole = Qt::DisplayRole,
                        FileChooser chooser = chooseWithFileDialog);
 
-// A cell as a spreadsheet reads it.
+// A cell as a spreadsheet reads it: a typed value as a number or date, anything else as text.
 QString cellText(const QModelIndex& index, int valueRole);
 // The selected cells (the current one when none is selected), rows by lines, columns by tabs.
 QString selectedCellsText(const QTableView& view, int valueRole);

@@ -1,6 +1,7 @@
 // Tables out: "Копировать" puts the selected cells on the clipboard as tab-separated text and
 // "Экспорт в CSV…" writes the whole table (UTF-8 with BOM, semicolons, decimal comma), with
-// numbers as a spreadsheet reads them; the analytics grids carry both actions.
+// numbers as a spreadsheet reads them, texts that look like formulas marked as texts, the file
+// its owner's only; the analytics grids carry both actions.
 
 #include "support/TestData.h"
 #include "support/TestMain.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace saldiro;
 
@@ -46,6 +49,9 @@ class TableExportTest : public QObject {
     Q_OBJECT
 private slots:
     void copyAndCsvExport();
+    void formulasStayTexts_data();
+    void formulasStayTexts();
+    void exportedFileIsTheOwnersOnly();
     void analyticsGridsCarryTheActions();  // and the journal's
 };
 
@@ -84,6 +90,71 @@ void TableExportTest::copyAndCsvExport()
                                                   "\"Молоко \"\"3,2%\"\"\";-0,05;01.03.2006\r\n")
                                        .toUtf8());
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Таблица сохранена в файл\r\n") + target + QStringLiteral(".csv")});
+}
+
+void TableExportTest::formulasStayTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("csvField");        // as the CSV file holds it
+    QTest::addColumn<QString>("clipboardField");  // as "Копировать" puts it
+    QTest::newRow("=") << "=HYPERLINK(\"http://x.example\";\"ok\")" << "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"ok\"\")\""
+                       << "'=HYPERLINK(\"http://x.example\";\"ok\")";
+    QTest::newRow("+") << "+cmd|' /C calc'!A0" << "'+cmd|' /C calc'!A0" << "'+cmd|' /C calc'!A0";
+    QTest::newRow("-") << "-2+3" << "'-2+3" << "'-2+3";
+    QTest::newRow("@") << "@SUM(A1:A9)" << "'@SUM(A1:A9)" << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << "\t=1+1" << "'\t=1+1" << "' =1+1";
+    QTest::newRow("carriage return") << "\r=1+1" << "\"'\r=1+1\"" << "' =1+1";
+    QTest::newRow("inside") << "Хлеб = 2+2" << "Хлеб = 2+2" << "Хлеб = 2+2";
+    QTest::newRow("leading blank") << " =1" << " =1" << " =1";
+}
+
+void TableExportTest::formulasStayTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, csvField);
+    QFETCH(QString, clipboardField);
+    analytics::MemoryTable t({{QStringLiteral("Наименование"), analytics::ColumnKind::Text, 50},
+                              {QStringLiteral("Сумма"), analytics::ColumnKind::Currency}});
+    // A negative amount is a number, not a formula: it stays one.
+    t.save(t.newRow().setText(QStringLiteral("Наименование"), name).set(QStringLiteral("Сумма"), data::Currency::fromDouble(-1234.5)));
+    QCOMPARE(ui::csvText(t, analytics::MemoryTable::ValueRole),
+             QStringLiteral("Наименование;Сумма\r\n") + csvField + QStringLiteral(";-1234,5\r\n"));
+    QTableView view;
+    view.setModel(&t);
+    view.selectionModel()->select(QItemSelection(t.index(0, 0), t.index(0, 1)), QItemSelectionModel::Select);
+    QCOMPARE(ui::selectedCellsText(view, analytics::MemoryTable::ValueRole), clipboardField + QStringLiteral("\t-1234,5"));
+}
+
+void TableExportTest::exportedFileIsTheOwnersOnly()
+{
+    ui::ScriptedDialogService dialogs;
+    QTemporaryDir dir;
+    QTableView view;
+    view.setModel(table(&view));
+    const QString target = dir.filePath(QStringLiteral("таблица.csv"));
+    ui::attachTableExport(&view, QStringLiteral("Годовая таблица"), analytics::MemoryTable::ValueRole,
+                          [&](QWidget*, const ui::FileChoice&) { return target; });
+    QAction* exportCsv = view.findChild<QAction*>(QString::fromLatin1(ui::kExportCsvAction));
+    const mode_t saved = ::umask(0);  // the most open umask there is
+    auto modeOf = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(target).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(~0u);
+    };
+    exportCsv->trigger();
+    const mode_t fresh = modeOf();
+    // Over a file that others could read: the export that replaces it is the owner's only too.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    exportCsv->trigger();
+    const mode_t replaced = modeOf();
+    ::umask(saved);
+    QCOMPARE(fresh, mode_t(0600));
+    QCOMPARE(replaced, mode_t(0600));
+    QCOMPARE(dialogs.texts().size(), 2);
+    QVERIFY(dialogs.texts().back().startsWith(QStringLiteral("Таблица сохранена в файл")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("таблица.csv")});
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Хлеб; белый\";1234,5;15.03.2006\r\n"));
 }
 
 void TableExportTest::analyticsGridsCarryTheActions()

@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace saldiro;
 using namespace saldiro::reports;
@@ -59,6 +62,7 @@ class ReportOutputTest : public QObject {
 private slots:
     void pdfOpensWithItsPageCount();
     void pdfIntoMissingFolderFails();
+    void pdfIsTheOwnersOnly();
     void previewIsNonModalWithPdfExport();
     void unknownLayoutIsReported();
 };
@@ -88,6 +92,22 @@ void ReportOutputTest::pdfIntoMissingFolderFails()
     QString error;
     QVERIFY(!exportPdf(report(QStringLiteral("DataReport1"), *model), dir.filePath(QStringLiteral("no/such.pdf")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void ReportOutputTest::pdfIsTheOwnersOnly()
+{
+    QTemporaryDir dir;
+    const auto model = receipts(3);
+    const QString path = dir.filePath(QStringLiteral("receipts.pdf"));
+    const mode_t saved = ::umask(0);  // the most open umask there is
+    QString error;
+    const bool written = exportPdf(report(QStringLiteral("DataReport1"), *model), path, &error);
+    ::umask(saved);
+    QVERIFY2(written, qPrintable(error));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(pdfPages(path), 1);
 }
 
 void ReportOutputTest::previewIsNonModalWithPdfExport()
