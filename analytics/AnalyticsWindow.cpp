@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -102,6 +103,10 @@ void AnalyticsWindow::buildControls()
     Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Статистика по счетам за год"));
     DataGrid1 = ui::gridView("DataGrid1");
     ui::attachTableExport(DataGrid1, QStringLiteral("Годовая таблица"), MemoryTable::ValueRole);
+    // The room for the columns is known only once the grid is laid out, and changes with it;
+    // scrolled after the grid has finished its own layout.
+    connect(DataGrid1->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AnalyticsWindow::showMonthAndTotal,
+            Qt::QueuedConnection);
     auto* yearlyLayout = new QVBoxLayout(Frame1);
     yearlyLayout->addWidget(DataGrid1);
 
@@ -252,7 +257,30 @@ void AnalyticsWindow::StatMY(const books::Totals& totals)
 void AnalyticsWindow::StatS(std::unique_ptr<MemoryTable> yearly)
 {
     bind(DataGrid1, std::move(yearly), yearly_);
+    // Made current without scrolling to it: a grid not yet shown would scroll back to the
+    // first column when it is.
+    DataGrid1->setAutoScroll(false);
     DataGrid1->setCurrentIndex(yearly_->index(0, 0));
+    DataGrid1->setAutoScroll(true);
+    showMonthAndTotal();
+}
+
+// Late in the year the filled columns lie far right: the period's month and "ИТОГО" are
+// scrolled into view together when they fit, else the month (the first columns show an early
+// month with the account's name).
+void AnalyticsWindow::showMonthAndTotal()
+{
+    if (!yearly_ || yearly_->rowCount() == 0)
+        return;
+    const int month = yearly_->columnOf(data::MonthNames().value(period().month - 1));
+    const int total = yearly_->columnCount() - 1;
+    if (month < 0)
+        return;
+    const QHeaderView* header = DataGrid1->horizontalHeader();
+    const int span = header->sectionPosition(total) + header->sectionSize(total) - header->sectionPosition(month);
+    DataGrid1->horizontalScrollBar()->setValue(0);
+    const int row = DataGrid1->rowAt(0) < 0 ? 0 : DataGrid1->rowAt(0);
+    DataGrid1->scrollTo(yearly_->index(row, span <= DataGrid1->viewport()->width() ? total : month));
 }
 
 void AnalyticsWindow::StatDet(std::unique_ptr<MemoryTable> details)

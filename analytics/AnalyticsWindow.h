@@ -75,6 +75,8 @@ private:
     Figures readFigures(const data::Opening& db, const books::Period& period, bool withMonthItem) const;
     // The window procedures: each shows its part of the figures.
     void StatS(std::unique_ptr<MemoryTable> yearly);
+    // Scrolls DataGrid1 to the period's month and the year's total.
+    void showMonthAndTotal();
     void StatMY(const books::Totals& totals);
     void StatDet(std::unique_ptr<MemoryTable> details);  // null: the message, the grid stays
     void showFigures(Figures figures);

@@ -1,5 +1,6 @@
 // The analytics window inside the main frame: one instance at its place, fitting the client
-// area, and "Пересчитать" with "Диаграмма" ticked opening the charts window for the period.
+// area, the yearly table scrolled to the month and its total, and "Пересчитать" with
+// "Диаграмма" ticked opening the charts window for the period.
 
 #include "support/TestData.h"
 #include "support/TestMain.h"
@@ -15,7 +16,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -24,6 +27,8 @@ class AnalyticsInFrameTest : public QObject {
     Q_OBJECT
 private slots:
     void singleInstanceFitsTheClientArea();
+    void yearlyTableShowsTheMonthAndItsTotal_data();
+    void yearlyTableShowsTheMonthAndItsTotal();
     void recomputeWithChartsTickedWritesThePeriodBoxes();
     void smallerFrameScrollsToTheWindowsButtons();
 };
@@ -48,6 +53,59 @@ void AnalyticsInFrameTest::singleInstanceFitsTheClientArea()
     QTest::mouseClick(window->findChild<QPushButton*>("B4"), Qt::LeftButton);
     QTRY_VERIFY(open.isNull());
     QVERIFY(frame.area()->subWindowList().isEmpty());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+namespace {
+
+// Whether the whole column lies inside the grid's viewport.
+bool columnShown(const QTableView& grid, int column)
+{
+    const int left = grid.columnViewportPosition(column);
+    return left >= 0 && left + grid.columnWidth(column) <= grid.viewport()->width();
+}
+
+}  // namespace
+
+void AnalyticsInFrameTest::yearlyTableShowsTheMonthAndItsTotal_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("totalShown");  // with the month: they do not fit together early in the year
+    QTest::newRow("31 December") << QDate(2026, 12, 31) << true;
+    QTest::newRow("30 November") << QDate(2026, 11, 30) << true;
+    QTest::newRow("30 June") << QDate(2026, 6, 30) << true;
+    QTest::newRow("31 January") << QDate(2026, 1, 31) << false;
+}
+
+void AnalyticsInFrameTest::yearlyTableShowsTheMonthAndItsTotal()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, totalShown);
+    TestData data(today);
+    data.addAccount(2, QStringLiteral("Питание"));
+    data.addExpense(today, 2, 1250.5, QStringLiteral("Хлеб"));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    analytics::AnalyticsWindow* window = frame.showAnalyticsWindow();
+    auto* grid = window->findChild<QTableView*>("DataGrid1");
+    QVERIFY(grid);
+    const int month = today.month();
+    const int total = grid->model()->columnCount() - 1;
+    QCOMPARE(grid->model()->headerData(total, Qt::Horizontal).toString(), QStringLiteral("ИТОГО"));
+    // Scrolled once the grid is laid out in the shown window.
+    QTRY_VERIFY2(columnShown(*grid, month) && columnShown(*grid, total) == totalShown,
+                 qPrintable(QStringLiteral("first column %1").arg(grid->columnAt(0))));
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
+    if (!totalShown)
+        QVERIFY(columnShown(*grid, 0));  // an early month shows beside the account's name
+
+    // "Пересчитать" builds the table again: it is scrolled the same way.
+    grid->horizontalScrollBar()->setValue(0);
+    QTest::mouseClick(window->findChild<QPushButton*>("B1"), Qt::LeftButton);
+    QVERIFY(columnShown(*grid, month));
+    QCOMPARE(columnShown(*grid, total), totalShown);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
