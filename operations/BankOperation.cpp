@@ -23,7 +23,7 @@ void OperationsWindow::bankOperation()
         refreshRegisters();
         refreshMonthStats();
         Combo1->setEnabled(true);
-        T9->clear();
+        T9->setText(QString());  // no undo step of its own: Ctrl+Z takes the operation back
     };
     data::runAction(
         [&] {

@@ -68,9 +68,11 @@ void OperationsWindow::enterExpense()
             SetPurseBalance(*entered);
             info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
                                           + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
-            R1->clear();
-            R3->clear();
-            R4->clear();
+            // Emptied for the next expense without an undo step of their own: Ctrl+Z in them
+            // takes the expense back, not the emptying.
+            R1->setText(QString());
+            R3->setText(QString());
+            R4->setText(QString());
             showMonthStats(stats);
         },
         restore);

@@ -48,10 +48,12 @@ void OperationsWindow::setAccountItems(const QStringList& items)
 
 void OperationsWindow::refreshRegisters()
 {
+    // The boxes are emptied with no undo step of their own (setText, not clear): Ctrl+Z in
+    // them then takes back the last operation.
     Combo1->clear();
     R2->clear();
-    T1->clear();
-    T3->clear();
+    T1->setText(QString());
+    T3->setText(QString());
     {
         data::Opening db;
         fill(R2, books::accountItems(db));
@@ -60,10 +62,10 @@ void OperationsWindow::refreshRegisters()
         // "В банке" is the remainder minus the number shown as the money in purses.
         T11->setText(data::NumberText(
             data::RoundAmount(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0))));
-        T1->clear();
-        T3->clear();
-        T4->clear();
-        T14->clear();
+        T1->setText(QString());
+        T3->setText(QString());
+        T4->setText(QString());
+        T14->setText(QString());
     }
     Combo1->setEnabled(true);
 }

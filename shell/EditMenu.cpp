@@ -9,6 +9,9 @@
 #include "ui/Controls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +26,51 @@ constexpr QPoint kBinPlace{50, 60};
 const QString kUndo = QStringLiteral("Отменить");
 const QString kRedo = QStringLiteral("Повторить");
 
+bool matchesShortcut(const QKeyEvent& key, const QAction& action)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QKeySequence& shortcut : action.shortcuts()) {
+        if (shortcut == pressed)
+            return true;
+    }
+    return false;
+}
+
+// A text box takes Ctrl+Z (and the redo keys) for itself even when it has no typing to take
+// back, and after an entry the focus sits in a box the program has emptied: so the keys reach
+// the frame's "Отменить" ("Повторить") whenever the focused box of the frame has nothing of
+// its own to undo (redo). A box with typing of its own undoes that first.
+class OperationShortcuts final : public QObject {
+public:
+    OperationShortcuts(QWidget* frame, QAction* undo, QAction* redo) : QObject(frame), frame_(frame), undo_(undo), redo_(redo)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OperationShortcuts() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || box->window() != frame_)
+            return false;
+        // Kept from the box and left unaccepted, the key goes on to the frame's action.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (matchesShortcut(key, *undo_))
+            return undo_->isEnabled() && !box->isUndoAvailable();
+        if (matchesShortcut(key, *redo_))
+            return redo_->isEnabled() && !box->isRedoAvailable();
+        return false;
+    }
+
+private:
+    QWidget* frame_;
+    QAction* undo_;
+    QAction* redo_;
+};
+
 }  // namespace
 
 void MainFrame::buildEditMenu()
@@ -35,6 +83,7 @@ void MainFrame::buildEditMenu()
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo_->setEnabled(false);
     connect(redo_, &QAction::triggered, this, [this] { redo(); });
+    new OperationShortcuts(this, undo_, redo_);
     editMenu_->addSeparator();
     QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("Журнал операций…")), "JournalAction");
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
