@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -35,7 +36,13 @@ BackupsWindow::BackupsWindow(QWidget* parent) : QWidget(parent)
 
     BackupsList = ui::named<QTreeWidget>("BackupsList", this);
     BackupsList->setColumnCount(2);
-    BackupsList->setHeaderLabels({QStringLiteral("Дата"), QStringLiteral("Размер")});
+    // A copy is made at the first start of its day, before anything is written that day.
+    BackupsNote = ui::named<QLabel>("BackupsNote",
+                                    QStringLiteral("Копия делается при первом запуске за день и хранит книги "
+                                                   "такими, какими они были на начало дня."),
+                                    this);
+    BackupsNote->setWordWrap(true);
+    BackupsList->setHeaderLabels({QStringLiteral("На начало дня"), QStringLiteral("Размер")});
     BackupsList->setRootIsDecorated(false);
     BackupsList->setSelectionMode(QAbstractItemView::SingleSelection);
     BackupsList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -47,6 +54,7 @@ BackupsWindow::BackupsWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(RestoreButton);
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BackupsNote);
     layout->addWidget(BackupsList);
     layout->addLayout(buttons);
     resize(360, 320);

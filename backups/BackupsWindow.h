@@ -1,10 +1,11 @@
 #pragma once
 // The window "Сальдиро (резервные копии)" (BackupsForm): the dated automatic copies with their
-// day and size; "Восстановить" replaces the books with the chosen one, with the checks and the
+// day (the books as they were at the start of it) and size; "Восстановить" replaces the books with the chosen one, with the checks and the
 // ending of the service window's "Восстановить".
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -24,6 +25,7 @@ signals:
 private:
     void restoreChosen();
 
+    QLabel* BackupsNote = nullptr;
     QTreeWidget* BackupsList = nullptr;
     QPushButton* RestoreButton = nullptr;
     QPushButton* CloseButton = nullptr;

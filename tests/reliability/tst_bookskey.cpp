@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -346,6 +347,10 @@ void BooksKeyTest::datedCopiesOncePerDayFourteenKeptRestored()
     auto* list = window->findChild<QTreeWidget*>(QStringLiteral("BackupsList"));
     QCOMPARE(list->topLevelItemCount(), 14);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("21.03.2006"));
+    // A copy holds the books of the first start of its day: the window says so.
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("На начало дня"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("BackupsNote"))->text(),
+             QStringLiteral("Копия делается при первом запуске за день и хранит книги такими, какими они были на начало дня."));
     list->setCurrentItem(list->topLevelItem(13));
     QSignalSpy end(window, &backups::BackupsWindow::programEndRequested);
     f.dialogs.clear();

@@ -63,7 +63,9 @@ void ServiceSettingsTest::passwordIsStoredHashedOnly()
     QCOMPARE(prompt.echo, ui::PromptEcho::Password);
     QCOMPARE(f.dialogs.shown()[1].text, QStringLiteral("Повторите пароль"));
     QCOMPARE(f.dialogs.shown()[1].echo, ui::PromptEcho::Password);
-    QVERIFY(f.dialogs.shown()[2].text.contains(QStringLiteral("Забытый пароль восстановить нельзя")));
+    QCOMPARE(f.dialogs.shown()[2].text, QStringLiteral("Пароль шифрует базу данных. Забытый пароль восстановить нельзя: "
+                                                       "без него данные не открыть.\r\nСначала выполните «Спасти».\r\n"
+                                                       "Задать пароль?"));
     // The password is the file's key now: the database password alone no longer opens it.
     QCOMPARE(data::keyFits(f.data.dataFile(), data::databasePasswordKeyOf(f.data.dataFile())), data::KeyFit::WrongKey);
     QCOMPARE(data::keyFits(f.data.dataFile(), data::loginPasswordKeyOf(f.data.dataFile(), password)), data::KeyFit::Opens);
