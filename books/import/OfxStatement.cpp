@@ -66,10 +66,13 @@ Statement readOfx(const QString& text)
         row.line = lineAt(text, m.capturedStart());
         row.bankId = v.value(QStringLiteral("FITID"));
         row.mcc = v.value(QStringLiteral("SIC"));
+        // NAME is the payee, MEMO what the bank adds (the card, the purpose): the note.
         row.description = v.value(QStringLiteral("NAME"));
         const QString memo = v.value(QStringLiteral("MEMO"));
-        if (!memo.isEmpty() && memo != row.description)
-            row.description = row.description.isEmpty() ? memo : row.description + QStringLiteral(" ") + memo;
+        if (row.description.isEmpty())
+            row.description = memo;
+        else if (memo != row.description)
+            row.note = memo;
         const std::optional<QDate> date = ofxDate(v.value(QStringLiteral("DTPOSTED")));
         const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {
