@@ -7,6 +7,7 @@
 
 #include "books/History.h"
 #include "books/import/BankValues.h"
+#include "books/import/Fingerprints.h"
 #include "books/import/ImportPlan.h"
 #include "books/import/ImportRules.h"
 #include "books/import/ProbableDuplicates.h"
@@ -115,6 +116,7 @@ private slots:
     void anExactDuplicateStandsForItsOwnOperation();
     void similarDescriptions_data();
     void similarDescriptions();
+    void theBanksNoteIsKeptApart();
 };
 
 void ImportDuplicatesTest::sameStatementTwiceImportsNothingTheSecondTime_data()
@@ -459,6 +461,41 @@ void ImportDuplicatesTest::similarDescriptions()
     QFETCH(bool, similar);
     QCOMPARE(statements::similarDescriptions(a, b), similar);
     QCOMPARE(statements::similarDescriptions(b, a), similar);
+}
+
+void ImportDuplicatesTest::theBanksNoteIsKeptApart()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addPurse(kPurse, QStringLiteral("Карта"));
+    data.addAccount(7, QStringLiteral("Продукты"));
+    {
+        data::Opening db;
+        statements::saveImportRule(db, QStringLiteral("пятёрочка"), QString(), 7);
+        db.commit();
+    }
+    const statements::Statement statement = ofx({QStringLiteral("20060301|-350.00|B-1|Пятёрочка|Карта *4417"),
+                                                QStringLiteral("20060302|-50.00|B-2|Комиссия|за смс-оповещения"),
+                                                QStringLiteral("20060303|1000.00|B-3|Перевод|от Иванова И. И.")});
+    QCOMPARE(importStatement(statement).imported, 3);
+    // The expense is named by the payee; a bank operation has one comment for both.
+    QCOMPARE(data.rows("SELECT F1, F3, F4, F5 FROM Bills"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-01"), 350.0, QStringLiteral("Пятёрочка"), QStringLiteral("Карта *4417")}}));
+    QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank ORDER BY F0"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-02"), -50.0, QStringLiteral("Комиссия (за смс-оповещения)")},
+                                  {QStringLiteral("2006-03-03"), 1000.0, QStringLiteral("Перевод (от Иванова И. И.)")}}));
+    testing::verifyBooksInvariant(data, kPurse);
+    // A row without the bank's id keeps the fingerprint it had when the note was part of the
+    // description: rows imported then are still duplicates.
+    statements::StatementRow apart;
+    apart.date = QDate(2006, 3, 1);
+    apart.kopecks = -35000;
+    apart.description = QStringLiteral("Пятёрочка");
+    apart.note = QStringLiteral("Карта *4417");
+    statements::StatementRow joined = apart;
+    joined.description = QStringLiteral("Пятёрочка Карта *4417");
+    joined.note.clear();
+    QCOMPARE(statements::fingerprintsOf({apart}), statements::fingerprintsOf({joined}));
 }
 
 SALDIRO_TEST_MAIN(ImportDuplicatesTest)
