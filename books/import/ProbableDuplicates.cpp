@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -64,7 +65,7 @@ bool similarWords(const Words& a, const Words& b)
 // An operation of the books that a statement row may repeat.
 struct Candidate {
     ImportedRow row;
-    QDate date;
+    qint64 day = 0;  // the Julian day of its date
     bool used = false;
     std::optional<Words> words;  // read when an amount and a date first fit
     QString name;
@@ -90,12 +91,18 @@ public:
                 if (!amounts.contains(kopecks) || excluded.contains(row))
                     continue;
                 byAmount_[kopecks].append(static_cast<int>(candidates_.size()));
-                candidates_.push_back({row, data::StoredDate(rows.value(1)), false, std::nullopt, QString()});
+                candidates_.push_back({row, data::StoredDate(rows.value(1)).toJulianDay(), false, std::nullopt, QString()});
             }
         };
         // A bank operation keeps its sign; an expense is money out.
         read("SELECT F0, F1, F2 FROM Bank WHERE F1 >= ? AND F1 <= ?", ImportedAs::BankOperation, 1);
         read("SELECT F0, F1, F3 FROM Bills WHERE F1 >= ? AND F1 <= ?", ImportedAs::Expense, -1);
+        // By day within each amount: a row looks only at the days around its own, however many
+        // operations share its amount.
+        for (QList<int>& list : byAmount_) {
+            std::stable_sort(list.begin(), list.end(),
+                             [&](int a, int b) { return candidates_[size_t(a)].day < candidates_[size_t(b)].day; });
+        }
     }
 
     // The nearest unused operation of that amount within the days with a similar text.
@@ -106,10 +113,14 @@ public:
             return nullptr;
         Candidate* best = nullptr;
         qint64 bestGap = LLONG_MAX;
-        for (const int at : *found) {
-            Candidate& candidate = candidates_[static_cast<size_t>(at)];
-            const qint64 gap = std::abs(candidate.date.daysTo(date));
-            if (candidate.used || gap > kProbableDays || gap >= bestGap)
+        const qint64 day = date.toJulianDay();
+        const QList<int>& list = *found;
+        auto at = std::lower_bound(list.cbegin(), list.cend(), day - kProbableDays,
+                                   [&](int i, qint64 first) { return candidates_[size_t(i)].day < first; });
+        for (; at != list.cend() && candidates_[size_t(*at)].day <= day + kProbableDays; ++at) {
+            Candidate& candidate = candidates_[static_cast<size_t>(*at)];
+            const qint64 gap = std::abs(candidate.day - day);
+            if (candidate.used || gap >= bestGap)
                 continue;
             if (!similarWords(words, wordsFor(candidate)))
                 continue;
@@ -188,7 +199,7 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
             continue;
         repeated->used = true;
         planned.probableOf = QStringLiteral("%1 %2 %3")
-                                 .arg(data::DateText(repeated->date), repeated->name.simplified(),
+                                 .arg(data::DateText(QDate::fromJulianDay(repeated->day)), repeated->name.simplified(),
                                       amountText(planned.row.kopecks));
         ++plan.probableDuplicates;
     }
