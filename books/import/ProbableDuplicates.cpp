@@ -106,11 +106,12 @@ public:
     }
 
     // The nearest unused operation of that amount within the days with a similar text.
-    Candidate* match(const QDate& date, qint64 kopecks, const Words& words)
+    Candidate* match(const QDate& date, qint64 kopecks, const QString& text)
     {
         const auto found = byAmount_.constFind(kopecks);
         if (found == byAmount_.cend())
             return nullptr;
+        const Words words = wordsOf(text);
         Candidate* best = nullptr;
         qint64 bestGap = LLONG_MAX;
         const qint64 day = date.toJulianDay();
@@ -194,7 +195,7 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
     for (PlannedRow& planned : plan.rows) {
         if (!needsLook(planned))
             continue;
-        Candidate* repeated = books.match(planned.row.date, planned.row.kopecks, wordsOf(textWithNote(planned.row)));
+        Candidate* repeated = books.match(planned.row.date, planned.row.kopecks, textWithNote(planned.row));
         if (!repeated)
             continue;
         repeated->used = true;
