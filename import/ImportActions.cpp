@@ -116,7 +116,10 @@ void ImportWindow::importRows()
         return;
     }
     const auto& done = std::get<statements::ImportDone>(result);
-    ui::dialogs().information(this, texts::kTitle, texts::kImported.arg(done.imported));
+    // Rows another import took meanwhile (the command line, another window) are not written twice.
+    ui::dialogs().information(this, texts::kTitle,
+                              done.skipped > 0 ? texts::kImportedSomeTaken.arg(done.imported).arg(done.skipped)
+                                               : texts::kImported.arg(done.imported));
     reread(false);
     if (refreshWindows_)
         refreshWindows_();

@@ -56,8 +56,8 @@ int ImportRowsModel::columnCount(const QModelIndex& parent) const
 
 QString ImportRowsModel::becomes(const PlannedRow& row) const
 {
-    // A not-completed row becomes something only once the user ticks it.
-    if (!row.importable() || (!row.chosen && row.row.state == statements::RowState::NotCompleted))
+    // A not-completed row or a probable duplicate becomes something only once the user ticks it.
+    if (!row.importable() || (!row.chosen && (row.row.state == statements::RowState::NotCompleted || row.probableDuplicate())))
         return {};
     switch (statements::fateOf(row, purse_)) {
     case Fate::Deposit:
@@ -89,7 +89,7 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     case Amount:
         return readable ? statements::amountText(row.row.kopecks) : QString();
     case Description:
-        return row.row.description;
+        return statements::textWithNote(row.row);
     case Becomes:
         return becomes(row);
     case Account:

@@ -19,6 +19,8 @@ inline const QString kWithdrawal = QStringLiteral("(снятие из банка
 
 inline const QString kNothingChosen = QStringLiteral("Нет операций для импорта.");
 inline const QString kImported = QStringLiteral("Импортировано операций: %1");
+inline const QString kImportedSomeTaken =
+    QStringLiteral("Импортировано операций: %1. Уже импортированы тем временем и пропущены: %2.");
 inline const QString kNoPurseBalance = QStringLiteral(
     "У выбранного кошелька нет записи об остатке: расходы из него не записать. Ничего не импортировано.");
 inline const QString kAccountGone = QStringLiteral(

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,7 +34,14 @@ ImportWindow::ImportWindow(ui::FileChooser chooser, std::function<void()> refres
     buildLayout();
     connectActions();
     fillLists();
-    resize(980, 600);
+    resize(sizeHint());
+}
+
+QSize ImportWindow::sizeHint() const
+{
+    // As much of the frame's client area as it leaves beside the window's place: the grid's
+    // columns are read whole at this width.
+    return QWidget::sizeHint().expandedTo(QSize(1050, 660));
 }
 
 ImportWindow::~ImportWindow() = default;
@@ -60,12 +66,10 @@ void ImportWindow::buildControls()
     rows_ = new ImportRowsModel(this);
     RowsGrid = ui::gridView("RowsGrid", this);
     RowsGrid->setModel(rows_);
-    // The description and the reason share the room; what a row becomes and its account are
-    // read whole.
+    // Every column is as wide as its texts; the description takes the room that is left (and
+    // shows a long one whole in its tip).
+    RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
-    RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Reason, QHeaderView::Stretch);
-    for (const int column : {ImportRowsModel::Becomes, ImportRowsModel::Account})
-        RowsGrid->setColumnWidth(column, fontMetrics().horizontalAdvance(QStringLiteral("Поступление в банк")) + 16);
     RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
     RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
     RulePatternBox->setMaxLength(255);
@@ -73,21 +77,29 @@ void ImportWindow::buildControls()
     RuleMccBox->setMaxLength(4);
     SaveRuleButton = ui::button("SaveRuleButton", QStringLiteral("Запомнить правило"), this);
     SummaryLabel = ui::named<QLabel>("SummaryLabel", this);
+    SummaryLabel->setWordWrap(true);
+    // The lists are as wide as their longest choice: "Определить автоматически", "(нет: расходы
+    // станут снятием из банка)", the names of presets, purses and accounts are read whole.
+    for (QComboBox* list : {EncodingCombo, PresetCombo, DateColumnCombo, AmountColumnCombo, DescriptionColumnCombo,
+                            PurseCombo, RowAccountCombo})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ImportButton = ui::button("ImportButton", QStringLiteral("Импортировать"), this);
     CloseButton = ui::button("CloseButton", QStringLiteral("Закрыть"), this);
 }
 
 void ImportWindow::buildLayout()
 {
-    auto* top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Файл:"), this), 0, 0);
-    top->addWidget(FileBox, 0, 1, 1, 4);
-    top->addWidget(ChooseFileButton, 0, 5);
-    top->addWidget(new QLabel(QStringLiteral("Кодировка:"), this), 1, 0);
-    top->addWidget(EncodingCombo, 1, 1);
-    top->addWidget(new QLabel(QStringLiteral("Раскладка:"), this), 1, 2);
-    top->addWidget(PresetCombo, 1, 3, 1, 2);
-    top->addWidget(FormatLabel, 1, 5);
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("Файл:"), this));
+    file->addWidget(FileBox, 1);
+    file->addWidget(ChooseFileButton);
+    // The format and the map found take what the lists leave of the line.
+    auto* reading = new QHBoxLayout;
+    reading->addWidget(new QLabel(QStringLiteral("Кодировка:"), this));
+    reading->addWidget(EncodingCombo);
+    reading->addWidget(new QLabel(QStringLiteral("Раскладка:"), this));
+    reading->addWidget(PresetCombo);
+    reading->addWidget(FormatLabel, 1);
     auto* columns = new QHBoxLayout;
     columns->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     columns->addWidget(DateColumnCombo);
@@ -95,13 +107,14 @@ void ImportWindow::buildLayout()
     columns->addWidget(AmountColumnCombo);
     columns->addWidget(new QLabel(QStringLiteral("Описание:"), this));
     columns->addWidget(DescriptionColumnCombo);
-    columns->addWidget(ApplyColumnsButton);
-    columns->addWidget(SavePresetButton);
     columns->addStretch();
+    // The column lists are as wide as the file's headers: their buttons share the purse's line.
     auto* purse = new QHBoxLayout;
+    purse->addWidget(ApplyColumnsButton);
+    purse->addWidget(SavePresetButton);
+    purse->addStretch();
     purse->addWidget(new QLabel(QStringLiteral("Расходы оплачены из кошелька:"), this));
     purse->addWidget(PurseCombo);
-    purse->addStretch();
     auto* rule = new QHBoxLayout;
     rule->addWidget(new QLabel(QStringLiteral("Счет операции:"), this));
     rule->addWidget(RowAccountCombo);
@@ -115,7 +128,8 @@ void ImportWindow::buildLayout()
     bottom->addWidget(ImportButton);
     bottom->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(file);
+    layout->addLayout(reading);
     layout->addLayout(columns);
     layout->addLayout(purse);
     layout->addWidget(RowsGrid, 1);
@@ -261,12 +275,14 @@ void ImportWindow::fillColumnChoosers(const QStringList& header)
 void ImportWindow::showSummary()
 {
     const statements::ImportPlan& plan = rows_->plan();
-    int chosen = 0, notCompleted = 0, unreadable = 0, other = 0;
+    int chosen = 0, probable = 0, notCompleted = 0, unreadable = 0, other = 0;
     for (const statements::PlannedRow& row : plan.rows) {
         if (row.chosen)
             ++chosen;
         else if (row.duplicate)
             continue;  // counted among the duplicates
+        else if (row.probableDuplicate())
+            ++probable;
         else if (row.row.state == RowState::NotCompleted)
             ++notCompleted;
         else if (row.row.state == RowState::Unreadable)
@@ -275,13 +291,14 @@ void ImportWindow::showSummary()
             ++other;
     }
     SummaryLabel->setText(QStringLiteral("Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. "
-                                         "Не прочитано: %5. Заголовков и итогов: %6.")
+                                         "Не прочитано: %5. Заголовков и итогов: %6. Возможных повторов: %7.")
                               .arg(plan.rows.size())
                               .arg(chosen)
                               .arg(plan.duplicates)
                               .arg(notCompleted)
                               .arg(unreadable)
-                              .arg(other));
+                              .arg(other)
+                              .arg(probable));
     ImportButton->setEnabled(chosen > 0);
 }
 

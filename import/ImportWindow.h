@@ -34,6 +34,8 @@ public:
     bool openStatement(const QString& path);
     QString statementPath() const { return path_; }
 
+    QSize sizeHint() const override;
+
 private:
     void buildControls();
     void buildLayout();

@@ -88,6 +88,8 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         for (PlannedRow& planned : plan.rows) {
             if (planned.row.kopecks < 0 && !planned.account && options.account)
                 planned.account = options.account;
+            if (options.keepProbable && planned.probableDuplicate() && planned.row.state == statements::RowState::Ready)
+                planned.chosen = true;
         }
         const auto result = statements::importPlan(db, plan, options.purse);
         if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
@@ -135,9 +137,11 @@ ImportCommandLine::ImportCommandLine(QCommandLineParser& parser)
       purse_(QStringLiteral("purse"), QStringLiteral("import: the purse CODE pays the expenses."), QStringLiteral("CODE")),
       account_(QStringLiteral("account"), QStringLiteral("import: charge money out that no rule maps to account CODE."),
                QStringLiteral("CODE")),
-      dryRun_(QStringLiteral("dry-run"), QStringLiteral("import: say what would be imported, write nothing."))
+      dryRun_(QStringLiteral("dry-run"), QStringLiteral("import: say what would be imported, write nothing.")),
+      keepProbable_(QStringLiteral("keep-probable"),
+                    QStringLiteral("import: import the rows that may repeat an operation of the books too."))
 {
-    parser.addOptions({preset_, purse_, account_, dryRun_});
+    parser.addOptions({preset_, purse_, account_, dryRun_, keepProbable_});
 }
 
 int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& positional) const
@@ -150,9 +154,10 @@ int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& 
     options.purse = codeOption(parser, purse_, &ok);
     options.account = codeOption(parser, account_, &ok);
     options.dryRun = parser.isSet(dryRun_);
+    options.keepProbable = parser.isSet(keepProbable_);
     if (positional.size() != 3 || !ok) {
         err << "usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] "
-               "[--dry-run]\n";
+               "[--dry-run] [--keep-probable]\n";
         return 2;
     }
     return importStatement(positional[1], positional[2], options, out, err);

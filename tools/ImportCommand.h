@@ -18,6 +18,7 @@ struct ImportCommandOptions {
     std::optional<qint64> purse;    // pays the expenses; nullopt: money out becomes withdrawals
     std::optional<qint64> account;  // charges the money out that no rule maps
     bool dryRun = false;            // says what it would do and writes nothing
+    bool keepProbable = false;      // imports the probable duplicates too (they are skipped otherwise)
 };
 
 // Prints a line per row and the summary "imported N, skipped M" to `out`, errors to `err`.
@@ -34,7 +35,7 @@ public:
     int run(const QCommandLineParser& parser, const QStringList& positional) const;
 
 private:
-    QCommandLineOption preset_, purse_, account_, dryRun_;
+    QCommandLineOption preset_, purse_, account_, dryRun_, keepProbable_;
 };
 
 }  // namespace saldiro::tools

@@ -4,7 +4,8 @@
 //   saldiro-datafile rekey FILE     re-encrypt FILE, and the backup copies beside it, with a
 //                                   new password
 //   saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE]
-//                                   [--dry-run]    a bank statement into the books (docs/import.md)
+//                                   [--dry-run] [--keep-probable]
+//                                                  a bank statement into the books (docs/import.md)
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when

@@ -17,7 +17,10 @@ QStringList fingerprintsOf(const QList<StatementRow>& rows)
         if (!row.bankId.isEmpty()) {
             key = QStringLiteral("id|%1|%2|%3").arg(row.bankId, day).arg(row.kopecks);
         } else {
-            const QString same = QStringLiteral("row|%1|%2|%3").arg(day).arg(row.kopecks).arg(row.description.simplified().toCaseFolded());
+            // The note counts as part of the description, as it did when both were one text:
+            // rows imported then keep their fingerprints.
+            const QString text = row.note.isEmpty() ? row.description : row.description + u' ' + row.note;
+            const QString same = QStringLiteral("row|%1|%2|%3").arg(day).arg(row.kopecks).arg(text.simplified().toCaseFolded());
             key = same + QStringLiteral("|") + QString::number(++occurrences[same]);
         }
         return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
@@ -39,19 +42,21 @@ namespace {
 
 // Undoing an import takes its rows away: their fingerprints then count no more.
 constexpr const char* kSeen =
-    "SELECT 1 FROM ImportSeen s WHERE s.F0 = ? AND ((s.F2 = 1 AND EXISTS (SELECT 1 FROM Bank b WHERE b.F0 = s.F3)) "
+    "SELECT s.F2, s.F3 FROM ImportSeen s WHERE s.F0 = ? AND ((s.F2 = 1 AND EXISTS (SELECT 1 FROM Bank b WHERE b.F0 = s.F3)) "
     "OR (s.F2 = 2 AND EXISTS (SELECT 1 FROM Bills e WHERE e.F0 = s.F3)))";
 constexpr const char* kRemember = "INSERT OR REPLACE INTO ImportSeen (F0, F1, F2, F3) VALUES (?, ?, ?, ?)";
 
 }  // namespace
 
-QSet<QString> seenFingerprints(const data::Opening& db, const QStringList& fingerprints)
+QHash<QString, ImportedRow> seenFingerprints(const data::Opening& db, const QStringList& fingerprints)
 {
-    QSet<QString> seen;
+    QHash<QString, ImportedRow> seen;
     FingerprintStore store(db);
     for (const QString& fingerprint : fingerprints) {
-        if (!fingerprint.isEmpty() && store.seen(fingerprint))
-            seen.insert(fingerprint);
+        if (fingerprint.isEmpty())
+            continue;
+        if (const std::optional<ImportedRow> row = store.seenAs(fingerprint))
+            seen.insert(fingerprint, *row);
     }
     return seen;
 }
@@ -65,11 +70,13 @@ FingerprintStore::FingerprintStore(const data::Opening& db)
 {
 }
 
-bool FingerprintStore::seen(const QString& fingerprint)
+std::optional<ImportedRow> FingerprintStore::seenAs(const QString& fingerprint)
 {
     seen_.reset();
     seen_.bind(1, fingerprint);
-    return seen_.next();
+    if (!seen_.next())
+        return std::nullopt;
+    return ImportedRow{static_cast<ImportedAs>(seen_.value(0).toInt()), seen_.value(1).toLongLong()};
 }
 
 void FingerprintStore::rememberNewest(const QString& fingerprint, const QDate& date, ImportedAs kind)

@@ -8,9 +8,11 @@
 
 #include "data/Sqlite.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace saldiro::data {
 class Opening;
@@ -23,11 +25,20 @@ namespace saldiro::statements {
 // is numbered after the completed rows equal to it.
 QStringList fingerprintsOf(const QList<StatementRow>& rows);
 
-// Which of `fingerprints` the data file already holds, with the row each became still there.
-QSet<QString> seenFingerprints(const data::Opening& db, const QStringList& fingerprints);
-
 // The row an imported one became: a bank operation or an expense, by its number.
 enum class ImportedAs { BankOperation = 1, Expense = 2 };
+struct ImportedRow {
+    ImportedAs kind = ImportedAs::BankOperation;
+    qint64 number = 0;
+    friend bool operator==(const ImportedRow&, const ImportedRow&) = default;
+};
+inline size_t qHash(const ImportedRow& row, size_t seed = 0)
+{
+    return ::qHash(row.number * 2 + (row.kind == ImportedAs::Expense ? 1 : 0), seed);
+}
+
+// Which of `fingerprints` the data file already holds, with the row each became still there.
+QHash<QString, ImportedRow> seenFingerprints(const data::Opening& db, const QStringList& fingerprints);
 void rememberFingerprint(const data::Opening& db, const QString& fingerprint, const QDate& date, ImportedAs kind,
                          qint64 number);
 
@@ -35,7 +46,9 @@ void rememberFingerprint(const data::Opening& db, const QString& fingerprint, co
 class FingerprintStore {
 public:
     explicit FingerprintStore(const data::Opening& db);
-    bool seen(const QString& fingerprint);
+    bool seen(const QString& fingerprint) { return seenAs(fingerprint).has_value(); }
+    // The row it became, while that row is there.
+    std::optional<ImportedRow> seenAs(const QString& fingerprint);
     // Remembers the fingerprint with the newest row of `kind` (the one just entered).
     void rememberNewest(const QString& fingerprint, const QDate& date, ImportedAs kind);
 

@@ -2,6 +2,7 @@
 
 #include "Fingerprints.h"
 #include "ImportRules.h"
+#include "ProbableDuplicates.h"
 
 #include "books/Accounts.h"
 #include "books/BankOperations.h"
@@ -24,18 +25,20 @@ ImportPlan planImport(const data::Opening& db, const Statement& statement)
 {
     ImportPlan plan;
     const QStringList fingerprints = fingerprintsOf(statement.rows);
-    const QSet<QString> seen = seenFingerprints(db, fingerprints);
+    const QHash<QString, ImportedRow> seen = seenFingerprints(db, fingerprints);
     plan.rows.reserve(statement.rows.size());
     for (qsizetype i = 0; i < statement.rows.size(); ++i) {
         PlannedRow planned;
         planned.row = statement.rows[i];
         planned.fingerprint = fingerprints[i];
         planned.duplicate = !planned.fingerprint.isEmpty() && seen.contains(planned.fingerprint);
-        planned.chosen = planned.chosenByDefault();
         if (planned.duplicate)
             ++plan.duplicates;
         plan.rows.append(std::move(planned));
     }
+    markProbableDuplicates(db, plan, seen);
+    for (PlannedRow& planned : plan.rows)
+        planned.chosen = planned.chosenByDefault();
     proposeAccounts(db, plan);
     return plan;
 }
@@ -46,7 +49,8 @@ void proposeAccounts(const data::Opening& db, ImportPlan& plan)
     for (PlannedRow& planned : plan.rows) {
         if (planned.accountChosen || planned.row.kopecks >= 0)
             continue;
-        planned.account = ruleAccount(rules, planned.row.description, planned.row.mcc);
+        // The rules were made when the bank's note was part of the description: they see both.
+        planned.account = ruleAccount(rules, textWithNote(planned.row), planned.row.mcc);
     }
 }
 
@@ -63,6 +67,8 @@ QString leftOutReason(const PlannedRow& row)
         return {};
     if (row.duplicate)
         return QStringLiteral("повтор: уже импортирована");
+    if (row.probableDuplicate())
+        return QStringLiteral("возможно, повтор: ") + row.probableOf;
     if (!row.row.reason.isEmpty())
         return row.row.reason;
     return QStringLiteral("не выбрана");
@@ -84,14 +90,17 @@ std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
         }
         const StatementRow& row = planned.row;
         const double amount = static_cast<double>(row.kopecks < 0 ? -row.kopecks : row.kopecks) / 100.0;
-        const QString text = row.description.left(kTextLimit);
+        // An expense keeps the bank's note apart; a bank operation has only its comment.
+        const QString comment = textWithNote(row).left(kTextLimit);
+        const QString name = row.description.left(kTextLimit);
+        const QString note = row.note.left(kTextLimit);
         ImportedAs kind = ImportedAs::BankOperation;
         switch (fateOf(planned, purse)) {
         case Fate::Deposit:
-            books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, text);
+            books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, comment);
             break;
         case Fate::Withdrawal:
-            books::enterBankOperation(db, row.date, books::BankDirection::Withdrawal, amount, text);
+            books::enterBankOperation(db, row.date, books::BankDirection::Withdrawal, amount, comment);
             break;
         case Fate::Expense: {
             if (!accountsChecked.contains(*planned.account)) {
@@ -99,7 +108,7 @@ std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
                     return ImportRefusal::AccountGone;
                 accountsChecked.insert(*planned.account);
             }
-            const auto entered = books::enterExpense(db, {row.date, *planned.account, amount, text, QString(), *purse});
+            const auto entered = books::enterExpense(db, {row.date, *planned.account, amount, name, note, *purse});
             if (std::holds_alternative<books::ExpenseRefusal>(entered))
                 return ImportRefusal::NoPurseBalance;
             kind = ImportedAs::Expense;

@@ -27,29 +27,37 @@ struct PlannedRow {
     StatementRow row;
     QString fingerprint;  // empty: the row cannot be imported
     bool duplicate = false;   // the data file holds its fingerprint: imported before
+    // The operation of the books it may repeat ("28.12.2006 Пятёрочка -350,00"), found by its
+    // amount, day and description; empty: none. Such a row is left to the user.
+    QString probableOf;
     bool chosen = false;      // it will be imported
     std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
     bool accountChosen = false;     // set by the user, not by a rule
 
     // It can be ticked: a completed or a not-completed operation not imported before.
     bool importable() const { return !fingerprint.isEmpty() && !duplicate; }
-    // Chosen unless the user unticks it; a not-completed row only when the user ticks it.
-    bool chosenByDefault() const { return importable() && row.state == RowState::Ready; }
+    bool probableDuplicate() const { return !probableOf.isEmpty(); }
+    // Chosen unless the user unticks it; a not-completed row or a probable duplicate only when
+    // the user ticks it.
+    bool chosenByDefault() const { return importable() && row.state == RowState::Ready && !probableDuplicate(); }
 };
 
 struct ImportPlan {
     QList<PlannedRow> rows;
     int duplicates = 0;
+    int probableDuplicates = 0;
 };
 
-// Every row with its fingerprint, whether it was imported before, and the account the rules
-// propose; completed new rows are chosen, the rest left out (a not-completed one can be chosen).
+// Every row with its fingerprint, whether it was imported before or may repeat an operation
+// of the books, and the account the rules propose; completed new rows are chosen, the rest
+// left out (a not-completed row and a probable duplicate can be chosen).
 ImportPlan planImport(const data::Opening& db, const Statement& statement);
 // Proposes the rules' accounts again for the rows whose account the user did not choose.
 void proposeAccounts(const data::Opening& db, ImportPlan& plan);
 
 Fate fateOf(const PlannedRow& row, std::optional<qint64> purse);
-// Why a row is left out ("повтор: уже импортирована", the reading's reason); empty when chosen.
+// Why a row is left out ("повтор: уже импортирована", "возможно, повтор: …", the reading's
+// reason); empty when chosen.
 QString leftOutReason(const PlannedRow& row);
 
 struct ImportDone {

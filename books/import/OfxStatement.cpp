@@ -41,10 +41,23 @@ std::optional<QDate> ofxDate(const QString& text)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-int lineAt(const QString& text, qsizetype position)
-{
-    return 1 + static_cast<int>(QStringView(text).left(position).count(u'\n'));
-}
+// The line a position is on, counted on from the previous position asked (positions only grow):
+// counting from the start each time made a large statement's reading quadratic.
+class LineCounter {
+public:
+    explicit LineCounter(const QString& text) : text_(text) {}
+    int lineAt(qsizetype position)
+    {
+        line_ += static_cast<int>(QStringView(text_).sliced(counted_, position - counted_).count(u'\n'));
+        counted_ = position;
+        return line_;
+    }
+
+private:
+    const QString& text_;
+    qsizetype counted_ = 0;
+    int line_ = 1;
+};
 
 }  // namespace
 
@@ -59,17 +72,21 @@ Statement readOfx(const QString& text)
     static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
                                                 QRegularExpression::CaseInsensitiveOption
                                                     | QRegularExpression::DotMatchesEverythingOption);
+    LineCounter lines(text);
     for (auto it = transaction.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QHash<QString, QString> v = leafValues(m.captured(1));
         StatementRow row;
-        row.line = lineAt(text, m.capturedStart());
+        row.line = lines.lineAt(m.capturedStart());
         row.bankId = v.value(QStringLiteral("FITID"));
         row.mcc = v.value(QStringLiteral("SIC"));
+        // NAME is the payee, MEMO what the bank adds (the card, the purpose): the note.
         row.description = v.value(QStringLiteral("NAME"));
         const QString memo = v.value(QStringLiteral("MEMO"));
-        if (!memo.isEmpty() && memo != row.description)
-            row.description = row.description.isEmpty() ? memo : row.description + QStringLiteral(" ") + memo;
+        if (row.description.isEmpty())
+            row.description = memo;
+        else if (memo != row.description)
+            row.note = memo;
         const std::optional<QDate> date = ofxDate(v.value(QStringLiteral("DTPOSTED")));
         const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {

@@ -22,12 +22,22 @@ struct StatementRow {
     int line = 0;          // where it starts in the file, from 1
     QDate date;
     qint64 kopecks = 0;    // money in above 0, money out below
-    QString description;
+    QString description;   // what the operation was: the payee, the purchase (OFX NAME)
+    QString note;          // what the bank adds to it (OFX MEMO: the card, the purpose); often empty
     QString mcc;           // the card operation's merchant category code, when the statement has it
     QString bankId;        // the bank's own operation id (OFX FITID), when it has one
     RowState state = RowState::Ready;
     QString reason;        // why it is left out, in the user's words
 };
+
+// The description with the bank's note, for a text that has room for only one ("Пятёрочка
+// (Карта *4417)"): a bank operation's comment, the preview's column.
+inline QString textWithNote(const StatementRow& row)
+{
+    if (row.note.isEmpty())
+        return row.description;
+    return row.description.isEmpty() ? row.note : row.description + QStringLiteral(" (") + row.note + u')';
+}
 
 struct Statement {
     QString format;        // "CSV", "OFX", "QIF"

@@ -1,9 +1,31 @@
 #include "StatementReader.h"
 
+#include "data/Clock.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace saldiro::statements {
+namespace {
+
+// A bank statement holds no operation before 1970 nor one more than a year ahead: such a date
+// is a placeholder or a damaged field (01.01.0001, 31.12.9999), not a day of the books.
+void leaveOutAbsurdDates(Statement& statement)
+{
+    const QDate earliest(1970, 1, 1);
+    const QDate latest = data::today().addYears(1);
+    for (StatementRow& row : statement.rows) {
+        if (row.state != RowState::Ready && row.state != RowState::NotCompleted)
+            continue;
+        if (!row.date.isValid() || (row.date >= earliest && row.date <= latest))
+            continue;
+        row.state = RowState::Unreadable;
+        row.reason = QStringLiteral("невозможная дата: %1 (раньше 1970 года или больше чем через год)")
+                         .arg(row.date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+}  // namespace
 
 Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
 {
@@ -22,6 +44,7 @@ Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
             statement = readQif(decoded.text);
         else
             statement = readDelimited(decoded.text, options);
+        leaveOutAbsurdDates(statement);
     }
     statement.encoding = decoded.encoding;
     return statement;

@@ -1,12 +1,15 @@
 // saldiro-datafile import: a dry run says what it would do and changes nothing; a run imports
 // with exact balances and says so; again it imports nothing; errors and usage have their exit
-// codes; a file of the previous schema version is upgraded by the run.
+// codes; a file of the previous schema version is upgraded by the run; a row the books may hold
+// already from another format is skipped unless --keep-probable is given.
 
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 
+#include "books/import/BankValues.h"
 #include "books/import/UserPresets.h"
 #include "data/Opening.h"
+#include "data/Values.h"
 
 #include <QDir>
 #include <QProcess>
@@ -46,6 +49,7 @@ private slots:
     void errorsAndUsage();
     void presetSavedInTheWindowIsTakenByName();
     void previousVersionFileIsUpgraded();
+    void probableDuplicatesAreSkippedUnlessKept();
 };
 
 void ImportCommandTest::dryRunThenRunThenAgain()
@@ -143,6 +147,55 @@ void ImportCommandTest::previousVersionFileIsUpgraded()
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));
     QCOMPARE(data.count("ImportSeen"), qint64(3));
     QCOMPARE(data.scalar("PRAGMA user_version").toInt(), 3);
+}
+
+void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
+{
+    TestData data;
+    QTemporaryDir folder;
+    auto write = [&](const char* name, const QString& text) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", name);
+        file.write(text.toUtf8());
+        return file.fileName();
+    };
+    const QString card = write("card.csv", QStringLiteral("Дата;Сумма;Описание\n28.12.2005;-350,00;ПЯТЕРОЧКА 1234\n"
+                                                          "29.12.2005;-99,00;Кофейня\n"));
+    // The bank's file of the same card: the bank's ids, the posting a day later, one new row.
+    const QString bank = write("bank.ofx", QStringLiteral("OFXHEADER:100\n<OFX><BANKTRANLIST>\n"
+                                                          "<STMTTRN><DTPOSTED>20051229<TRNAMT>-350.00<FITID>B-1<NAME>Пятёрочка<MEMO>Карта *4417</STMTTRN>\n"
+                                                          "<STMTTRN><DTPOSTED>20060103<TRNAMT>-700.00<FITID>B-2<NAME>Магазин</STMTTRN>\n"
+                                                          "</BANKTRANLIST></OFX>\n"));
+    const Run first = tool({QStringLiteral("import"), data.dataFile(), card});
+    QVERIFY2(first.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(first.out + first.err));
+    const QString probable = QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: возможно, повтор: %1 ПЯТЕРОЧКА 1234 %2")
+                                 .arg(saldiro::data::DateText(QDate(2005, 12, 28)), saldiro::statements::amountText(-35000));
+
+    const QByteArray before = data.fileBytes();
+    const Run dry = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--dry-run")});
+    QCOMPARE(dry.code, 0);
+    QVERIFY2(dry.out.contains(probable), qPrintable(dry.out));
+    QVERIFY2(dry.out.endsWith(QStringLiteral("dry run, nothing written: imported 1, skipped 1\n")), qPrintable(dry.out));
+    QCOMPARE(data.fileBytes(), before);
+
+    const Run run = tool({QStringLiteral("import"), data.dataFile(), bank});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.contains(probable), qPrintable(run.out));
+    QVERIFY2(run.out.endsWith(QStringLiteral("\nimported 1, skipped 1\n")), qPrintable(run.out + run.err));
+    QCOMPARE(data.count("Bank"), qint64(3));
+
+    // The user knows both purchases happened.
+    const Run kept = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--keep-probable")});
+    QCOMPARE(kept.code, 0);
+    QVERIFY2(kept.out.contains(QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» bank withdrawal")), qPrintable(kept.out));
+    QVERIFY2(kept.out.endsWith(QStringLiteral("\nimported 1, skipped 1\n")), qPrintable(kept.out + kept.err));
+    QCOMPARE(data.count("Bank"), qint64(4));
+    QCOMPARE(data.remainder(), -350.0 - 99.0 - 700.0 - 350.0);
+
+    const Run usage = tool({QStringLiteral("import"), data.dataFile()});
+    QCOMPARE(usage.code, 2);
+    QVERIFY2(usage.err.contains(QStringLiteral("[--keep-probable]")), qPrintable(usage.err));
 }
 
 SALDIRO_TEST_MAIN(ImportCommandTest)

@@ -1,11 +1,16 @@
 // The import window in the frame: "Файл" → "Импорт выписки…" asks for the file, Form8 shows
 // every row with what it becomes or why it is left out, and "Импортировать" writes the chosen
-// rows as one action with exact balances; the same statement then shows only duplicates.
+// rows as one action with exact balances; the same statement then shows only duplicates. A row
+// the books may hold already waits unticked; rows another import took meanwhile are not written
+// twice; no text of the window is cut.
 
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
 
+#include "books/import/ImportPlan.h"
+#include "books/import/StatementReader.h"
+#include "data/Opening.h"
 #include "import/ImportRowsModel.h"
 #include "import/ImportWindow.h"
 #include "shell/MainFrame.h"
@@ -13,8 +18,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace saldiro;
@@ -55,6 +64,9 @@ private slots:
     void rowsThatCannotBeImportedCannotBeTicked_data();
     void rowsThatCannotBeImportedCannotBeTicked();
     void aFileThatIsNoStatementSaysWhyAndImportsNothing();
+    void aProbableDuplicateWaitsForTheUser();
+    void rowsImportedMeanwhileAreNotWrittenAgain();
+    void noTextIsCut();
 };
 
 void ImportWindowTest::previewThenImportKeepsTheBooksExact()
@@ -213,6 +225,124 @@ void ImportWindowTest::aFileThatIsNoStatementSaysWhyAndImportsNothing()
     clickIn(&window, "ImportButton");  // disabled: nothing happens
     QCOMPARE(dialogs.shown().size(), 1);
     QCOMPARE(data.count("Bank"), qint64(0));
+}
+
+void ImportWindowTest::aProbableDuplicateWaitsForTheUser()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(8, QStringLiteral("Кафе"));
+    // The first coffee of the card's statement was typed by hand the day after.
+    data.addExpense(QDate(2006, 3, 2), 8, 120.5, QStringLiteral("кофейня у работы"), {}, 3);
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    auto* grid = control<QTableView>(&window, "RowsGrid");
+    QAbstractItemModel* rows = grid->model();
+    auto* summary = control<QLabel>(&window, "SummaryLabel");
+    QCOMPARE(cell(rows, 1, Column::Reason), QStringLiteral("возможно, повтор: 02.03.2006 кофейня у работы -120,50"));
+    QCOMPARE(rows->index(1, Column::Chosen).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(cell(rows, 1, Column::Becomes), QString());
+    // The expense stands for one coffee: the second is new.
+    QCOMPARE(cell(rows, 2, Column::Reason), QString());
+    QCOMPARE(rows->index(2, Column::Chosen).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 4.")) && summary->text().endsWith(QStringLiteral("Возможных повторов: 1.")),
+             qPrintable(summary->text()));
+
+    // The user knows better: ticked, it is imported like the rest.
+    QCOMPARE(toggle(grid, 1), Qt::Checked);
+    QCOMPARE(cell(rows, 1, Column::Becomes), QStringLiteral("Снятие из банка"));
+    QCOMPARE(cell(rows, 1, Column::Reason), QString());
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 5.")) && summary->text().endsWith(QStringLiteral("Возможных повторов: 0.")),
+             qPrintable(summary->text()));
+    clickIn(&window, "ImportButton");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Импортировано операций: 5")});
+    QCOMPARE(data.count("Bank"), qint64(5));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ImportWindowTest::rowsImportedMeanwhileAreNotWrittenAgain()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    auto* summary = control<QLabel>(&window, "SummaryLabel");
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 5. Повторов пропущено: 0.")), qPrintable(summary->text()));
+    // Meanwhile the command line imports the same statement, as saldiro-datafile import does.
+    {
+        data::Opening db;
+        const statements::ImportPlan plan = statements::planImport(db, statements::readStatementFile(fixture("card-mcc-1251.csv")));
+        QCOMPARE(std::get<statements::ImportDone>(statements::importPlan(db, plan, std::nullopt)).imported, 5);
+        db.commit();
+    }
+    const double remainder = data.remainder();
+    clickIn(&window, "ImportButton");
+    QCOMPARE(dialogs.texts(),
+             QStringList{QStringLiteral("Импортировано операций: 0. Уже импортированы тем временем и пропущены: 5.")});
+    QCOMPARE(data.count("Bank") + data.count("Bills"), qint64(5));
+    QCOMPARE(data.count("ImportSeen"), qint64(5));
+    QCOMPARE(data.remainder(), remainder);
+    // The window reads the statement again: the rows count as repeats now.
+    QVERIFY2(summary->text().contains(QStringLiteral("К импорту: 0. Повторов пропущено: 5.")), qPrintable(summary->text()));
+    QVERIFY(!control<QPushButton>(&window, "ImportButton")->isEnabled());
+    testing::verifyBooksInvariant(data, 3);
+}
+
+void ImportWindowTest::noTextIsCut()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(7, QStringLiteral("Продукты и хозяйственные товары"));
+    data.exec("INSERT INTO ImportRule (F2, F3) VALUES ('5411', 7)");
+    data.addExpense(QDate(2006, 3, 1), 7, 120.5, QStringLiteral("Кофейня"), {}, 3);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.setFileChooser([&](QWidget*, const ui::FileChoice&) { return fixture("card-mcc-1251.csv"); });
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.showOperationsWindow();
+    frame.findChild<QAction*>(QStringLiteral("ImportAction"))->trigger();
+    importing::ImportWindow* window = frame.importWindow();
+    QVERIFY(window);
+    chooseIn(window, "PurseCombo", QStringLiteral("3"));
+    QCoreApplication::processEvents();
+
+    // Every choice of a list is read whole, whichever is chosen.
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                     qPrintable(QStringLiteral("%1: «%2» in %3 px").arg(list->objectName(), list->itemText(i)).arg(field.width())));
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        else
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    // The grid: every column but the description, which takes the room left, shows its texts whole.
+    auto* grid = control<QTableView>(window, "RowsGrid");
+    QAbstractItemModel* rows = grid->model();
+    QCOMPARE(cell(rows, 3, Column::Reason), QStringLiteral("операция не проведена (статус «FAILED»)"));
+    QCOMPARE(cell(rows, 1, Column::Reason), QStringLiteral("возможно, повтор: 01.03.2006 Кофейня -120,50"));
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        if (column == Column::Description)
+            continue;
+        const int needed = std::max(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY2(grid->columnWidth(column) >= needed,
+                 qPrintable(QStringLiteral("column %1: %2 px of %3").arg(column).arg(grid->columnWidth(column)).arg(needed)));
+    }
+    // All of it without a scroll bar across, in the window as the frame opens it.
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
 }
 
 SALDIRO_TEST_MAIN(ImportWindowTest)

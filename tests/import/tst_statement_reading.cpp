@@ -5,8 +5,10 @@
 
 #include "books/import/BankValues.h"
 #include "books/import/StatementReader.h"
+#include "data/Clock.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 using namespace saldiro::statements;
 
@@ -34,6 +36,8 @@ QString described(const StatementRow& row)
     if (row.state == RowState::HeaderOrTotal || row.state == RowState::Unreadable)
         return stateName(row.state) + QStringLiteral(": ") + row.reason;
     QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.kopecks).arg(row.description);
+    if (!row.note.isEmpty())
+        text += QStringLiteral(" note ") + row.note;
     if (!row.mcc.isEmpty())
         text += QStringLiteral(" mcc ") + row.mcc;
     if (!row.bankId.isEmpty())
@@ -53,6 +57,9 @@ private slots:
     void values_data();
     void values();
     void largeFileIsRefusedUnread();
+    void absurdDatesAreLeftOut_data();
+    void absurdDatesAreLeftOut();
+    void ofxNameIsTheDescriptionAndMemoTheNote();
 };
 
 void StatementReadingTest::statements_data()
@@ -93,9 +100,9 @@ void StatementReadingTest::statements_data()
                        QStringLiteral("unreadable: дата не прочитана: «31.02.2006»"),
                        QStringLiteral("unreadable: сумма не прочитана: «десять»")};
     QTest::newRow("OFX 1.x SGML, Windows-1251") << fixture("statement-sgml-1251.ofx") << QString() << QStringLiteral("OFX Windows-1251 ")
-        << QStringList{QStringLiteral("2006-03-11 -50000 Булочная Хлеб и молоко id F-0001"),
+        << QStringList{QStringLiteral("2006-03-11 -50000 Булочная note Хлеб и молоко id F-0001"),
                        QStringLiteral("2006-03-12 200000 Возврат долга id F-0002"),
-                       QStringLiteral("2006-03-12 -50000 Булочная Хлеб и молоко id F-0003")};
+                       QStringLiteral("2006-03-12 -50000 Булочная note Хлеб и молоко id F-0003")};
     QTest::newRow("OFX 2.x XML, UTF-8, an entity, a bad date") << fixture("statement-xml-utf8.ofx") << QString()
         << QStringLiteral("OFX UTF-8 ")
         << QStringList{QStringLiteral("2006-03-13 -7525 Кино & попкорн id X-77"),
@@ -213,6 +220,75 @@ void StatementReadingTest::largeFileIsRefusedUnread()
     const Statement statement = readStatementFile(file.fileName());
     QVERIFY(statement.rows.isEmpty());
     QVERIFY2(statement.error.startsWith(QStringLiteral("Файл больше 10 МБ")), qPrintable(statement.error));
+}
+
+void StatementReadingTest::absurdDatesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("kept");
+    // Today is 15.03.2006: a year ahead is the last day a statement may hold.
+    for (const char* format : {"CSV", "OFX", "QIF"}) {
+        for (const auto& [date, kept] : std::initializer_list<std::pair<QDate, bool>>{
+                 {QDate(1, 1, 1), false},
+                 {QDate(9999, 12, 31), false},
+                 {QDate(1752, 9, 14), false},
+                 {QDate(1969, 12, 31), false},
+                 {QDate(1970, 1, 1), true},
+                 {QDate(2006, 3, 15), true},
+                 {QDate(2007, 3, 15), true},
+                 {QDate(2007, 3, 16), false},
+             })
+            QTest::addRow("%s %s", format, qPrintable(date.toString(Qt::ISODate))) << QString::fromLatin1(format) << date << kept;
+    }
+}
+
+void StatementReadingTest::absurdDatesAreLeftOut()
+{
+    QFETCH(QString, format);
+    QFETCH(QDate, date);
+    QFETCH(bool, kept);
+    saldiro::data::setToday(QDate(2006, 3, 15));
+    const auto restore = qScopeGuard([] { saldiro::data::setToday(QDate()); });
+    const QString russian = date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString text;
+    if (format == QStringLiteral("CSV"))
+        text = QStringLiteral("Дата;Сумма;Описание\n%1;-10,00;Кофе\n").arg(russian);
+    else if (format == QStringLiteral("OFX"))
+        text = QStringLiteral("OFXHEADER:100\n<OFX><BANKTRANLIST>\n<STMTTRN><DTPOSTED>%1<TRNAMT>-10.00<FITID>1<NAME>Кофе</STMTTRN>\n"
+                              "</BANKTRANLIST></OFX>\n")
+                   .arg(date.toString(QStringLiteral("yyyyMMdd")));
+    else
+        text = QStringLiteral("!Type:Bank\nD%1\nT-10.00\nPКофе\n^\n").arg(russian);
+    const Statement statement = readStatement(text.toUtf8());
+    QCOMPARE(statement.format, format);
+    QCOMPARE(statement.rows.size(), 1);
+    const StatementRow& row = statement.rows.front();
+    QCOMPARE(row.date, date);
+    if (kept) {
+        QCOMPARE(row.state, RowState::Ready);
+        QCOMPARE(row.reason, QString());
+    } else {
+        QCOMPARE(row.state, RowState::Unreadable);
+        QCOMPARE(row.reason, QStringLiteral("невозможная дата: %1 (раньше 1970 года или больше чем через год)").arg(russian));
+    }
+}
+
+void StatementReadingTest::ofxNameIsTheDescriptionAndMemoTheNote()
+{
+    const Statement statement = readStatement(QStringLiteral(
+        "OFXHEADER:100\n<OFX><BANKTRANLIST>\n"
+        "<STMTTRN><DTPOSTED>20060301<TRNAMT>-350.00<FITID>1<NAME>Пятёрочка<MEMO>Карта *4417</STMTTRN>\n"
+        "<STMTTRN><DTPOSTED>20060302<TRNAMT>-50.00<FITID>2<MEMO>Комиссия за смс</STMTTRN>\n"
+        "<STMTTRN><DTPOSTED>20060303<TRNAMT>100.00<FITID>3<NAME>Возврат<MEMO>Возврат</STMTTRN>\n"
+        "</BANKTRANLIST></OFX>\n").toUtf8());
+    QCOMPARE(statement.rows.size(), 3);
+    QStringList found;
+    for (const StatementRow& row : statement.rows)
+        found << QStringLiteral("%1 | %2 | %3").arg(row.description, row.note, textWithNote(row));
+    QCOMPARE(found, (QStringList{QStringLiteral("Пятёрочка | Карта *4417 | Пятёрочка (Карта *4417)"),
+                                 QStringLiteral("Комиссия за смс |  | Комиссия за смс"),
+                                 QStringLiteral("Возврат |  | Возврат")}));
 }
 
 SALDIRO_TEST_MAIN(StatementReadingTest)
