@@ -8,10 +8,12 @@
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/DataFileLock.h"
 #include "data/FileCopy.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/SchemaCheck.h"
+#include "data/StaleParts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -194,11 +196,20 @@ int runProgram(const QString& dataDirectoryOption)
     });
     ui::installDialogService(nullptr);
     MainFrame frame;
-    if (!onlyCopy.get()) {
+    const auto alreadyRunning = [] {
         ui::dialogs().information(nullptr, QStringLiteral("Сальдиро"), QStringLiteral("Программа уже запущена"));
         return 1;
-    }
+    };
+    if (!onlyCopy.get())
+        return alreadyRunning();
+    // The folder's lock does not see another path to the same books, nor a deleted lock file:
+    // the books themselves are locked too, for the whole run.
+    const data::DataFileLock booksLock(data::dataFilePath());
+    if (booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
+        return alreadyRunning();
     QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    // With both locks held no other copy is making a copy of the books now.
+    data::removeStaleParts();
     frame.show();
     if (!startUp(frame))
         return 2;
