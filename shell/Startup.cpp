@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "DamagedBooks.h"
 #include "ui/DialogService.h"
 #include "MainFrame.h"
 #include "ui/QtDialogService.h"
@@ -33,12 +34,17 @@
 
 namespace saldiro::shell {
 
-void makeTodaysCopy()
+bool makeTodaysCopy(QWidget* caller)
 {
-    const QString notMade = backups::makeDailyCopy();
+    const backups::DailyCopy copy = backups::makeDailyCopy();
+    if (copy.booksDamaged) {
+        refuseDamagedBooks(caller, copy.notMade);
+        return false;
+    }
     // The books are open all the same; the next start tries again.
-    if (!notMade.isEmpty())
-        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", notMade.toLocal8Bit().constData());
+    if (!copy.notMade.isEmpty())
+        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.notMade.toLocal8Bit().constData());
+    return true;
 }
 
 void keepSecretsOutOfCoreDumps()
@@ -74,8 +80,7 @@ bool startUp(MainFrame& frame)
     if (!stored.isEmpty()) {
         frame.showPasswordWindow();
     } else {
-        makeTodaysCopy();
-        if (!frame.showOperationsWindow())
+        if (!makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
     }
     frame.showSplash();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace saldiro::shell {
 
 class MainFrame;
@@ -15,8 +17,10 @@ class MainFrame;
 bool startUp(MainFrame& frame);
 
 // Today's dated copy of the books (backups::makeDailyCopy), before the first write; a copy that
-// cannot be made is reported on standard error and the books open all the same.
-void makeTodaysCopy();
+// cannot be made is reported on standard error and the books open all the same. Books that fail
+// the copy's whole-file check are damaged: refuseDamagedBooks (shell/DamagedBooks.h) and false,
+// the program ends.
+bool makeTodaysCopy(QWidget* caller);
 
 // Release builds: no core dump, which would hold the books' key and typed passwords.
 void keepSecretsOutOfCoreDumps();
