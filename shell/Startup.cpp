@@ -197,7 +197,11 @@ int runProgram(const QString& dataDirectoryOption)
     QLockFile lock(data::lockFilePath());
     lock.setStaleLockTime(0);
     auto onlyCopy = std::async(std::launch::async, [&lock] {
-        return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+        if (!lock.tryLock(0))
+            return lock.error() != QLockFile::LockFailedError;
+        // The file is made with the umask's mode: narrowed at once, not after the frame is built.
+        QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        return true;
     });
     ui::installDialogService(nullptr);
     MainFrame frame;
@@ -212,7 +216,6 @@ int runProgram(const QString& dataDirectoryOption)
     const data::DataFileLock booksLock(data::dataFilePath());
     if (booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
         return alreadyRunning();
-    QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     // With both locks held no other copy is making a copy of the books now.
     data::removeStaleParts();
     frame.show();
