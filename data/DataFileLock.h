@@ -58,8 +58,9 @@ private:
     int descriptor_ = -1;
 };
 
-// Whether some copy of the program holds the lock of the file at `path` (for tests and tools:
-// it takes and drops a lock of its own on a new descriptor, so no action may hold the file).
+// Whether a lock of the books is held on the file at `path`, by another process or by any
+// DataFileLock of this one: a lock of its own is tried on a new descriptor and dropped again,
+// so no action may hold the file meanwhile.
 bool dataFileLockedElsewhere(const QString& path);
 
 }  // namespace saldiro::data
