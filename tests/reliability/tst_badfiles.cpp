@@ -462,6 +462,9 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     data.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
               "INSERT INTO Bills (F1, F2, F3, F4, F5, F6) SELECT ?, 1, 1.5, printf('%0100d', i), '', 1 FROM n",
               {QDate(1990, 1, 1)});
+    // A later start of the day: today's copy, which checks every page, was made by the first.
+    QVERIFY(QDir().mkpath(data::datedBackupFolder()));
+    QVERIFY(data::copyFileSafely(data.dataFile(), data::datedBackupPath(QDate(2006, 3, 15))).isEmpty());
     damage(data, QStringLiteral("middle page"));
     const QByteArray before = data.fileBytes();
 
