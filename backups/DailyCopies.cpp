@@ -11,26 +11,26 @@
 
 namespace saldiro::backups {
 
-QString makeDailyCopy()
+DailyCopy makeDailyCopy()
 {
     const QString target = data::datedBackupPath(data::today());
     if (QFileInfo::exists(target))
         return {};
     const QString folder = data::datedBackupFolder();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("не удалось создать папку %1").arg(folder);
+        return {QStringLiteral("не удалось создать папку %1").arg(folder)};
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A journal the engine ignores would make the copy look torn.
     data::settleDataFile(data::dataFilePath());
     {
         data::StagedCopy copy(data::dataFilePath(), target);
         if (!copy.ok())
-            return copy.error();
+            return {copy.error()};
         const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
         if (!check.ok)
-            return QStringLiteral("файл данных: ") + check.problem;
+            return {check.problem, true};
         if (!copy.commit())
-            return copy.error();
+            return {copy.error()};
     }
     QStringList copies = data::datedBackupFiles();
     while (copies.size() > kDailyCopiesKept)

@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "DataFileLock.h"
 #include "FileCheck.h"
 #include "Opening.h"
 #include "Sqlite.h"
@@ -128,10 +129,13 @@ bool StagedCopy::commit()
         fail(QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
         return false;
     }
+    // The run's lock of the books goes with them to the new file.
+    LockCarriedOver lock(staged_, target_);
     if (std::rename(QFile::encodeName(staged_).constData(), QFile::encodeName(target_).constData()) != 0) {
         fail(QStringLiteral("не удалось заменить файл %1: %2").arg(target_, systemError()));
         return false;
     }
+    lock.renamed();
     committed_ = true;
     // The new file is in place either way; the folder's flush only makes the rename durable.
     syncFolder(QFileInfo(target_).absolutePath());

@@ -100,13 +100,15 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
     // stored form is renewed when it is in the clear or weaker than today's.
     QString stored;
     if (!data::runAction([&] {
+            data::VerifyDataFileWritable();
             data::VerifyDataFile();
             const auto value = data::LookupField("Tech", "F1", QStringLiteral("PW"));
             if (value && !value->isNull())
                 stored = value->toString();
         }))
         return false;  // the failure has been shown; the program is ending
-    makeTodaysCopy();
+    if (!makeTodaysCopy(this))
+        return false;  // damaged books: said, nothing written, the program is ending
     if (data::LoginPasswordNeedsNewForm(stored)) {
         const QString renewed = data::LoginPasswordStoredForm(typed);
         if (!data::runAction([&] {
@@ -136,7 +138,8 @@ bool PasswordWindow::checkStoredPassword(const QString& typed)
         emit rejected();
         return false;
     }
-    makeTodaysCopy();
+    if (!makeTodaysCopy(this))
+        return false;  // damaged books: said, nothing written, the program is ending
     // Books of an older version, guarded by the password row only: from now on the password
     // encrypts them (the data file, the backup, the dated copies).
     const QString storedForm = data::LoginPasswordNeedsNewForm(stored) ? data::LoginPasswordStoredForm(typed) : stored;

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "DamagedBooks.h"
 #include "ui/DialogService.h"
 #include "MainFrame.h"
 #include "ui/QtDialogService.h"
@@ -8,10 +9,12 @@
 #include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/DataFileLock.h"
 #include "data/FileCopy.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/SchemaCheck.h"
+#include "data/StaleParts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,12 +34,17 @@
 
 namespace saldiro::shell {
 
-void makeTodaysCopy()
+bool makeTodaysCopy(QWidget* caller)
 {
-    const QString notMade = backups::makeDailyCopy();
+    const backups::DailyCopy copy = backups::makeDailyCopy();
+    if (copy.booksDamaged) {
+        refuseDamagedBooks(caller, copy.notMade);
+        return false;
+    }
     // The books are open all the same; the next start tries again.
-    if (!notMade.isEmpty())
-        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", notMade.toLocal8Bit().constData());
+    if (!copy.notMade.isEmpty())
+        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.notMade.toLocal8Bit().constData());
+    return true;
 }
 
 void keepSecretsOutOfCoreDumps()
@@ -72,8 +80,7 @@ bool startUp(MainFrame& frame)
     if (!stored.isEmpty()) {
         frame.showPasswordWindow();
     } else {
-        makeTodaysCopy();
-        if (!frame.showOperationsWindow())
+        if (!makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
     }
     frame.showSplash();
@@ -190,15 +197,27 @@ int runProgram(const QString& dataDirectoryOption)
     QLockFile lock(data::lockFilePath());
     lock.setStaleLockTime(0);
     auto onlyCopy = std::async(std::launch::async, [&lock] {
-        return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+        if (!lock.tryLock(0))
+            return lock.error() != QLockFile::LockFailedError;
+        // The file is made with the umask's mode: narrowed at once, not after the frame is built.
+        QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        return true;
     });
     ui::installDialogService(nullptr);
     MainFrame frame;
-    if (!onlyCopy.get()) {
+    const auto alreadyRunning = [] {
         ui::dialogs().information(nullptr, QStringLiteral("Сальдиро"), QStringLiteral("Программа уже запущена"));
         return 1;
-    }
-    QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    };
+    if (!onlyCopy.get())
+        return alreadyRunning();
+    // The folder's lock does not see another path to the same books, nor a deleted lock file:
+    // the books themselves are locked too, for the whole run.
+    const data::DataFileLock booksLock(data::dataFilePath());
+    if (booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
+        return alreadyRunning();
+    // With both locks held no other copy is making a copy of the books now.
+    data::removeStaleParts();
     frame.show();
     if (!startUp(frame))
         return 2;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace saldiro::shell {
 
 class MainFrame;
@@ -15,8 +17,10 @@ class MainFrame;
 bool startUp(MainFrame& frame);
 
 // Today's dated copy of the books (backups::makeDailyCopy), before the first write; a copy that
-// cannot be made is reported on standard error and the books open all the same.
-void makeTodaysCopy();
+// cannot be made is reported on standard error and the books open all the same. Books that fail
+// the copy's whole-file check are damaged: refuseDamagedBooks (shell/DamagedBooks.h) and false,
+// the program ends.
+bool makeTodaysCopy(QWidget* caller);
 
 // Release builds: no core dump, which would hold the books' key and typed passwords.
 void keepSecretsOutOfCoreDumps();
@@ -52,9 +56,11 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
 // that failed, empty when the data file lies there or was never to be made.
 QString makeDataFileOnFirstStart(const ProgramFolders& folders);
 
-// The whole program: the lock of the data folder, the frame, its start-up and the event loop.
-// Returns the exit code: 1 when another copy runs on the data folder ("Программа уже
-// запущена") or the login ended on a wrong password, 2 after a fatal error.
+// The whole program: the locks of the data folder and of the books (data/DataFileLock.h), the
+// removal of parts that crashed copies left, the frame, its start-up and the event loop.
+// Returns the exit code: 1 when another copy runs on the data folder or on the same books
+// ("Программа уже запущена") or the login ended on a wrong password, 2 after a fatal error
+// or damaged books.
 int runProgram(const QString& dataDirectoryOption);
 
 }  // namespace saldiro::shell

@@ -7,11 +7,15 @@
 
 #include "data/Action.h"
 #include "data/DataFile.h"
+#include "data/DataFileCheck.h"
 #include "data/FileCheck.h"
+#include "data/FileCopy.h"
+#include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "operations/OperationsWindow.h"
 #include "shell/MainFrame.h"
 #include "support/ScriptedDialogService.h"
+#include "shell/DamagedBooks.h"
 #include "shell/Startup.h"
 
 #include <QDir>
@@ -113,6 +117,61 @@ QStringList filesIn(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Books locked by the login password `password`, as "Пароль" leaves them: the row and the key.
+void lockWithLoginPassword(TestData& data, const QString& password)
+{
+    data.setLoginPassword(data::LoginPasswordStoredForm(password));
+    const QString file = data.dataFile();
+    const QString refused =
+        data::rekeyFileSafely(file, data::databasePasswordKeyOf(file), data::loginPasswordKeyOf(file, password));
+    if (!refused.isEmpty())
+        qFatal("the books were not locked: %s", qPrintable(refused));
+    data::forgetDerivedKey();  // a new run: the key is not known before the login
+}
+
+// Runs statements on the file at `path` opened with `key`, outside the program's actions.
+void onFile(const QString& path, const QByteArray& key, const QString& sql)
+{
+    data::Connection db(path);
+    db.setKey(key);
+    db.executeOrThrow(sql.toStdString());
+}
+
+// Swaps the root pages of Bank and Bills in the schema: every row and page stays readable,
+// so the start-up's reads pass, but the tables' indexes no longer match their rows.
+void swapRootPages(const QString& path, const QByteArray& key)
+{
+    data::Connection db(path);
+    db.setKey(key);
+    qint64 bank = 0;
+    qint64 bills = 0;
+    {
+        data::Statement roots = db.prepare("SELECT name, rootpage FROM sqlite_master WHERE name IN ('Bank', 'Bills')");
+        while (roots.next())
+            (roots.value(0).toString() == u"Bank" ? bank : bills) = roots.value(1).toLongLong();
+    }
+    if (bank == 0 || bills == 0)
+        qFatal("no root pages");
+    db.executeOrThrow("PRAGMA writable_schema = ON");
+    db.executeOrThrow(QStringLiteral("UPDATE sqlite_master SET rootpage = CASE name WHEN 'Bank' THEN %1 ELSE %2 END "
+                                     "WHERE name IN ('Bank', 'Bills')")
+                          .arg(bills)
+                          .arg(bank)
+                          .toStdString());
+}
+
+void typeLoginPassword(shell::MainFrame& frame, const QString& password)
+{
+    frame.passwordWindow()->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(password);
+    QTest::mouseClick(frame.passwordWindow()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
 }  // namespace
 
 class BadFilesTest : public QObject {
@@ -130,6 +189,10 @@ private slots:
     void aReadOnlyFileOrFolderIsExplained();
     void aCopyWithForeignObjectsIsNeverRestored_data();
     void aCopyWithForeignObjectsIsNeverRestored();
+    void lockedBooksAreCheckedAfterTheLogin_data();
+    void lockedBooksAreCheckedAfterTheLogin();
+    void damagedBooksAreNotWorkedWith_data();
+    void damagedBooksAreNotWorkedWith();
 
 private:
     // Damages the data file of `data` as the row says; returns the holder for "held".
@@ -399,6 +462,9 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
     data.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
               "INSERT INTO Bills (F1, F2, F3, F4, F5, F6) SELECT ?, 1, 1.5, printf('%0100d', i), '', 1 FROM n",
               {QDate(1990, 1, 1)});
+    // A later start of the day: today's copy, which checks every page, was made by the first.
+    QVERIFY(QDir().mkpath(data::datedBackupFolder()));
+    QVERIFY(data::copyFileSafely(data.dataFile(), data::datedBackupPath(QDate(2006, 3, 15))).isEmpty());
     damage(data, QStringLiteral("middle page"));
     const QByteArray before = data.fileBytes();
 
@@ -462,6 +528,158 @@ void BadFilesTest::aCopyWithForeignObjectsIsNeverRestored()
     QVERIFY(!check.ok);
     QVERIFY2(check.problem.startsWith(QStringLiteral("файл изменён другой программой: в файле данных есть ")),
              qPrintable(check.problem));
+}
+
+void BadFilesTest::lockedBooksAreCheckedAfterTheLogin_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("description");
+    const QString foreign = QStringLiteral("Файл данных изменён другой программой: в файле данных есть ");
+    QTest::newRow("a trigger") << kPlantedTrigger << 1 << foreign + QStringLiteral("trigger «Planted»");
+    QTest::newRow("an extra table") << QStringLiteral("CREATE TABLE Notes (F0 TEXT)") << 1 << foreign + QStringLiteral("table «Notes»");
+    QTest::newRow("no OSTATOK row") << QStringLiteral("DELETE FROM Tech WHERE F0 = 'OSTATOK'") << 11
+                                    << QStringLiteral("нет служебной записи Tech OSTATOK:");
+    QTest::newRow("no December row") << QStringLiteral("DELETE FROM Mon WHERE F0 = 12") << 11
+                                     << QStringLiteral("нет служебной записи Mon 12:");
+}
+
+// Books locked by a login password cannot be read before the password is typed: the checks
+// the start-up makes of unlocked books follow the login, with the same box and nothing written.
+void BadFilesTest::lockedBooksAreCheckedAfterTheLogin()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, code);
+    QFETCH(QString, description);
+    TestData data;
+    lockWithLoginPassword(data, QStringLiteral("п1"));
+    onFile(data.dataFile(), data::loginPasswordKeyOf(data.dataFile(), QStringLiteral("п1")), sql);
+    const QStringList filesBefore = filesIn(data.directory());
+    const QByteArray before = data.fileBytes();
+
+    ui::ScriptedDialogService dialogs;
+    {
+        shell::MainFrame frame;
+        QVERIFY(shell::startUp(frame));
+        QVERIFY(frame.passwordWindow());
+        QVERIFY(dialogs.shown().isEmpty());
+        typeLoginPassword(frame, QStringLiteral("п1"));
+        QVERIFY(!frame.operationsWindow());
+    }
+    QVERIFY(!data::Opening::isOpen());
+    QCOMPARE(dialogs.shown().size(), 1);
+    const ui::RecordedDialog& box = dialogs.shown().front();
+    QCOMPARE(box.kind, ui::DialogKind::FatalError);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Error number: %1\r").arg(code)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(description), qPrintable(box.text));
+    QCOMPARE(data.fileBytes(), before);
+    QCOMPARE(filesIn(data.directory()), filesBefore);  // no dated copy either
+}
+
+void BadFilesTest::damagedBooksAreNotWorkedWith_data()
+{
+    QTest::addColumn<bool>("locked");      // the books are under a login password
+    QTest::addColumn<QString>("copies");   // the dated copies: "" none, "damaged" only a damaged one, "sound" an older sound one too
+    QTest::addColumn<QString>("answer");   // to the offered restore: "yes", "no"; "" when none is offered
+    QTest::newRow("no dated copy") << false << "" << "";
+    QTest::newRow("only a damaged copy") << false << "damaged" << "";
+    QTest::newRow("a sound copy, not restored") << false << "sound" << "no";
+    QTest::newRow("a sound copy, restored") << false << "sound" << "yes";
+    QTest::newRow("locked books, no dated copy") << true << "" << "";
+    QTest::newRow("locked books, a sound copy, restored") << true << "sound" << "yes";
+}
+
+// Books whose pages no longer match their schema pass the start-up's reads; the whole-file
+// check of today's copy finds them. Nothing is written to them, no copy of them is kept as a
+// dated copy, the newest sound copy is offered, and the damaged file is kept when it is replaced.
+void BadFilesTest::damagedBooksAreNotWorkedWith()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, copies);
+    QFETCH(QString, answer);
+    TestData data;  // today is 15.03.2006
+    for (int day = 1; day <= 9; ++day) {
+        data.addBank(QDate(2006, 3, day), 100.0 + day, QStringLiteral("до копии"));
+        data.addExpense(QDate(2006, 3, day), 0, 10.0 + day, QStringLiteral("расход"));
+    }
+    if (locked)
+        lockWithLoginPassword(data, QStringLiteral("п1"));
+    const QByteArray key = locked ? data::loginPasswordKeyOf(data.dataFile(), QStringLiteral("п1"))
+                                  : data::databasePasswordKeyOf(data.dataFile());
+    QVERIFY(QDir().mkpath(data::datedBackupFolder()));
+    const QString soundCopy = data::datedBackupPath(QDate(2006, 3, 10));
+    const QString damagedCopy = data::datedBackupPath(QDate(2006, 3, 13));
+    if (copies == u"sound")
+        QVERIFY(data::copyFileSafely(data.dataFile(), soundCopy).isEmpty());
+    onFile(data.dataFile(), key, QStringLiteral("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-12', 7, 'после копии')"));
+    swapRootPages(data.dataFile(), key);
+    if (!copies.isEmpty())
+        QVERIFY(data::copyFileSafely(data.dataFile(), damagedCopy).isEmpty());
+    const QByteArray damaged = data.fileBytes();
+    const QByteArray sound = bytesOf(soundCopy);
+    {
+        // The start-up's own check lets these books through.
+        ui::ScriptedDialogService dialogs;
+        data::useDataFileKey(data.dataFile(), key);
+        QVERIFY(data::runAction([] { data::VerifyDataFile(); }));
+        QVERIFY(dialogs.shown().isEmpty());
+        data::forgetDerivedKey();
+    }
+    const QStringList copiesBefore = filesIn(data::datedBackupFolder());
+
+    ui::ScriptedDialogService dialogs;
+    if (answer == u"yes")
+        dialogs.answerQuestion(true);
+    else if (answer == u"no")
+        dialogs.answerQuestion(false);
+    {
+        shell::MainFrame frame;
+        if (locked) {
+            QVERIFY(shell::startUp(frame));
+            typeLoginPassword(frame, QStringLiteral("п1"));
+        } else {
+            QVERIFY(!shell::startUp(frame));
+        }
+        QVERIFY(!frame.operationsWindow());
+    }
+    QVERIFY(!data::Opening::isOpen());
+    QVERIFY(dialogs.unexpected().isEmpty());
+    QVERIFY(dialogs.pendingAnswers() == 0);
+    QVERIFY(!dialogs.shown().isEmpty());
+    const ui::RecordedDialog& first = dialogs.shown().front();
+    QVERIFY2(first.text.contains(QStringLiteral("Файл данных повреждён: работать с ним нельзя, в него ничего не записано.\r\n"
+                                                "Проверка при создании сегодняшней резервной копии: файл повреждён (проверка целостности: ")),
+             qPrintable(first.text));
+    QVERIFY(!QFile::exists(data::datedBackupPath(QDate(2006, 3, 15))));
+    if (answer.isEmpty()) {
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(first.kind, ui::DialogKind::FatalError);
+        QVERIFY2(first.text.startsWith(QStringLiteral("Error number: 11\r")), qPrintable(first.text));
+        QVERIFY2(first.text.contains(QStringLiteral("\r\nИсправной резервной копии нет.")), qPrintable(first.text));
+        QCOMPARE(data.fileBytes(), damaged);
+        QCOMPARE(filesIn(data::datedBackupFolder()), copiesBefore);
+        return;
+    }
+    QCOMPARE(first.kind, ui::DialogKind::Question);
+    QCOMPARE(first.title, QStringLiteral("ВНИМАНИЕ!!!"));
+    QCOMPARE(first.defaultButton, ui::DialogButton::No);
+    QVERIFY2(first.text.contains(QStringLiteral("Восстановить базу данных на дату - 10.03.2006 из последней исправной резервной копии?")),
+             qPrintable(first.text));
+    QVERIFY2(first.text.contains(QDir::toNativeSeparators(shell::damagedBooksPath())), qPrintable(first.text));
+    if (answer == u"no") {
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(data.fileBytes(), damaged);
+        QCOMPARE(filesIn(data::datedBackupFolder()), copiesBefore);
+        return;
+    }
+    QCOMPARE(dialogs.texts().value(1), QStringLiteral("База данных Сальдиро восстановлена на дату - 10.03.2006\r\n\r\n"
+                                                      "Для корректной работы необходимо повторно войти в Сальдиро!"));
+    QCOMPARE(dialogs.shown().size(), 2);
+    QCOMPARE(data.fileBytes(), sound);
+    QCOMPARE(bytesOf(shell::damagedBooksPath()), damaged);  // what was typed after the copy is not lost
+    QStringList expected = copiesBefore + QStringList{QFileInfo(shell::damagedBooksPath()).fileName()};
+    expected.sort();
+    QCOMPARE(filesIn(data::datedBackupFolder()), expected);
 }
 
 void BadFilesTest::aReadOnlyFileOrFolderIsExplained_data()

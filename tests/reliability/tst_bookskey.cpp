@@ -7,10 +7,13 @@
 
 #include "backups/BackupsWindow.h"
 #include "backups/DailyCopies.h"
+#include "data/Action.h"
 #include "data/BooksKey.h"
 #include "data/Clock.h"
 #include "data/DataFile.h"
+#include "data/DataFileLock.h"
 #include "data/FileCheck.h"
+#include "data/FileCopy.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "shell/MainFrame.h"
@@ -23,12 +26,14 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <csignal>
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace saldiro;
 using saldiro::testing::ServiceFixture;
@@ -95,6 +100,29 @@ bool startWith(const QString& typed, bool* asked)
     return frame.operationsWindow() != nullptr;
 }
 
+// The whole program in a second process on the books of `directory`, every dialog answered by
+// its default button: its exit code and what it printed.
+std::pair<int, QString> runTheProgram(const QString& directory)
+{
+    QProcess program;
+    program.start(QStringLiteral(RELIABILITY_CHILD), {QStringLiteral("program"), QStringLiteral("--data-dir"), directory});
+    program.waitForFinished(60000);
+    return std::make_pair(program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()));
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 const QString kChild = QStringLiteral("rekey-child");
 
 // The killed process: re-keys the books of DIR back and forth until it is killed.
@@ -126,6 +154,10 @@ private slots:
     void keyStates();
     void aRekeyKilledAtAnyMomentLeavesEachFileWhole();
     void aSecondCopyEnds();
+    void theBooksThemselvesAreLocked_data();
+    void theBooksThemselvesAreLocked();
+    void theBooksLockLeavesTheEnginesLocksAlone();
+    void leftoverPartsAreRemovedAtTheStart();
     void datedCopiesOncePerDayFourteenKeptRestored();
     void filesAreTheOwnersOnly();
 };
@@ -276,12 +308,7 @@ void BooksKeyTest::aSecondCopyEnds()
 {
     ServiceFixture f;
     const QByteArray before = f.data.fileBytes();
-    const auto runProgram = [&] {
-        QProcess program;
-        program.start(QStringLiteral(RELIABILITY_CHILD), {QStringLiteral("program"), QStringLiteral("--data-dir"), f.data.directory()});
-        program.waitForFinished(60000);
-        return std::make_pair(program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()));
-    };
+    const auto runProgram = [&] { return runTheProgram(f.data.directory()); };
     {
         QLockFile first(data::lockFilePath());  // the first copy, running
         QVERIFY(first.tryLock(0));
@@ -306,6 +333,165 @@ void BooksKeyTest::aSecondCopyEnds()
     QCOMPARE(code, 0);
     QVERIFY2(!output.contains(QStringLiteral("dialog|")), qPrintable(output));
     QVERIFY(!QFile::exists(data::lockFilePath()));
+}
+
+void BooksKeyTest::theBooksThemselvesAreLocked_data()
+{
+    QTest::addColumn<QString>("way");  // how the second copy reaches the books of the first
+    QTest::addColumn<bool>("replaced");  // the first copy replaced its books (a restore) before
+    QTest::newRow("a hard link in another folder") << "hard link" << false;
+    QTest::newRow("a symbolic link in another folder") << "symbolic link" << false;
+    QTest::newRow("saldiro.lock deleted") << "lock deleted" << false;
+    QTest::newRow("a symbolic link, the books restored meanwhile") << "symbolic link" << true;
+    QTest::newRow("saldiro.lock deleted, the books restored meanwhile") << "lock deleted" << true;
+}
+
+// The first copy runs on the books with its locks (here, in this process); the second one
+// reaches the same file by another way, and ends without writing anything.
+void BooksKeyTest::theBooksThemselvesAreLocked()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, replaced);
+    ServiceFixture f;
+    QTemporaryDir other;
+    QString secondFolder = other.path();
+
+    auto folderLock = std::make_unique<QLockFile>(data::lockFilePath());
+    QVERIFY(folderLock->tryLock(0));
+    auto booksLock = std::make_unique<data::DataFileLock>(data::dataFilePath());
+    QCOMPARE(booksLock->outcome(), data::DataFileLock::Outcome::Held);
+    if (replaced) {
+        // A restore renames a new file over the books: the lock goes with it.
+        const ino_t before = inodeOf(f.data.dataFile());
+        QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
+        QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).isEmpty());
+        QVERIFY(inodeOf(f.data.dataFile()) != before);
+    }
+    const QString books = QDir(secondFolder).filePath(QStringLiteral("sr.mdb"));
+    if (way == u"hard link") {
+        QCOMPARE(::link(QFile::encodeName(f.data.dataFile()).constData(), QFile::encodeName(books).constData()), 0);
+    } else if (way == u"symbolic link") {
+        QVERIFY(QFile::link(f.data.dataFile(), books));
+    } else {
+        folderLock.reset();
+        QFile::remove(data::lockFilePath());
+        QVERIFY(!QFile::exists(data::lockFilePath()));
+        secondFolder = f.data.directory();
+    }
+    const QByteArray bytes = f.data.fileBytes();
+    {
+        const auto [code, output] = runTheProgram(secondFolder);
+        QCOMPARE(code, 1);
+        QVERIFY2(output.startsWith(QStringLiteral("dialog|Сальдиро|Программа уже запущена\n")), qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("dialog|")), 1);
+        QCOMPARE(f.data.fileBytes(), bytes);
+        QVERIFY(!QFile::exists(QDir(secondFolder).filePath(QStringLiteral("backups"))));
+    }
+    // The first copy ends: the second one starts on the same way.
+    booksLock.reset();
+    folderLock.reset();
+    const auto [code, output] = runTheProgram(secondFolder);
+    QCOMPARE(code, 0);
+    QVERIFY2(!output.contains(QStringLiteral("dialog|")), qPrintable(output));
+}
+
+// The lock of the books and the engine's own locks do not meet: an action holds the file
+// against another process while the lock is held, and another process's hold of the file
+// is still seen. The lock follows the books to the file that replaces them and lets go of
+// the old one.
+void BooksKeyTest::theBooksLockLeavesTheEnginesLocksAlone()
+{
+    ServiceFixture f;
+    const data::DataFileLock lock(data::dataFilePath());
+    QCOMPARE(lock.outcome(), data::DataFileLock::Outcome::Held);
+    QVERIFY(data::dataFileLockedElsewhere(f.data.dataFile()));
+    const auto holdFromAnotherProcess = [&](QProcess& holder) {
+        holder.start(QStringLiteral(RELIABILITY_CHILD), {QStringLiteral("hold"), f.data.directory()});
+        holder.waitForReadyRead(10000);
+        return holder.readAllStandardOutput().startsWith("ready");
+    };
+    {
+        const bool ran = data::runAction([&] {
+            data::Opening db;
+            db.run("UPDATE Tech SET F2 = 5 WHERE F0 = 'OSTATOK'");
+            // The action's own lock of the file keeps the other process out until it ends.
+            QProcess holder;
+            QVERIFY(!holdFromAnotherProcess(holder));
+            holder.waitForFinished(10000);
+            QCOMPARE(holder.state(), QProcess::NotRunning);
+            QCOMPARE(holder.exitCode(), 1);
+            db.commit();
+        });
+        QVERIFY(ran);
+        QVERIFY(f.dialogs.shown().isEmpty());
+    }
+    QCOMPARE(f.data.remainder(), 5.0);
+    {
+        // Another process holding the file: the next action finds it locked, as without the lock.
+        QProcess holder;
+        QVERIFY(holdFromAnotherProcess(holder));
+        QVERIFY(!data::runAction([] { data::Opening db; }));
+        QCOMPARE(f.dialogs.shown().size(), 1);
+        QVERIFY2(f.dialogs.shown().front().text.startsWith(QStringLiteral("Error number: 5\r")),
+                 qPrintable(f.dialogs.shown().front().text));
+        f.dialogs.clear();
+        holder.kill();
+        holder.waitForFinished();
+    }
+    // Replaced by a copy (a restore, a re-key): the new file is locked, the old one let go.
+    QTemporaryDir other;
+    const QString oldBooks = QDir(other.path()).filePath(QStringLiteral("sr.mdb"));
+    QCOMPARE(::link(QFile::encodeName(f.data.dataFile()).constData(), QFile::encodeName(oldBooks).constData()), 0);
+    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
+    QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).isEmpty());
+    QVERIFY(inodeOf(f.data.dataFile()) != inodeOf(oldBooks));
+    QVERIFY(data::dataFileLockedElsewhere(f.data.dataFile()));
+    QVERIFY(!data::dataFileLockedElsewhere(oldBooks));
+    // A copy to any other file carries nothing.
+    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
+    QVERIFY(!data::dataFileLockedElsewhere(f.data.backupFile()));
+    QVERIFY(data::dataFileLockedElsewhere(f.data.dataFile()));
+}
+
+// Parts of copies cut off by a crash (here: half the books, a backup's and a dated copy's) are
+// removed by the next copy of the program that holds the books, and by no other.
+void BooksKeyTest::leftoverPartsAreRemovedAtTheStart()
+{
+    ServiceFixture f;
+    QVERIFY(QDir().mkpath(data::datedBackupFolder()));
+    const QByteArray books = f.data.fileBytes();
+    const QDir folder(f.data.directory());
+    const QStringList parts{QStringLiteral("sr.mdb.part-Ab12Cd"), QStringLiteral("sr_backup.mdb.part-x9Y8z7"),
+                            QStringLiteral("backups/sr-2006-03-14.mdb.part-QwErTy")};
+    const QStringList others{QStringLiteral("sr.mdb.partial"), QStringLiteral("notes.part-abcdef"),
+                             QStringLiteral("backups/sr-2006-03-14.mdb")};
+    for (const QString& name : parts + others)
+        writeBytes(folder.filePath(name), books.left(books.size() / 2));
+    const auto present = [&](const QStringList& names) {
+        for (const QString& name : names) {
+            if (!QFile::exists(folder.filePath(name)))
+                return false;
+        }
+        return true;
+    };
+    {
+        // Another copy runs: its parts may be in the making.
+        QLockFile first(data::lockFilePath());
+        QVERIFY(first.tryLock(0));
+        QCOMPARE(runTheProgram(f.data.directory()).first, 1);
+        QVERIFY(present(parts));
+    }
+    {
+        const data::DataFileLock first(data::dataFilePath());
+        QCOMPARE(runTheProgram(f.data.directory()).first, 1);
+        QVERIFY(present(parts));
+    }
+    const auto [code, output] = runTheProgram(f.data.directory());
+    QCOMPARE(code, 0);
+    QVERIFY2(!output.contains(QStringLiteral("dialog|")), qPrintable(output));
+    for (const QString& name : parts)
+        QVERIFY2(!QFile::exists(folder.filePath(name)), qPrintable(name));
+    QVERIFY(present(others));
 }
 
 void BooksKeyTest::datedCopiesOncePerDayFourteenKeptRestored()

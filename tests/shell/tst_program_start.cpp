@@ -33,6 +33,12 @@ QStringList filesUnder(const QString& folder)
     return found;
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
@@ -176,8 +182,11 @@ void ProgramStartTest::start()
         QVERIFY2(printed.contains(output), qPrintable(printed));
     } else {
         // It has started when its files are made; a start that makes none gets a moment.
+        // The lock file exists before its mode is narrowed (QLockFile makes it, then syncs it to
+        // the disk, which takes long on a busy machine): the program has made its files when
+        // each has its final mode.
         for (const QString& file : created)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(at.filePath(file)), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(modeOf(at.filePath(file)), mode_t(0600), 20000);
         QTest::qWait(created.isEmpty() ? 3000 : 500);
         QVERIFY2(started.state() == QProcess::Running, started.readAllStandardError().constData());
         started.kill();
@@ -189,9 +198,7 @@ void ProgramStartTest::start()
     QCOMPARE(filesUnder(root.path()), expected);
     QCOMPARE(filesUnder(prefix_.path()), prefixBefore);  // the prefix is never written
     for (const QString& file : created) {
-        struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(at.filePath(file)).constData(), &status), 0);
-        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        QCOMPARE(modeOf(at.filePath(file)), mode_t(0600));
         if (file.endsWith(QStringLiteral("sr.mdb")))
             QCOMPARE(bytesOf(at.filePath(file)), bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb"))));
     }
