@@ -35,6 +35,11 @@ Period analysisPeriod(const QString& monthText, const QString& yearText)
     return period;
 }
 
+Period previousMonth(const Period& month)
+{
+    return month.month == 1 ? Period{12, month.year - 1} : Period{month.month - 1, month.year};
+}
+
 DateRange monthRange(const Period& period)
 {
     const int next = period.month % 12 + 1;

@@ -21,6 +21,8 @@ struct DateRange {
     QString to;
 };
 DateRange monthRange(const Period& period);
+// The month before `month`: January gives December of the year before.
+Period previousMonth(const Period& month);
 DateRange yearRange(int year);
 
 // The period as the reports print it: 03.2005.

@@ -6,9 +6,8 @@
 
 #include "books/Expenses.h"
 #include "books/Lists.h"
+#include "books/OperationsFigures.h"
 #include "books/Purses.h"
-#include "books/Remainder.h"
-#include "books/Sums.h"
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Opening.h"
@@ -57,9 +56,7 @@ void OperationsWindow::refreshRegisters()
         fill(R2, books::accountItems(db));
         fill(Combo1, books::purseItems(db));
         T10->setText(data::NumberText(books::purseTotal(db)));
-        // "В банке" is the remainder minus the number shown as the money in purses.
-        T11->setText(data::NumberText(
-            data::RoundAmount(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0))));
+        T11->setText(data::NumberText(books::bankFigure(db)));
         T1->clear();
         T3->clear();
         T4->clear();
@@ -76,14 +73,9 @@ void OperationsWindow::refreshMonthStats()
 OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
 {
     data::Opening db;
-    const QDate today = data::today();
-    const QDate previous = today.addMonths(-1);  // January: December of the year before
-    const books::DateRange current = books::monthRange({today.month(), today.year()});
-    const books::DateRange before = books::monthRange({previous.month(), previous.year()});
-    // Sums of doubles carry noise below the cent: shown in cents.
-    const auto shown = [](double sum) { return data::NumberText(data::RoundAmount(sum)); };
-    return {shown(books::bankSum(db, current)), shown(books::expenseSum(db, current)), shown(books::bankSum(db, before)),
-            shown(books::expenseSum(db, before))};
+    const books::MonthStatistics stats = books::monthStatistics(db, data::today());
+    return {data::NumberText(stats.bankOfMonth), data::NumberText(stats.expensesOfMonth),
+            data::NumberText(stats.bankOfPrevious), data::NumberText(stats.expensesOfPrevious)};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)
