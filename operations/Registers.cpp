@@ -12,23 +12,12 @@
 #include "data/Clock.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace saldiro::operations {
-namespace {
-
-// Fills a chooser that shows nothing chosen afterwards (a filled list would choose its first
-// item by itself).
-void fill(QComboBox* chooser, const QStringList& items)
-{
-    chooser->clear();
-    chooser->addItems(items);
-    chooser->setCurrentIndex(-1);
-}
-
-}  // namespace
 
 void OperationsWindow::RefreshRegisters()
 {
@@ -40,9 +29,9 @@ void OperationsWindow::RefreshMonthStats()
     data::runAction([this] { refreshMonthStats(); });
 }
 
-void OperationsWindow::setAccountItems(const QStringList& items)
+void OperationsWindow::setAccountItems(const QList<data::ListItem>& items)
 {
-    fill(R2, items);
+    ui::fillChooser(R2, items);
 }
 
 void OperationsWindow::refreshRegisters()
@@ -53,8 +42,8 @@ void OperationsWindow::refreshRegisters()
     T3->clear();
     {
         data::Opening db;
-        fill(R2, books::accountItems(db));
-        fill(Combo1, books::purseItems(db));
+        ui::fillChooser(R2, books::accountList(db));
+        ui::fillChooser(Combo1, books::purseList(db));
         T10->setText(data::NumberText(books::purseTotal(db)));
         T11->setText(data::NumberText(books::bankFigure(db)));
         T1->clear();
@@ -104,9 +93,7 @@ void OperationsWindow::showStoredPurseBalance()
 
 std::optional<qint64> OperationsWindow::chosenPurse() const
 {
-    if (Combo1->currentIndex() < 0)
-        return std::nullopt;
-    return data::CodeOf(Combo1->currentText());
+    return ui::chosenCode(Combo1);
 }
 
 void OperationsWindow::reportNoPurseChosen()

@@ -7,6 +7,7 @@
 
 #include "books/ChartFigures.h"
 #include "books/Details.h"
+#include "books/Lists.h"
 #include "books/OperationsFigures.h"
 #include "books/Period.h"
 #include "books/Totals.h"
@@ -73,6 +74,9 @@ private slots:
     void monthStatisticsOfTheMonthAndTheOneBefore();
     void chartedExpenseAgainstTheThreshold_data();
     void chartedExpenseAgainstTheThreshold();
+    void listsCarryTheirCodes_data();
+    void listsCarryTheirCodes();
+    void monthAndYearListsCarryTheirNumbers();
 };
 
 void BooksFiguresTest::analysisPeriodFromTheListTexts_data()
@@ -385,6 +389,69 @@ void BooksFiguresTest::chartedExpenseAgainstTheThreshold()
     QFETCH(double, charted);
     const data::Currency limit = threshold < 0 ? books::kDefaultChartThreshold : money(threshold);
     QCOMPARE(books::chartedExpense(total, limit), charted);
+}
+
+void BooksFiguresTest::listsCarryTheirCodes_data()
+{
+    QTest::addColumn<bool>("purses");  // else the accounts
+    QTest::addColumn<QVariant>("code");
+    QTest::addColumn<QVariant>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("carried");  // invalid: the item has no code
+    for (const bool purses : {false, true}) {
+        const char* list = purses ? "purse: " : "account: ";
+        QTest::addRow("%sa whole code", list) << purses << QVariant(12) << QVariant("Продукты") << "12 - Продукты"
+                                              << QVariant(12);
+        QTest::addRow("%sno name", list) << purses << QVariant(5) << QVariant() << "5 - " << QVariant(5);
+        QTest::addRow("%sa null code", list) << purses << QVariant() << QVariant("Без кода") << " - Без кода"
+                                             << QVariant();
+        QTest::addRow("%sa code with a fraction", list) << purses << QVariant(2.5) << QVariant("Полкода")
+                                                        << "2,5 - Полкода" << QVariant();
+        QTest::addRow("%sa whole real code", list) << purses << QVariant(3.0) << QVariant("Три") << "3 - Три"
+                                                   << QVariant(3);
+    }
+}
+
+void BooksFiguresTest::listsCarryTheirCodes()
+{
+    QFETCH(bool, purses);
+    QFETCH(QVariant, code);
+    QFETCH(QVariant, name);
+    QFETCH(QString, text);
+    QFETCH(QVariant, carried);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    if (purses)
+        data.exec("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    else
+        data.exec("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    data::Opening db;
+    const QList<data::ListItem> items = purses ? books::purseList(db) : books::accountList(db);
+    const std::optional<qint64> expected =
+        carried.isValid() ? std::optional<qint64>(carried.toLongLong()) : std::nullopt;
+    QCOMPARE(items, (QList<data::ListItem>{{expected, text}}));
+    QCOMPARE(purses ? books::purseItems(db) : books::accountItems(db), QStringList{text});
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::monthAndYearListsCarryTheirNumbers()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addBank(QDate(2007, 1, 5), 1);
+    data.addBank(QDate(2006, 3, 1), 1);
+    data.addBank(QDate(2006, 4, 1), 1);
+    data.exec("INSERT INTO Bank (F1, F2) VALUES (NULL, 7)");
+    data::Opening db;
+    const QList<data::ListItem> months = books::monthList(db);
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(months.first(), (data::ListItem{1, QStringLiteral("1 - Январь")}));
+    QCOMPARE(months.last(), (data::ListItem{12, QStringLiteral("12 - Декабрь")}));
+    // Operations without a date count as 2005; each year once, oldest first.
+    QCOMPARE(books::yearList(db), (QList<data::ListItem>{{2005, QStringLiteral("2005")},
+                                                         {2006, QStringLiteral("2006")},
+                                                         {2007, QStringLiteral("2007")}}));
+    QVERIFY(dialogs.shown().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(BooksFiguresTest)
