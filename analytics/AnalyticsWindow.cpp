@@ -12,6 +12,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "reports/ReportPreview.h"
+#include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/TableExport.h"
@@ -195,11 +196,9 @@ void AnalyticsWindow::load()
     Figures figures;
     const bool read = data::runAction([&] {
         data::Opening db;
-        R2->addItems(books::accountItems(db));
-        Combo1->addItems(books::monthItems(db));
-        Combo2->addItems(books::yearTexts(db));
-        for (QComboBox* list : {R2, Combo1, Combo2})
-            list->setCurrentIndex(-1);
+        ui::fillChooser(R2, books::accountList(db));
+        ui::fillChooser(Combo1, books::monthList(db));
+        ui::fillChooser(Combo2, books::yearList(db));
         figures = readFigures(db, period(), false);
     });
     if (read)
@@ -218,7 +217,7 @@ QString AnalyticsWindow::yearText() const
 
 books::Period AnalyticsWindow::period() const
 {
-    return books::analysisPeriod(monthText(), yearText());
+    return books::analysisPeriod(ui::chosenCode(Combo1), ui::chosenCode(Combo2));
 }
 
 QString AnalyticsWindow::detailsCaption() const
@@ -239,7 +238,7 @@ AnalyticsWindow::Figures AnalyticsWindow::readFigures(const data::Opening& db, c
     figures.totals = books::monthAndYearTotals(db, period);
     if (O1->isChecked())
         figures.details = makeReceiptsTable(books::receiptsDetails(db, period));
-    else if (const auto account = data::CodeOf(R2->currentText()))
+    else if (const auto account = ui::chosenCode(R2))
         figures.details = makeExpensesTable(books::expenseDetails(db, period, *account));
     if (withMonthItem)
         figures.monthItem = books::monthItem(db, period.month);

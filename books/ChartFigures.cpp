@@ -3,9 +3,25 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
+#include <cmath>
 #include <optional>
 
 namespace saldiro::books {
+namespace {
+
+constexpr double kCurrencyRange = 1e14;
+
+}  // namespace
+
+double chartedExpense(double total, data::Currency threshold)
+{
+    // Compared as currency amounts, so that cents summed in floating point do not pass a
+    // threshold they equal; totals beyond the currency's range compare as they are.
+    const bool above = std::fabs(total) < kCurrencyRange
+                           ? data::Currency::fromDouble(total).tenThousandths() > threshold.tenThousandths()
+                           : total > threshold.toDouble();
+    return above ? 0.0 : total;
+}
 
 QList<AccountExpense> expensesByAccount(const data::Opening& db, const DateRange& range)
 {

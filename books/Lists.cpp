@@ -3,47 +3,83 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
+#include <cmath>
+
 namespace saldiro::books {
 namespace {
 
-QStringList codeNameItems(const data::Opening& db, std::string_view sql)
+// The code as the item's text shows it: a whole number, or none (a null code, or one with a
+// fraction, which no code-name item names).
+std::optional<qint64> codeOf(const QVariant& code)
 {
-    QStringList items;
+    if (code.isNull() || !code.isValid())
+        return std::nullopt;
+    const double number = code.toDouble();
+    if (number != std::floor(number))
+        return std::nullopt;
+    return code.toLongLong();
+}
+
+QList<data::ListItem> codeNameList(const data::Opening& db, std::string_view sql)
+{
+    QList<data::ListItem> items;
     data::Statement rows = db.select(sql);
-    while (rows.next())
-        items << data::CodeNameItem(rows.value("F0"), rows.value("F1"));
+    while (rows.next()) {
+        const QVariant code = rows.value("F0");
+        items.append({codeOf(code), data::CodeNameItem(code, rows.value("F1"))});
+    }
     return items;
+}
+
+QStringList textsOf(const QList<data::ListItem>& items)
+{
+    QStringList texts;
+    for (const data::ListItem& item : items)
+        texts << item.text;
+    return texts;
 }
 
 }  // namespace
 
-QStringList accountItems(const data::Opening& db)
+QList<data::ListItem> accountList(const data::Opening& db)
 {
-    return codeNameItems(db, "SELECT F0, F1 FROM Bills_Dict ORDER BY F0");
+    return codeNameList(db, "SELECT F0, F1 FROM Bills_Dict ORDER BY F0");
 }
 
-QStringList purseItems(const data::Opening& db)
+QList<data::ListItem> purseList(const data::Opening& db)
 {
-    return codeNameItems(db, "SELECT F0, F1 FROM Purse_Dict ORDER BY F0");
+    return codeNameList(db, "SELECT F0, F1 FROM Purse_Dict ORDER BY F0");
 }
 
-QStringList monthItems(const data::Opening& db)
+QList<data::ListItem> monthList(const data::Opening& db)
 {
-    return codeNameItems(db, "SELECT F0, F1 FROM Mon ORDER BY F0");
+    return codeNameList(db, "SELECT F0, F1 FROM Mon ORDER BY F0");
 }
 
-QStringList yearTexts(const data::Opening& db)
+QList<data::ListItem> yearList(const data::Opening& db)
 {
-    QStringList years;
+    QList<data::ListItem> years;
     data::Statement rows = db.select(
         "SELECT DatePart ('yyyy', F1) As Yer FROM Bank GROUP BY DatePart ('yyyy', F1) "
         "ORDER By DatePart ('yyyy', F1)");
     while (rows.next()) {
         const QVariant year = rows.value("Yer");
-        const QString text = year.isNull() ? QString() : year.toString();
-        years << (text.isEmpty() ? QStringLiteral("2005") : text);
+        if (year.isNull())
+            years.append({2005, QStringLiteral("2005")});
+        else
+            years.append({year.toLongLong(), QString::number(year.toLongLong())});
     }
     return years;
+}
+
+QStringList accountItems(const data::Opening& db)
+{
+    return textsOf(accountList(db));
+}
+
+QStringList purseItems(const data::Opening& db)
+{
+    return textsOf(purseList(db));
 }
 
 }  // namespace saldiro::books

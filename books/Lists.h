@@ -1,6 +1,10 @@
 #pragma once
-// The lists the windows choose from, as the code-name items they show ("12 - Продукты").
+// The lists the windows choose from, as list items: the code with the text a list shows
+// ("12 - Продукты"). A window keeps the code with the entry and never reads it from the text.
 
+#include "data/ListItem.h"
+
+#include <QList>
 #include <QStringList>
 
 namespace saldiro::data {
@@ -9,10 +13,15 @@ class Opening;
 
 namespace saldiro::books {
 
-QStringList accountItems(const data::Opening& db);  // the expense accounts, by code
-QStringList purseItems(const data::Opening& db);    // the purses, by code
-QStringList monthItems(const data::Opening& db);    // the twelve months, January first
-// The years that hold bank operations, oldest first; operations without a year count as 2005.
-QStringList yearTexts(const data::Opening& db);
+QList<data::ListItem> accountList(const data::Opening& db);  // the expense accounts, by code
+QList<data::ListItem> purseList(const data::Opening& db);    // the purses, by code
+QList<data::ListItem> monthList(const data::Opening& db);    // the twelve months, January first
+// The years that hold bank operations, oldest first, the year as its code; operations without
+// a year count as 2005.
+QList<data::ListItem> yearList(const data::Opening& db);
+
+// The texts alone of the account and purse lists.
+QStringList accountItems(const data::Opening& db);
+QStringList purseItems(const data::Opening& db);
 
 }  // namespace saldiro::books

@@ -20,19 +20,31 @@ QString dayText(int year, int month)
 
 }  // namespace
 
-Period analysisPeriod(const QString& monthText, const QString& yearText)
+Period analysisPeriod(std::optional<qint64> month, std::optional<qint64> year)
 {
     const QDate today = data::today();
     Period period{today.month(), today.year()};
-    // A code that no int holds is no month: it must not wrap round to one.
-    if (const auto month = data::CodeOf(monthText);
-        month && *month >= std::numeric_limits<int>::min() && *month <= std::numeric_limits<int>::max())
+    // A code that no int holds is no month or year: it must not wrap round to one.
+    const auto fits = [](qint64 code) {
+        return code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+    };
+    if (month && fits(*month))
         period.month = static_cast<int>(*month);
+    if (year && fits(*year))
+        period.year = static_cast<int>(*year);
+    return period;
+}
+
+Period analysisPeriod(const QString& monthText, const QString& yearText)
+{
     bool ok = false;
     const int year = yearText.trimmed().toInt(&ok);
-    if (ok)
-        period.year = year;
-    return period;
+    return analysisPeriod(data::CodeOf(monthText), ok ? std::optional<qint64>(year) : std::nullopt);
+}
+
+Period previousMonth(const Period& month)
+{
+    return month.month == 1 ? Period{12, month.year - 1} : Period{month.month - 1, month.year};
 }
 
 DateRange monthRange(const Period& period)

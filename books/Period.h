@@ -3,6 +3,9 @@
 // current ones where a list has no choice yet.
 
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 namespace saldiro::books {
 
@@ -11,7 +14,9 @@ struct Period {
     int year = 0;
 };
 
-// From the texts of the month list (a code-name item) and the year list.
+// From the codes chosen in the month list and the year list; nullopt where a list has none.
+Period analysisPeriod(std::optional<qint64> month, std::optional<qint64> year);
+// The same from the lists' texts (a code-name item and a year).
 Period analysisPeriod(const QString& monthText, const QString& yearText);
 
 // A half-open range of stored ISO dates, for "F1 >= ? AND F1 < ?": the sums and lists read
@@ -21,6 +26,8 @@ struct DateRange {
     QString to;
 };
 DateRange monthRange(const Period& period);
+// The month before `month`: January gives December of the year before.
+Period previousMonth(const Period& month);
 DateRange yearRange(int year);
 
 // The period as the reports print it: 03.2005.

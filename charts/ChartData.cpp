@@ -4,13 +4,9 @@
 #include "data/TextPiece.h"
 #include "data/Values.h"
 
-#include <cmath>
-
 namespace saldiro::charts {
 
 namespace {
-
-constexpr double kCurrencyRange = 1e14;
 
 ChartData chartData(const data::Opening& db, const books::DateRange& range, const QString& rowLabel,
                     data::Currency threshold)
@@ -18,13 +14,8 @@ ChartData chartData(const data::Opening& db, const books::DateRange& range, cons
     ChartData chart;
     chart.rowLabel = rowLabel;
     for (const books::AccountExpense& expense : books::expensesByAccount(db, range)) {
-        // Compared as currency amounts, so that cents summed in floating point do not pass a
-        // threshold they equal; totals beyond the currency's range compare as they are.
-        const double total = expense.sum;
-        const bool above = std::fabs(total) < kCurrencyRange
-                               ? data::Currency::fromDouble(total).tenThousandths() > threshold.tenThousandths()
-                               : total > threshold.toDouble();
-        chart.series.append({data::TextPiece(expense.label, QStringLiteral("- "), 2), above ? 0.0 : total});
+        chart.series.append({data::TextPiece(expense.label, QStringLiteral("- "), 2),
+                             books::chartedExpense(expense.sum, threshold)});
     }
     chart.visible = !chart.series.isEmpty();
     if (chart.visible)

@@ -3,6 +3,7 @@
 // its legend text and value, the marker of series 1 and the place of the legend. Built from
 // the books' expenses by account by ChartBegin; the view only draws it.
 
+#include "books/ChartFigures.h"
 #include "books/Period.h"
 #include "data/Currency.h"
 
@@ -19,7 +20,7 @@ class Opening;
 namespace saldiro::charts {
 
 // Expenses above this are charted as 0 unless the user types another threshold.
-inline constexpr data::Currency kDefaultThreshold = data::Currency::fromTenThousandths(100000000LL * 10000);
+inline constexpr data::Currency kDefaultThreshold = books::kDefaultChartThreshold;
 
 // The threshold typed in T3: the default for an empty text, nullopt for a text that is not
 // a number under the user's number format.

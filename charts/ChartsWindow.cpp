@@ -120,7 +120,7 @@ ChartsWindow::~ChartsWindow() = default;
 void ChartsWindow::ChartBegin()
 {
     // No source reads as empty lists: the current month and year.
-    const books::Period period = period_ ? period_() : books::analysisPeriod(QString(), QString());
+    const books::Period period = period_ ? period_() : books::analysisPeriod(std::nullopt, std::nullopt);
 
     // The threshold is read before the data file is opened, so the message never waits with
     // the file held.

@@ -7,6 +7,7 @@
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ void OperationsWindow::enterExpense()
         [this] {
             const QString amountText = R1->text();
             const std::optional<double> typed = data::NumberOf(amountText);
-            const std::optional<qint64> account = data::CodeOf(R2->currentText());
+            const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
                 info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
                 return;

@@ -2,7 +2,9 @@
 // The operations window Form1: money figures, month statistics, bank operations, expenses,
 // purse operations and the purse register.
 
-#include <QStringList>
+#include "data/ListItem.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -33,7 +35,7 @@ public:
     void RefreshMonthStats();
     // Fills the expense entry's account chooser R2 with these items (as the service window's
     // BillsRef does), none of them chosen.
-    void setAccountItems(const QStringList& items);
+    void setAccountItems(const QList<data::ListItem>& items);
 
     // The window's fixed size; with its frame it fits the main frame's client area.
     static QSize fixedSize();

@@ -24,7 +24,7 @@ void OperationsWindow::loadPurse()
                 info(texts::kError, QStringLiteral("Необходимо выбрать кошелек для редакции"));
                 return;
             }
-            const std::optional<qint64> code = data::CodeOf(Combo1->currentText());
+            const std::optional<qint64> code = chosenPurse();
             if (!code)
                 return;
             data::Opening db;

@@ -6,30 +6,18 @@
 
 #include "books/Expenses.h"
 #include "books/Lists.h"
+#include "books/OperationsFigures.h"
 #include "books/Purses.h"
-#include "books/Remainder.h"
-#include "books/Sums.h"
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace saldiro::operations {
-namespace {
-
-// Fills a chooser that shows nothing chosen afterwards (a filled list would choose its first
-// item by itself).
-void fill(QComboBox* chooser, const QStringList& items)
-{
-    chooser->clear();
-    chooser->addItems(items);
-    chooser->setCurrentIndex(-1);
-}
-
-}  // namespace
 
 void OperationsWindow::RefreshRegisters()
 {
@@ -41,9 +29,9 @@ void OperationsWindow::RefreshMonthStats()
     data::runAction([this] { refreshMonthStats(); });
 }
 
-void OperationsWindow::setAccountItems(const QStringList& items)
+void OperationsWindow::setAccountItems(const QList<data::ListItem>& items)
 {
-    fill(R2, items);
+    ui::fillChooser(R2, items);
 }
 
 void OperationsWindow::refreshRegisters()
@@ -56,12 +44,10 @@ void OperationsWindow::refreshRegisters()
     T3->setText(QString());
     {
         data::Opening db;
-        fill(R2, books::accountItems(db));
-        fill(Combo1, books::purseItems(db));
+        ui::fillChooser(R2, books::accountList(db));
+        ui::fillChooser(Combo1, books::purseList(db));
         T10->setText(data::NumberText(books::purseTotal(db)));
-        // "В банке" is the remainder minus the number shown as the money in purses.
-        T11->setText(data::NumberText(
-            data::RoundAmount(books::remainder(db) - data::NumberOf(T10->text()).value_or(0.0))));
+        T11->setText(data::NumberText(books::bankFigure(db)));
         T1->setText(QString());
         T3->setText(QString());
         T4->setText(QString());
@@ -78,14 +64,9 @@ void OperationsWindow::refreshMonthStats()
 OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
 {
     data::Opening db;
-    const QDate today = data::today();
-    const QDate previous = today.addMonths(-1);  // January: December of the year before
-    const books::DateRange current = books::monthRange({today.month(), today.year()});
-    const books::DateRange before = books::monthRange({previous.month(), previous.year()});
-    // Sums of doubles carry noise below the cent: shown in cents.
-    const auto shown = [](double sum) { return data::NumberText(data::RoundAmount(sum)); };
-    return {shown(books::bankSum(db, current)), shown(books::expenseSum(db, current)), shown(books::bankSum(db, before)),
-            shown(books::expenseSum(db, before))};
+    const books::MonthStatistics stats = books::monthStatistics(db, data::today());
+    return {data::NumberText(stats.bankOfMonth), data::NumberText(stats.expensesOfMonth),
+            data::NumberText(stats.bankOfPrevious), data::NumberText(stats.expensesOfPrevious)};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)
@@ -114,9 +95,7 @@ void OperationsWindow::showStoredPurseBalance()
 
 std::optional<qint64> OperationsWindow::chosenPurse() const
 {
-    if (Combo1->currentIndex() < 0)
-        return std::nullopt;
-    return data::CodeOf(Combo1->currentText());
+    return ui::chosenCode(Combo1);
 }
 
 void OperationsWindow::reportNoPurseChosen()

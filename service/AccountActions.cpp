@@ -8,6 +8,7 @@
 #include "data/Opening.h"
 #include "data/Schema.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ void ServiceWindow::loadAccount()
         info(texts::kError, texts::kChooseAccountToEdit);
         return;
     }
-    const auto code = data::CodeOf(Combo1A->currentText());
+    const auto code = ui::chosenCode(Combo1A);
     if (!code)
         return;
     data::runAction([&] {
@@ -44,7 +45,7 @@ void ServiceWindow::saveAccount()
         return;
     }
     // A name typed by hand while no account is chosen belongs to no account.
-    const auto code = data::CodeOf(Combo1A->currentText());
+    const auto code = ui::chosenCode(Combo1A);
     if (!code) {
         info(texts::kError, texts::kChooseAccountToEdit);
         finish();
@@ -72,7 +73,7 @@ void ServiceWindow::deleteAccount()
         BillsRef();
         Combo1A->setEnabled(true);
     };
-    const auto code = data::CodeOf(Combo1A->currentText());
+    const auto code = ui::chosenCode(Combo1A);
     if (T1A->text().isEmpty() || !code) {
         info(texts::kError, QStringLiteral("Необходимо выбрать счет для удаления"));
         finish();
@@ -120,8 +121,8 @@ void ServiceWindow::moveExpenses()
 {
     const QString source = Combo1B->currentText();
     const QString target = Combo1C->currentText();
-    const auto sourceCode = data::CodeOf(source);
-    const auto targetCode = data::CodeOf(target);
+    const auto sourceCode = ui::chosenCode(Combo1B);
+    const auto targetCode = ui::chosenCode(Combo1C);
     if (source.isEmpty() || target.isEmpty() || !sourceCode || !targetCode) {
         info(texts::kError, QStringLiteral("Необходимо выбрать счета для переноса расходов!"));
         return;

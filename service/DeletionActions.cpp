@@ -8,6 +8,7 @@
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -22,20 +23,13 @@ QString question(const QString& first, qint64 number, double amount, const QStri
            + data::NumberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
 }
 
+// The operations' numbers, each its own code; none chosen.
 void fill(QComboBox* list, const QList<qint64>& numbers)
 {
+    QList<data::ListItem> items;
     for (qint64 number : numbers)
-        list->addItem(QString::number(number));
-}
-
-// The number chosen in a list; nullopt when none is.
-std::optional<qint64> chosenNumber(const QComboBox* list)
-{
-    bool ok = false;
-    const qint64 number = list->currentText().toLongLong(&ok);
-    if (list->currentText().isEmpty() || !ok)
-        return std::nullopt;
-    return number;
+        items.append({number, QString::number(number)});
+    ui::fillChooser(list, items);
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ void ServiceWindow::ForDel()
 
 void ServiceWindow::deleteBankOperation()
 {
-    const std::optional<qint64> number = chosenNumber(Combo1);
+    const std::optional<qint64> number = ui::chosenCode(Combo1);
     if (!number) {
         info(texts::kError, texts::kChooseOperationToDelete);
         return;
@@ -112,7 +106,7 @@ void ServiceWindow::deleteBankOperation()
 
 void ServiceWindow::deleteExpense()
 {
-    const std::optional<qint64> number = chosenNumber(Combo2);
+    const std::optional<qint64> number = ui::chosenCode(Combo2);
     if (!number) {
         info(texts::kError, texts::kChooseOperationToDelete);
         return;

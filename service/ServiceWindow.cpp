@@ -8,6 +8,7 @@
 #include "data/Opening.h"
 #include "data/Schema.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -217,16 +218,14 @@ void ServiceWindow::BillsRef()
     for (QComboBox* combo : lists)
         combo->clear();
     T1A->clear();
-    QStringList items;
+    QList<data::ListItem> items;
     data::runAction([&] {
         data::Opening db;
-        items = books::accountItems(db);
+        items = books::accountList(db);
     });
     // A filled list shows no account until the user chooses one.
-    for (QComboBox* combo : lists) {
-        combo->addItems(items);
-        combo->setCurrentIndex(-1);
-    }
+    for (QComboBox* combo : lists)
+        ui::fillChooser(combo, items);
     if (operations_.showAccountItems)
         operations_.showAccountItems(items);
 }

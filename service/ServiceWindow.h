@@ -2,8 +2,10 @@
 // The service window Form2: accounts, login password, currency rates, backup and restore,
 // deleting single operations, moving expenses, clearing the database.
 
+#include "data/ListItem.h"
 #include "ui/DialogService.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,7 +28,7 @@ namespace saldiro::service {
 // be empty (then nothing happens there).
 struct OperationsLink {
     // Fills the expense entry's account chooser R2 (by BillsRef).
-    std::function<void(const QStringList&)> showAccountItems;
+    std::function<void(const QList<data::ListItem>&)> showAccountItems;
     // Refreshes the money figures, the lists and the month statistics (after a deletion or a
     // clearing, also after a failed one).
     std::function<void()> refresh;

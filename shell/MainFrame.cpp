@@ -209,7 +209,7 @@ service::ServiceWindow* MainFrame::showServiceWindow()
     if (!service_) {
         // The service window knows the operations window only by what it may do there.
         service::OperationsLink link;
-        link.showAccountItems = [this](const QStringList& items) {
+        link.showAccountItems = [this](const QList<data::ListItem>& items) {
             if (operations_)
                 operations_->setAccountItems(items);
         };
@@ -248,7 +248,7 @@ charts::ChartsWindow* MainFrame::showChartsWindow()
         // The charts ask the analytics window that opened them for its period at every build;
         // once it is closed, they show the current period.
         charts_ = new charts::ChartsWindow([analytics = analytics_] {
-            return analytics ? analytics->period() : books::analysisPeriod(QString(), QString());
+            return analytics ? analytics->period() : books::analysisPeriod(std::nullopt, std::nullopt);
         });
         addChild(charts_, kChartsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }

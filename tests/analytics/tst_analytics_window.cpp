@@ -44,6 +44,7 @@ private slots:
     void reportButtonsRefreshFirst();
     void focusOrderAndFixedSize();
     void gridsAnswerACurrentCellChangeWithOneEnter();
+    void listsTravelAsCodes();
 };
 
 namespace {
@@ -531,6 +532,51 @@ void AnalyticsWindowTest::gridsAnswerACurrentCellChangeWithOneEnter()
         QCoreApplication::processEvents();
         QCOMPARE(counter.presses, 1);
     }
+}
+
+void AnalyticsWindowTest::listsTravelAsCodes()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addAccount(4, "Дом");
+    data.addAccount(5, "Еда");
+    data.addPurse(1, "Наличные");
+    data.addBank(QDate(2005, 2, 1), 40);
+    data.addBank(QDate(2006, 3, 3), 2000);
+    data.addExpense(QDate(2005, 2, 10), 5, 7, "Хлеб", {}, 1);
+    data.addExpense(QDate(2005, 2, 11), 4, 15, "Лампа", {}, 1);
+    auto window = openWindow();
+    // Each list keeps its entries' codes as their data: accounts, months, years.
+    auto* accounts = window->findChild<QComboBox*>("R2");
+    auto* months = window->findChild<QComboBox*>("Combo1");
+    auto* years = window->findChild<QComboBox*>("Combo2");
+    QCOMPARE(items(accounts), (QStringList{"4 - Дом", "5 - Еда"}));
+    QCOMPARE(accounts->itemData(1).toLongLong(), 5);
+    QCOMPARE(months->count(), 12);
+    for (int i = 0; i < months->count(); ++i)
+        QCOMPARE(months->itemData(i).toLongLong(), i + 1);
+    QCOMPARE(items(years), (QStringList{"2005", "2006"}));
+    QCOMPARE(years->itemData(0).toLongLong(), 2005);
+
+    // Only the data counts: with texts that name no code, February 2005 and account 5 are read.
+    for (QComboBox* list : {accounts, months}) {
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, list->itemText(i).section(QStringLiteral(" - "), 1));
+    }
+    for (int i = 0; i < years->count(); ++i)
+        years->setItemText(i, QStringLiteral("год ") + years->itemText(i));
+    click(*window, "O2");
+    pick(*window, "R2", "Еда");
+    pick(*window, "Combo1", "Февраль");
+    pick(*window, "Combo2", "год 2005");
+    click(*window, "B1");
+    QVERIFY(dialogs.shown().isEmpty());
+    QCOMPARE(window->period().month, 2);
+    QCOMPARE(window->period().year, 2005);
+    QCOMPARE((QStringList{text(*window, "T3"), text(*window, "T4"), text(*window, "T5"), text(*window, "T6")}),
+             (QStringList{"40", "40", "22", "22"}));
+    QCOMPARE(window->detailsTable()->rowCount(), 1);
+    QCOMPARE(window->detailsTable()->text(0, 2), QStringLiteral("Хлеб"));
 }
 
 SALDIRO_TEST_MAIN(AnalyticsWindowTest)

@@ -7,9 +7,12 @@
 
 #include "books/ChartFigures.h"
 #include "books/Details.h"
+#include "books/Lists.h"
+#include "books/OperationsFigures.h"
 #include "books/Period.h"
 #include "books/Totals.h"
 #include "books/YearlyTable.h"
+#include "data/Values.h"
 #include "data/Opening.h"
 #include "support/ScriptedDialogService.h"
 
@@ -65,6 +68,15 @@ private slots:
     void expenseDetailsOfOneAccountWithAnExistingPurse();
     void expensesByAccountInTextOrder();
     void monthItemOfTheMonthList();
+    void bankFigureIsTheRemainderLessThePurses_data();
+    void bankFigureIsTheRemainderLessThePurses();
+    void monthStatisticsOfTheMonthAndTheOneBefore_data();
+    void monthStatisticsOfTheMonthAndTheOneBefore();
+    void chartedExpenseAgainstTheThreshold_data();
+    void chartedExpenseAgainstTheThreshold();
+    void listsCarryTheirCodes_data();
+    void listsCarryTheirCodes();
+    void monthAndYearListsCarryTheirNumbers();
 };
 
 void BooksFiguresTest::analysisPeriodFromTheListTexts_data()
@@ -285,6 +297,160 @@ void BooksFiguresTest::monthItemOfTheMonthList()
     QCOMPARE(books::monthItem(db, 3), QStringLiteral("3 - Март"));
     QCOMPARE(books::monthItem(db, 12), QStringLiteral("12 - Декабрь"));
     QCOMPARE(books::monthItem(db, 11), QString());
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::bankFigureIsTheRemainderLessThePurses_data()
+{
+    QTest::addColumn<double>("remainder");
+    QTest::addColumn<QList<double>>("purses");  // the balance rows
+    QTest::addColumn<double>("inBank");
+    QTest::newRow("nothing anywhere") << 0.0 << QList<double>{} << 0.0;
+    QTest::newRow("no purse: all of it") << 1000.0 << QList<double>{} << 1000.0;
+    QTest::newRow("two purses") << 1000.0 << QList<double>{150, 50} << 800.0;
+    QTest::newRow("cents summed in floating point") << 0.3 << QList<double>{0.1, 0.2} << 0.0;
+    QTest::newRow("a difference of cents, rounded") << 0.3 << QList<double>{0.1} << 0.2;
+    QTest::newRow("cents left over") << 1000.01 << QList<double>{0.1, 0.2, 99.7} << 900.01;
+    QTest::newRow("more in purses than in the books") << 100.0 << QList<double>{150} << -50.0;
+    QTest::newRow("a purse in debt") << 100.0 << QList<double>{-25.5} << 125.5;
+}
+
+void BooksFiguresTest::bankFigureIsTheRemainderLessThePurses()
+{
+    QFETCH(double, remainder);
+    QFETCH(QList<double>, purses);
+    QFETCH(double, inBank);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.setRemainder(remainder);
+    for (qsizetype i = 0; i < purses.size(); ++i)
+        data.addPurse(i + 1, QStringLiteral("Кошелек %1").arg(i + 1), purses[i]);
+    data::Opening db;
+    // Exactly the cent, not a double near it: what the box shows is read back as typed.
+    const double figure = books::bankFigure(db);
+    QVERIFY2(figure == inBank, qPrintable(QString::number(figure, 'g', 17)));
+    QCOMPARE(data::NumberText(figure), data::NumberText(inBank));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::monthStatisticsOfTheMonthAndTheOneBefore_data()
+{
+    // On the bookings of fillMonthEdges; the expenses are half of the bank's amounts.
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<double>("bankOfMonth");
+    QTest::addColumn<double>("bankOfPrevious");
+    QTest::newRow("March: February before") << QDate(2006, 3, 15) << 11.0 << 1000000.0;
+    QTest::newRow("April: March before") << QDate(2006, 4, 30) << 100.0 << 11.0;
+    QTest::newRow("the first day of a month") << QDate(2006, 12, 1) << 11000.0 << 0.0;
+    QTest::newRow("January: December of the year before") << QDate(2007, 1, 1) << 100000.0 << 11000.0;
+    QTest::newRow("nothing in either month") << QDate(2006, 7, 10) << 0.0 << 0.0;
+}
+
+void BooksFiguresTest::monthStatisticsOfTheMonthAndTheOneBefore()
+{
+    QFETCH(QDate, today);
+    QFETCH(double, bankOfMonth);
+    QFETCH(double, bankOfPrevious);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    fillMonthEdges(data);
+    data::Opening db;
+    const books::MonthStatistics stats = books::monthStatistics(db, today);
+    QCOMPARE(stats.bankOfMonth, bankOfMonth);
+    QCOMPARE(stats.expensesOfMonth, bankOfMonth / 2);
+    QCOMPARE(stats.bankOfPrevious, bankOfPrevious);
+    QCOMPARE(stats.expensesOfPrevious, bankOfPrevious / 2);
+    const books::Period month{today.month(), today.year()};
+    const books::Period before = books::previousMonth(month);
+    QCOMPARE(QDate(before.year, before.month, 1), QDate(month.year, month.month, 1).addMonths(-1));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::chartedExpenseAgainstTheThreshold_data()
+{
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("threshold");  // -1: the default threshold
+    QTest::addColumn<double>("charted");
+    QTest::newRow("below") << 99.99 << 100.0 << 99.99;
+    QTest::newRow("equal is charted") << 100.0 << 100.0 << 100.0;
+    QTest::newRow("a cent above") << 100.01 << 100.0 << 0.0;
+    QTest::newRow("cents summed in floating point equal it") << 0.1 + 0.2 << 0.3 << 0.1 + 0.2;
+    QTest::newRow("below a threshold of 0") << -50.0 << 0.0 << -50.0;
+    QTest::newRow("above a threshold of 0") << 0.01 << 0.0 << 0.0;
+    QTest::newRow("the default: one hundred million") << 100000000.0 << -1.0 << 100000000.0;
+    QTest::newRow("the default: a cent above") << 100000000.01 << -1.0 << 0.0;
+    QTest::newRow("beyond the currency's range") << 1e15 << -1.0 << 0.0;
+}
+
+void BooksFiguresTest::chartedExpenseAgainstTheThreshold()
+{
+    QFETCH(double, total);
+    QFETCH(double, threshold);
+    QFETCH(double, charted);
+    const data::Currency limit = threshold < 0 ? books::kDefaultChartThreshold : money(threshold);
+    QCOMPARE(books::chartedExpense(total, limit), charted);
+}
+
+void BooksFiguresTest::listsCarryTheirCodes_data()
+{
+    QTest::addColumn<bool>("purses");  // else the accounts
+    QTest::addColumn<QVariant>("code");
+    QTest::addColumn<QVariant>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("carried");  // invalid: the item has no code
+    for (const bool purses : {false, true}) {
+        const char* list = purses ? "purse: " : "account: ";
+        QTest::addRow("%sa whole code", list) << purses << QVariant(12) << QVariant("Продукты") << "12 - Продукты"
+                                              << QVariant(12);
+        QTest::addRow("%sno name", list) << purses << QVariant(5) << QVariant() << "5 - " << QVariant(5);
+        QTest::addRow("%sa null code", list) << purses << QVariant() << QVariant("Без кода") << " - Без кода"
+                                             << QVariant();
+        QTest::addRow("%sa code with a fraction", list) << purses << QVariant(2.5) << QVariant("Полкода")
+                                                        << "2,5 - Полкода" << QVariant();
+        QTest::addRow("%sa whole real code", list) << purses << QVariant(3.0) << QVariant("Три") << "3 - Три"
+                                                   << QVariant(3);
+    }
+}
+
+void BooksFiguresTest::listsCarryTheirCodes()
+{
+    QFETCH(bool, purses);
+    QFETCH(QVariant, code);
+    QFETCH(QVariant, name);
+    QFETCH(QString, text);
+    QFETCH(QVariant, carried);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    if (purses)
+        data.exec("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    else
+        data.exec("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
+    data::Opening db;
+    const QList<data::ListItem> items = purses ? books::purseList(db) : books::accountList(db);
+    const std::optional<qint64> expected =
+        carried.isValid() ? std::optional<qint64>(carried.toLongLong()) : std::nullopt;
+    QCOMPARE(items, (QList<data::ListItem>{{expected, text}}));
+    QCOMPARE(purses ? books::purseItems(db) : books::accountItems(db), QStringList{text});
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void BooksFiguresTest::monthAndYearListsCarryTheirNumbers()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addBank(QDate(2007, 1, 5), 1);
+    data.addBank(QDate(2006, 3, 1), 1);
+    data.addBank(QDate(2006, 4, 1), 1);
+    data.exec("INSERT INTO Bank (F1, F2) VALUES (NULL, 7)");
+    data::Opening db;
+    const QList<data::ListItem> months = books::monthList(db);
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(months.first(), (data::ListItem{1, QStringLiteral("1 - Январь")}));
+    QCOMPARE(months.last(), (data::ListItem{12, QStringLiteral("12 - Декабрь")}));
+    // Operations without a date count as 2005; each year once, oldest first.
+    QCOMPARE(books::yearList(db), (QList<data::ListItem>{{2005, QStringLiteral("2005")},
+                                                         {2006, QStringLiteral("2006")},
+                                                         {2007, QStringLiteral("2007")}}));
     QVERIFY(dialogs.shown().isEmpty());
 }
 

@@ -23,6 +23,7 @@ private slots:
     void expenseAmountIsRoundedEverywhere_data();
     void expenseAmountIsRoundedEverywhere();
     void failedExpenseStatementLeavesNoHalfDoneExpense();
+    void expenseTakesTheCodesOfTheChosenEntries();
 };
 
 void BankAndExpensesTest::bankOperation_data()
@@ -324,6 +325,44 @@ void BankAndExpensesTest::failedExpenseStatementLeavesNoHalfDoneExpense()
     QCOMPARE(f.text("S2"), QStringLiteral("0"));
     QCOMPARE(f.text("R1"), QStringLiteral("99,99"));
     QVERIFY(!f.combo("Combo1")->isEnabled());
+}
+
+void BankAndExpensesTest::expenseTakesTheCodesOfTheChosenEntries()
+{
+    OperationsFixture f;
+    f.data.setRemainder(1000);
+    f.data.addPurse(1, QStringLiteral("Наличные"), 300);
+    f.data.addPurse(12, QStringLiteral("Карта"), 50);
+    f.data.addAccount(2, QStringLiteral("Продукты"));
+    f.data.addAccount(10, QStringLiteral("Связь"));
+    f.open();
+    // The lists show the code-name texts and keep each code as the entry's data.
+    const auto entries = [&f](const char* name) {
+        QStringList shown;
+        for (int i = 0; i < f.combo(name)->count(); ++i)
+            shown << f.combo(name)->itemText(i) + QStringLiteral("=") + f.combo(name)->itemData(i).toString();
+        return shown;
+    };
+    QCOMPARE(entries("R2"), (QStringList{"2 - Продукты=2", "10 - Связь=10"}));
+    QCOMPARE(entries("Combo1"), (QStringList{"1 - Наличные=1", "12 - Карта=12"}));
+
+    // Only the data counts: with texts that name no code the expense still goes to account 10,
+    // paid from purse 12.
+    for (const char* name : {"R2", "Combo1"}) {
+        QComboBox* list = f.combo(name);
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, list->itemText(i).section(QStringLiteral(" - "), 1));
+    }
+    f.loadPurse(QStringLiteral("Карта"));
+    QCOMPARE(f.text("T4"), QStringLiteral("50"));
+    f.choose("R2", QStringLiteral("Связь"));
+    f.type("R1", QStringLiteral("5"));
+    f.click("B3");
+    QCOMPARE(f.dialogs.texts(), QStringList{"Расход на сумму - 5\r\nЗа - \r\nУспешно добавлен!"});
+    const auto bills = f.data.rows("SELECT F2, F3, F6 FROM Bills");
+    QCOMPARE(bills, (QList<QVariantList>{{10, 5.0, 12}}));
+    QCOMPARE(f.purseBalance(12), 45.0);
+    QCOMPARE(f.purseBalance(1), 300.0);
 }
 
 SALDIRO_TEST_MAIN(BankAndExpensesTest)

@@ -177,7 +177,7 @@ void OperationsWindowTest::controlsAsTheUserSeesThem()
     // also when an account was chosen before.
     f.combo("R2")->addItem(QStringLiteral("9 - Старый"));
     f.combo("R2")->setCurrentIndex(0);
-    window->setAccountItems({QStringLiteral("1 - Еда"), QStringLiteral("2 - Кино")});
+    window->setAccountItems({{1, QStringLiteral("1 - Еда")}, {2, QStringLiteral("2 - Кино")}});
     QCOMPARE(f.combo("R2")->count(), 2);
     QCOMPARE(f.combo("R2")->itemText(0), QStringLiteral("1 - Еда"));
     QCOMPARE(f.combo("R2")->itemText(1), QStringLiteral("2 - Кино"));

@@ -12,7 +12,7 @@ inline service::OperationsLink linkTo(operations::OperationsWindow* operations)
 {
     const QPointer<operations::OperationsWindow> window(operations);
     service::OperationsLink link;
-    link.showAccountItems = [window](const QStringList& items) {
+    link.showAccountItems = [window](const QList<data::ListItem>& items) {
         if (window)
             window->setAccountItems(items);
     };

@@ -39,6 +39,7 @@ private slots:
     void movingExpenses_data();
     void movingExpenses();
     void movingNeedsBothAccounts();
+    void accountsTravelAsCodes();
 };
 
 void ServiceAccountsTest::loadFillsTheWindow_data()
@@ -460,6 +461,35 @@ void ServiceAccountsTest::movingNeedsBothAccounts()
     f.click("C3");
     QVERIFY(f.clean());
     QCOMPARE(f.dialogs.shown().size(), 2);  // the question answered No, no message
+}
+
+void ServiceAccountsTest::accountsTravelAsCodes()
+{
+    ServiceFixture f;
+    f.data.addAccount(2, QStringLiteral("Продукты"));
+    f.data.addAccount(10, QStringLiteral("Связь"));
+    f.data.addExpense(QDate(2006, 3, 1), 10, 10.0);
+    f.open();
+    // Every account list, the operations window's R2 too, keeps each code as its entry's data.
+    const QList<QComboBox*> lists{f.combo("Combo1A"), f.combo("Combo1B"), f.combo("Combo1C"), f.R2()};
+    for (QComboBox* list : lists) {
+        QCOMPARE(ServiceFixture::items(list), (QStringList{"2 - Продукты", "10 - Связь"}));
+        QCOMPARE(list->itemData(0).toLongLong(), 2);
+        QCOMPARE(list->itemData(1).toLongLong(), 10);
+        // Only the data counts: the texts below name no code.
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, list->itemText(i).section(QStringLiteral(" - "), 1));
+    }
+    f.choose("Combo1A", "Связь");
+    f.click("VC1A");
+    QCOMPARE(f.edit("T1A")->text(), QStringLiteral("Связь"));
+    f.choose("Combo1B", "Связь");
+    f.choose("Combo1C", "Продукты");
+    f.dialogs.answerQuestion(true);
+    f.click("C3");
+    QVERIFY(f.clean());
+    QCOMPARE(f.lastText(), QStringLiteral("Перенос расходов выполнен!"));
+    QCOMPARE(f.data.scalar("SELECT F2 FROM Bills").toLongLong(), 2);
 }
 
 SALDIRO_TEST_MAIN(ServiceAccountsTest)

@@ -47,6 +47,7 @@ private slots:
     void answeringNoChangesNothing();
     void staleNumberChangesNothing_data();
     void staleNumberChangesNothing();
+    void numbersTravelAsCodes();
 
     void clearingButtonIsArmedByTheCheckBox();
     void clearingEmptiesTheBooksOnly_data();
@@ -338,6 +339,36 @@ void ServiceDeletionTest::failedClearingChangesNothing()
     QCOMPARE(f.data.count("Bills_Dict"), 1);
     QCOMPARE(f.data.count("Purse"), 1);
     QCOMPARE(f.data.remainder(), 900.0);
+}
+
+void ServiceDeletionTest::numbersTravelAsCodes()
+{
+    ServiceFixture f;
+    addBank(f, 4, 100.0, QStringLiteral("Зарплата"));
+    addBank(f, 5, 1.0);
+    addExpense(f, 9, 2.0, 1);
+    f.data.addPurse(1, QStringLiteral("Наличные"), 10);
+    f.open();
+    choose(f, kDay);
+    // Each number is its entry's data; with texts that are no number, the entry still names it.
+    const auto renumber = [&f](const char* name) {
+        QComboBox* list = f.combo(name);
+        for (int i = 0; i < list->count(); ++i) {
+            QCOMPARE(list->itemData(i).toString(), list->itemText(i));
+            list->setItemText(i, QStringLiteral("N ") + list->itemText(i));
+        }
+    };
+    renumber("Combo1");
+    f.choose("Combo1", "N 4");
+    f.dialogs.answerQuestion(true);
+    f.click("C14");
+    renumber("Combo2");
+    f.choose("Combo2", "N 9");
+    f.dialogs.answerQuestion(true);
+    f.click("C15");
+    QVERIFY(f.clean());
+    QCOMPARE(f.data.rows("SELECT F0 FROM Bank"), (QList<QVariantList>{{qint64(5)}}));
+    QCOMPARE(f.data.count("Bills"), 0);
 }
 
 SALDIRO_TEST_MAIN(ServiceDeletionTest)

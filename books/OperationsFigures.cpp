@@ -1,0 +1,33 @@
+#include "OperationsFigures.h"
+
+#include "Purses.h"
+#include "Remainder.h"
+#include "Sums.h"
+
+#include "data/Values.h"
+
+#include <QDate>
+
+namespace saldiro::books {
+
+double bankFigure(double remainder, double purseTotal)
+{
+    return data::RoundAmount(remainder - purseTotal);
+}
+
+double bankFigure(const data::Opening& db)
+{
+    return bankFigure(remainder(db), purseTotal(db));
+}
+
+MonthStatistics monthStatistics(const data::Opening& db, const QDate& today)
+{
+    const Period month{today.month(), today.year()};
+    const DateRange current = monthRange(month);
+    const DateRange before = monthRange(previousMonth(month));
+    // Sums of doubles carry noise below the cent.
+    return {data::RoundAmount(bankSum(db, current)), data::RoundAmount(expenseSum(db, current)),
+            data::RoundAmount(bankSum(db, before)), data::RoundAmount(expenseSum(db, before))};
+}
+
+}  // namespace saldiro::books
