@@ -36,10 +36,10 @@ namespace {
 
 constexpr quint64 kSeed = 20061;
 // The run ends once all three are reached.
-constexpr int kActions = 240;  // actions run (a kill may repeat one)
+constexpr int kActions = 240;  // actions run
 constexpr int kKills = 30;     // the driver killed
 constexpr int kCuts = 12;      // of the kills, those that struck inside an action
-// A run is killed in its action next + 0 .. kGap-1, 0 .. kDelayMs-1 ms after that action began;
+// A run is killed in its action next + 0 .. kGap-1, under kDelayMs ms after that action began;
 // the delays crowd towards the start, so that even a fast machine is often cut inside an action.
 constexpr int kGap = 16;
 constexpr int kDelayMs = 40;
