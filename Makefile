@@ -32,11 +32,12 @@ screenshots: build
 	@bash scripts/screenshots.sh $(BUILD_DIR)
 
 # A Debian package in this folder (saldiro_<version>_<arch>.deb): its own build, no tests or
-# benchmarks, Debian's hardening flags.
+# benchmarks, Debian's hardening flags. Optimised as RelWithDebInfo but without its -g: CPack
+# strips the programs, and the debug information took a third of the build's time.
 package:
 	@bash scripts/install-deps.sh --package
-	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSALDIRO_BENCH=OFF \
-	  -DSALDIRO_HARDEN=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+	  -DBUILD_TESTING=OFF -DSALDIRO_BENCH=OFF -DSALDIRO_HARDEN=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
 	@cp $(PACKAGE_DIR)/saldiro_*.deb .

@@ -6,10 +6,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Сальдиро")
 set(CPACK_PACKAGE_CONTACT "Сальдиро <saldiro@saldiro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household bookkeeping with a Russian interface")
+# Lines of at most 79 characters (CPack indents them by one). The control file's description is
+# English; its Russian translation is in the AppStream metainfo (docs/install.md).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Сальдиро keeps a household's money: bank operations, cash in named purses, expenses\n"
-       "charged to expense accounts, month statistics, a yearly table, charts, printed reports,\n"
-       "backup and restore. All data lives in one encrypted SQLCipher file.")
+       "Сальдиро keeps a household's money: bank operations, cash in named purses,\n"
+       "expenses charged to expense accounts, month statistics, a yearly table,\n"
+       "charts, printed reports, backup and restore. All data lives in one\n"
+       "encrypted SQLCipher file.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://saldiro.example)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a configured and built tree into a temporary prefix and checks what a desktop needs:
 # the desktop file (desktop-file-validate), the AppStream metainfo (appstreamcli validate), the
-# man pages (man's warnings), the icon at every size, and `saldiro --version` with no display.
+# man pages (man's warnings), the icon at every size, the copyright file, and `saldiro --version`
+# with no display.
 # Needs desktop-file-utils, appstream, man-db and file (not in the build's install list).
 #   bash scripts/check-install.sh [BUILD_DIR]
 set -euo pipefail
@@ -29,14 +30,14 @@ check() {  # check WHAT COMMAND...
 check "desktop file" desktop-file-validate "$prefix/share/applications/$id.desktop"
 check "metainfo" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for page in saldiro saldiro-datafile; do
-  check "man page $page.1" bash -c '[[ -z $(LC_ALL=C.UTF-8 MANROFFSEQ="" man --warnings -l "$1" 2>&1 >/dev/null) ]]' _ \
-    "$prefix/share/man/man1/$page.1"
+  check "man page $page.1.gz" bash -c '[[ -z $(LC_ALL=C.UTF-8 MANROFFSEQ="" man --warnings -l "$1" 2>&1 >/dev/null) ]]' _ \
+    "$prefix/share/man/man1/$page.1.gz"
 done
 for size in 16 32 48 64 128 256; do
   check "icon ${size}x${size}" bash -c 'file "$1" | grep -q "PNG image data, $2 x $2"' _ \
     "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" "$size"
 done
-for file in bin/saldiro bin/saldiro-datafile share/saldiro/sr.mdb share/saldiro/saldiro.hlp; do
+for file in bin/saldiro bin/saldiro-datafile share/saldiro/sr.mdb share/saldiro/saldiro.hlp share/doc/saldiro/copyright; do
   check "$file" test -s "$prefix/$file"
 done
 check "saldiro --version with no display" \

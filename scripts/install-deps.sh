@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need; with --fuzz, also
 # the compiler of the fuzzers (only `make fuzz` needs it); with --package, also what CPack's
-# Debian generator runs (only `make package` needs it). --list prints the list and installs
-# nothing (scripts/check-deps.sh reads it).
+# Debian generator runs (only `make package` needs it); with --lintian, that and lintian, which
+# checks the package (CI). --list prints the list and installs nothing (scripts/check-deps.sh
+# reads it).
 # Idempotent: packages already present are not touched, and the package lists are refreshed at
 # most once.
 set -euo pipefail
@@ -16,6 +17,8 @@ packages=(
 fuzz_packages=(clang libclang-rt-14-dev)
 # dpkg-shlibdeps (the package's library dependencies) and file (which files are programs).
 package_packages=(dpkg-dev file)
+# The checker of the package (.ci/run).
+lintian_packages=(lintian)
 # The validators of the installed desktop files (scripts/check-install.sh).
 check_install_packages=(desktop-file-utils appstream man-db file)
 
@@ -23,9 +26,10 @@ case "${1:-}" in
   --list) printf '%s\n' "${packages[@]}"; exit 0 ;;
   --fuzz) packages+=("${fuzz_packages[@]}") ;;
   --package) packages+=("${package_packages[@]}") ;;
+  --lintian) packages+=("${package_packages[@]}" "${lintian_packages[@]}") ;;
   --check-install) packages+=("${check_install_packages[@]}") ;;
   "") ;;
-  *) echo "usage: install-deps.sh [--fuzz|--package|--check-install|--list]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [--fuzz|--package|--lintian|--check-install|--list]" >&2; exit 2 ;;
 esac
 
 missing=()

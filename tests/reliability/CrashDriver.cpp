@@ -235,9 +235,12 @@ private:
         return QString::number(cents / 100) + QStringLiteral(",") + QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
     }
 
+    // Also told on standard output, after the log holds it: the test times its kill from here.
     void begin(int index, const QStringList& fields)
     {
         log_.write(QStringLiteral("B\t%1\t").arg(index) + fields.join(u'\t'));
+        std::printf("begin %d\n", index);
+        std::fflush(stdout);
     }
 
     // A fresh operations window state: lists re-read, no purse loaded.

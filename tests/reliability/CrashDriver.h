@@ -4,6 +4,7 @@
 //   B <index> <kind> <what the action is given>    before the click
 //   E <index>                                       after it was confirmed
 //   X <index> <what went wrong>                     an action that was not confirmed
+// Standard output: "ready" once the windows are shown, "begin <index>" once B is on the disk.
 // Kinds: newpurse NAME, newaccount NAME, bank +|- AMOUNT COMMENT DATE,
 // expense PURSE ACCOUNT AMOUNT NAME DATE (note n<index>), purse PURSE +|- AMOUNT,
 // delpurse PURSE, delbank COMMENT, delexpense NAME, clear, backup, restore.

@@ -1,5 +1,8 @@
 // Crash consistency: seeded random actions through the real windows in a child process that
-// is killed (SIGKILL) at random moments and started again. After every kill the data file
+// is killed (SIGKILL) at seeded moments and started again: in a chosen action, a chosen number
+// of milliseconds after it began. The run goes on until enough actions ran, enough kills struck
+// and enough of them cut an action off, so the counts do not depend on the machine's speed
+// (a slow machine only takes more runs). After every kill the data file
 // opens and passes the start-up and integrity checks, every action of the driver's log is
 // stored wholly or not at all (the one cut off may be either), the books equal a model kept
 // from the log, and the bank remainder equals the bank sum minus the expense sum.
@@ -32,7 +35,17 @@ using saldiro::testing::TestData;
 namespace {
 
 constexpr quint64 kSeed = 20061;
-constexpr int kActions = 240;
+// The run ends once all three are reached.
+constexpr int kActions = 240;  // actions run
+constexpr int kKills = 30;     // the driver killed
+constexpr int kCuts = 12;      // of the kills, those that struck inside an action
+// A run is killed in its action next + 0 .. kGap-1, under kDelayMs ms after that action began;
+// the delays crowd towards the start, so that even a fast machine is often cut inside an action.
+constexpr int kGap = 16;
+constexpr int kDelayMs = 40;
+// Bounds that a working driver never reaches.
+constexpr int kRunLimit = 400;
+constexpr int kActionLimit = 5000;
 const QString kToday = QStringLiteral("2006-03-15");
 
 QString number(double value)
@@ -238,6 +251,20 @@ QList<Event> newEvents(const QString& path, qint64& consumed)
     return events;
 }
 
+// Reads the driver's output until it has begun action `index`; false when it ended (a restore
+// ends the program) or stopped talking first.
+bool waitForBegin(QProcess& child, int index)
+{
+    const QByteArray wanted = "begin " + QByteArray::number(index);
+    for (;;) {
+        while (child.canReadLine())
+            if (child.readLine().trimmed() == wanted)
+                return true;
+        if (!child.waitForReadyRead(60000))
+            return false;
+    }
+}
+
 QString difference(const QStringList& stored, const QStringList& expected)
 {
     QStringList lines;
@@ -255,10 +282,10 @@ QString difference(const QStringList& stored, const QStringList& expected)
 class CrashTest : public QObject {
     Q_OBJECT
 private slots:
-    void killedAtRandomMomentsLosesNothing();
+    void killedAtSeededMomentsLosesNothing();
 };
 
-void CrashTest::killedAtRandomMomentsLosesNothing()
+void CrashTest::killedAtSeededMomentsLosesNothing()
 {
     TestData data;
     ui::ScriptedDialogService dialogs;
@@ -271,21 +298,27 @@ void CrashTest::killedAtRandomMomentsLosesNothing()
     QByteArray checkedBackup;
     QStringList checkedModel;
     int next = 0, runs = 0, kills = 0, cutStored = 0, cutLost = 0, backupDateWithoutCopy = 0;
-    while (next < kActions) {
-        QVERIFY2(++runs < 500, "the driver makes no progress");
+    while (next < kActions || kills < kKills || cutStored + cutLost < kCuts) {
+        QVERIFY2(++runs <= kRunLimit && next < kActionLimit - kGap,
+                 qPrintable(QStringLiteral("%1 runs, %2 actions: only %3 kills, %4 inside an action")
+                                .arg(runs - 1).arg(next).arg(kills).arg(cutStored + cutLost)));
+        const int target = next + int(killer.bounded(kGap));
+        const int root = int(killer.bounded(kDelayMs));
+        const int delay = root * root / kDelayMs;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(RELIABILITY_CHILD),
                     {QStringLiteral("drive"), data.directory(), QString::number(kSeed), QString::number(next),
-                     QString::number(kActions), log});
-        QVERIFY(child.waitForReadyRead(30000));
-        const int delay = int(killer.bounded(150));
-        const bool killed = !child.waitForFinished(delay);
+                     QString::number(kActionLimit), log});
+        // The child ends by itself only when a restore ends the program before the target.
+        const bool killed = waitForBegin(child, target) && child.state() != QProcess::NotRunning
+                            && !child.waitForFinished(delay);
         if (killed) {
             child.kill();  // SIGKILL
             ++kills;
             QVERIFY(child.waitForFinished(30000));
         } else {
+            QVERIFY2(child.state() == QProcess::NotRunning || child.waitForFinished(30000), "the driver hangs");
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 0);
         }
@@ -362,9 +395,7 @@ void CrashTest::killedAtRandomMomentsLosesNothing()
     }
     qInfo("%d actions in %d runs, %d kills; of the actions cut off %d were stored and %d not; "
           "%d times the backup date was stored before its copy was made",
-          kActions, runs, kills, cutStored, cutLost, backupDateWithoutCopy);
-    QVERIFY(kills >= 10);
-    QVERIFY(cutStored + cutLost >= 5);
+          next, runs, kills, cutStored, cutLost, backupDateWithoutCopy);
 }
 
 SALDIRO_TEST_MAIN(CrashTest)
