@@ -22,6 +22,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -152,6 +153,35 @@ int rekeyForever(const QString& directory)
     }
 }
 
+const QString kRestoreChild = QStringLiteral("restore-child");
+constexpr int kRowsSaved = 200;    // bank operations in the backup
+constexpr int kRowsEntered = 300;  // bank operations the restore child enters after each restore
+
+// The killed process: books under the password п1, a backup under the database password; it
+// restores the backup and enters operations, again and again, until it is killed.
+int restoreForever(const QString& directory)
+{
+    data::setProgramDirectory(directory);
+    const QString dataFile = data::dataFilePath();
+    const QByteArray key = data::loginPasswordKeyOf(dataFile, QStringLiteral("п1"));
+    data::useDataFileKey(dataFile, key);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        const QString refused = data::restoreDataFileFrom(data::backupFilePath(), {});
+        if (!refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            return 3;
+        }
+        data::Connection books(dataFile);
+        books.setKey(key);
+        books.executeOrThrow("BEGIN");
+        for (int i = 0; i < kRowsEntered; ++i)
+            books.executeOrThrow("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-10', 1, 'после копии')");
+        books.executeOrThrow("COMMIT");
+    }
+}
+
 }  // namespace
 
 class BooksKeyTest : public QObject {
@@ -164,6 +194,7 @@ private slots:
     void restoreKeepsTheBooksPassword_data();
     void restoreKeepsTheBooksPassword();
     void copiesLeftOpenAreLockedAtTheNextStart();
+    void aRestoreKilledAtAnyMomentKeepsTheBooksLocked();
     void aSecondCopyEnds();
     void datedCopiesOncePerDayFourteenKeptRestored();
     void filesAreTheOwnersOnly();
@@ -590,11 +621,61 @@ void BooksKeyTest::filesAreTheOwnersOnly()
     QCOMPARE(modeOf(data::datedBackupFolder()), mode_t(0700));
 }
 
+void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
+{
+    ServiceFixture f;
+    for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
+        f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    f.open();
+    saveBackup(f);
+    const QByteArray openBackup = bytesOf(f.data.backupFile());
+    setPassword(f, QStringLiteral("п1"));
+    QVERIFY(f.clean());
+    f.service.reset();
+    putBack(f.data.backupFile(), openBackup);
+    const QStringList keys{QString(), QStringLiteral("п1")};
+    QRandomGenerator random(1812);
+    QSet<qint64> seen;
+    for (int round = 0; round < 10; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {kRestoreChild, f.data.directory()});
+        QVERIFY(child.waitForReadyRead(30000));
+        QTest::qWait(int(random.bounded(100, 1200)));
+        QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        data::forgetDerivedKey();
+        // The books never open with the database password: whole under п1, with its row, and
+        // holding the backup's operations or those and the ones entered after it.
+        const QString dataFile = f.data.dataFile();
+        QCOMPARE(keyOf(dataFile, keys), QStringLiteral("п1"));
+        QVERIFY(data::checkDataFile(dataFile, rawKeyOf(dataFile, QStringLiteral("п1"))).ok);
+        QVERIFY(data::LoginPasswordMatches(QStringLiteral("п1"), passwordRowOf(dataFile, QStringLiteral("п1"))));
+        const qint64 bank = countOf(dataFile, QStringLiteral("п1"), "Bank");
+        QVERIFY2(bank == kRowsSaved || bank == kRowsSaved + kRowsEntered, qPrintable(QString::number(bank)));
+        seen.insert(bank);
+        QCOMPARE(bytesOf(f.data.backupFile()), openBackup);  // a restore never writes the copy
+    }
+    qInfo("states seen after the kills: %d", int(seen.size()));
+    // The program starts on what is left, and the next restore takes the parts the kills left.
+    bool asked = false;
+    QVERIFY(startWith(QStringLiteral("п1"), &asked));
+    QVERIFY(asked);
+    QCOMPARE(data::restoreDataFileFrom(f.data.backupFile(), {}), QString());
+    QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
+    QCOMPARE(keyOf(f.data.dataFile(), keys), QStringLiteral("п1"));
+    QCOMPARE(countOf(f.data.dataFile(), QStringLiteral("п1"), "Bank"), kRowsSaved);
+}
+
 int main(int argc, char** argv)
 {
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChild) {
         QCoreApplication app(argc, argv);
         return rekeyForever(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kRestoreChild) {
+        QCoreApplication app(argc, argv);
+        return restoreForever(QString::fromLocal8Bit(argv[2]));
     }
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
