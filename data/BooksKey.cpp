@@ -104,7 +104,9 @@ QStringList lockCopiesLeftOpen()
                 books.setKey(booksKey);
                 booksRow = readLoginPasswordRow(books);
             } catch (const FatalError& e) {
-                problems << named(dataFile, QStringLiteral("не удалось прочитать пароль (ошибка %1: %2)").arg(e.code).arg(e.description));
+                problems << named(dataFile, QStringLiteral("не удалось прочитать пароль (ошибка %1: %2)")
+                                                .arg(e.code)
+                                                .arg(e.description));
                 return problems;
             }
         }

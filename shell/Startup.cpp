@@ -9,6 +9,7 @@
 #include "data/BooksKey.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/FileCopy.h"
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/SchemaCheck.h"
