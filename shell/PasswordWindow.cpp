@@ -117,7 +117,10 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
             }))
             return false;
     }
-    lockCopiesLeftOpen();
+    {
+        const WaitCursor waiting;  // a copy to lock is written anew, which takes a while
+        lockCopiesLeftOpen();
+    }
     return true;
 }
 
