@@ -1,7 +1,8 @@
 #pragma once
 // The key of the books: the database password alone, or with the login password. Setting,
-// changing or removing the login password re-keys the data file, the backup copy and the dated
-// copies, each in one step that a crash cannot cut (see rekeyFileSafely).
+// changing or removing the login password writes the data file, the backup copy and the dated
+// copies anew under the new key and a fresh salt, each in one step that a crash cannot cut
+// (see exportFileSafely).
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,21 @@ struct BooksRekeyed {
 };
 
 // Re-keys the books for `loginPassword` (empty: the database password alone) and writes
-// `storedForm` as the PW row of each file (empty: no row). The data file first: when it fails,
-// nothing has changed. Then every copy that opens with the books' old key (or already with the
-// new one) or the database password's. No action may hold the data file open.
+// `storedForm` as the PW row of each file (empty: no row). The data file first, exported under
+// a fresh random salt: when it fails, nothing has changed. Then every copy that opens with the
+// books' old key or the database password's, under the data file's new salt and key. No action
+// may hold the data file open.
 BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm);
+
+// Books locked by a login password, their key known: every copy (the backup, the dated copies)
+// that still opens with the database password's key, as a re-key cut off between two files
+// leaves it, is exported under the books' salt and key with the books' PW row. The copies that
+// could not be, each with the reason; empty when every copy is locked (or the books are not).
+QStringList lockCopiesLeftOpen();
+
+// Copies the books at `source` (under the database password's key: the shipped empty data file)
+// to `target` with a fresh random salt, so that no two households' files share the salt of
+// their key. Empty text on success, else the reason; `target` is unchanged then.
+QString copyBooksWithFreshSalt(const QString& source, const QString& target);
 
 }  // namespace saldiro::data

@@ -2,6 +2,8 @@
 
 #include "DataFile.h"
 #include "FileCopy.h"
+#include "FileExport.h"
+#include "LoginPassword.h"
 #include "KeyDerivation.h"
 #include "Opening.h"
 #include "SchemaCheck.h"
@@ -112,39 +114,81 @@ bool settleDataFile(const QString& path)
     }
 }
 
+namespace {
+
+// The PW row of the file at `path` under `key`; nullopt when it cannot be read.
+std::optional<QString> loginPasswordRowOf(const QString& path, const QByteArray& key)
+{
+    try {
+        Connection connection(path);
+        connection.setKey(key);
+        return readLoginPasswordRow(connection);
+    } catch (const FatalError&) {
+        return std::nullopt;
+    }
+}
+
+QByteArray saltOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(kFileSaltBytes) : QByteArray();
+}
+
+}  // namespace
+
 QString restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword)
 {
     const QString dataFile = dataFilePath();
     const QString named = QStringLiteral("Резервная копия ") + QDir::toNativeSeparators(source) + QStringLiteral(": ");
-    // The bytes that will become the data file are checked where they lie, beside it.
-    StagedCopy copy(source, dataFile);
-    if (!copy.ok())
-        return copy.error();
-    const QString staged = copy.stagedPath();
-    QByteArray key = keyOfFile(staged);
-    FileCheckResult check = checkDataFile(staged, key);
-    if (check.wrongKey) {
-        key = databasePasswordKeyOf(staged);
-        check = checkDataFile(staged, key);
-    }
-    if (check.wrongKey && !plainlyNotEncrypted(staged) && askCopyPassword) {
-        std::optional<QString> password = askCopyPassword();
-        if (password && !password->isEmpty()) {
-            key = loginPasswordKeyOf(staged, *password);
-            wipeSecret(*password);
+    QByteArray key;
+    QByteArray booksKey;
+    std::optional<QString> booksRow;
+    {
+        // The bytes that will become the data file are checked where they lie, beside it.
+        StagedCopy copy(source, dataFile);
+        if (!copy.ok())
+            return copy.error();
+        const QString staged = copy.stagedPath();
+        key = keyOfFile(staged);
+        FileCheckResult check = checkDataFile(staged, key);
+        if (check.wrongKey) {
+            key = databasePasswordKeyOf(staged);
             check = checkDataFile(staged, key);
-            if (check.wrongKey)
-                check.problem = QStringLiteral("файл не открывается ни с паролем базы данных, ни с введённым "
-                                               "паролем: он защищён другим паролем или повреждён");
+        }
+        if (check.wrongKey && !plainlyNotEncrypted(staged) && askCopyPassword) {
+            std::optional<QString> password = askCopyPassword();
+            if (password && !password->isEmpty()) {
+                key = loginPasswordKeyOf(staged, *password);
+                wipeSecret(*password);
+                check = checkDataFile(staged, key);
+                if (check.wrongKey)
+                    check.problem = QStringLiteral("файл не открывается ни с паролем базы данных, ни с введённым "
+                                                   "паролем: он защищён другим паролем или повреждён");
+            }
+        }
+        if (!check.ok)
+            return named + check.problem + QStringLiteral(".");
+        // Rolls back any journal of the current file, so that it is never applied to the new one.
+        settleDataFile(dataFile);
+        // The restored books keep the login password of the current ones: their key and PW row.
+        // Books that no longer open (gone, damaged) leave the copy as it is, under its own key.
+        booksKey = keyOfFile(dataFile);
+        booksRow = loginPasswordRowOf(dataFile, booksKey);
+        if (!booksRow || (key == booksKey && loginPasswordRowOf(staged, key) == booksRow)) {
+            if (!copy.commit())
+                return copy.error();
+            useDataFileKey(dataFile, key);
+            return {};
         }
     }
-    if (!check.ok)
-        return named + check.problem + QStringLiteral(".");
-    // Rolls back any journal of the current file, so that it is never applied to the new one.
-    settleDataFile(dataFile);
-    if (!copy.commit())
-        return copy.error();
-    useDataFileKey(dataFile, key);
+    // A copy under another key (the database password's, an older password) is written anew
+    // under the books' salt and key, from where it lies: the staged bytes were only checked.
+    const QString row = *booksRow;
+    const QString problem = exportFileSafely(source, key, dataFile, saltOf(dataFile), booksKey,
+                                             [&row](const Connection& connection) { writeLoginPasswordRow(connection, row); });
+    if (!problem.isEmpty())
+        return named + problem + QStringLiteral(".");
+    useDataFileKey(dataFile, booksKey);
     return {};
 }
 

@@ -28,6 +28,8 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+}  // namespace
+
 bool syncFile(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -37,8 +39,6 @@ bool syncFile(const QString& path)
     ::close(fd);
     return synced;
 }
-
-}  // namespace
 
 // A rename is only durable once the folder's entry is on the disk too.
 bool syncFolder(const QString& folder)
@@ -66,21 +66,11 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         fail(QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
-    const QDir folder = QFileInfo(target).absoluteDir();
-    const QString partName = QFileInfo(target).fileName() + QStringLiteral(".part-");
-    // Parts of copies cut off by a crash are of no use to anyone.
-    for (const QString& stale : folder.entryList({partName + QStringLiteral("??????")}, QDir::Files))
-        QFile::remove(folder.filePath(stale));
-    QTemporaryFile out(folder.filePath(partName + QStringLiteral("XXXXXX")));
-    out.setAutoRemove(false);
-    if (!out.open()) {
-        fail(QStringLiteral("не удалось создать файл рядом с %1: %2").arg(target, out.errorString()));
+    if (!stage())
         return;
-    }
-    staged_ = out.fileName();
-    // The books are nobody else's business; the mode goes with the file when it is renamed.
-    if (::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
-        fail(QStringLiteral("не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
+    QFile out(staged_);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fail(QStringLiteral("не удалось записать файл %1: %2").arg(staged_, out.errorString()));
         return;
     }
     qint64 copied = 0;
@@ -103,6 +93,37 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         return;
     }
     out.close();
+}
+
+StagedCopy::StagedCopy(const QString& target) : target_(target)
+{
+    if (Opening::isOpen()) {
+        fail(QStringLiteral("файл данных открыт другим действием программы"));
+        return;
+    }
+    stage();
+}
+
+bool StagedCopy::stage()
+{
+    const QDir folder = QFileInfo(target_).absoluteDir();
+    const QString partName = QFileInfo(target_).fileName() + QStringLiteral(".part-");
+    // Parts of copies cut off by a crash are of no use to anyone.
+    for (const QString& stale : folder.entryList({partName + QStringLiteral("??????")}, QDir::Files))
+        QFile::remove(folder.filePath(stale));
+    QTemporaryFile out(folder.filePath(partName + QStringLiteral("XXXXXX")));
+    out.setAutoRemove(false);
+    if (!out.open()) {
+        fail(QStringLiteral("не удалось создать файл рядом с %1: %2").arg(target_, out.errorString()));
+        return false;
+    }
+    staged_ = out.fileName();
+    // The books are nobody else's business; the mode goes with the file when it is renamed.
+    if (::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
+        fail(QStringLiteral("не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
+        return false;
+    }
+    return true;
 }
 
 StagedCopy::~StagedCopy()

@@ -19,6 +19,8 @@ public:
     // the data file open or while a journal lies beside `source` (its bytes alone would be
     // a torn copy). ok() tells whether the staged copy is complete.
     StagedCopy(const QString& source, const QString& target);
+    // An empty staged file beside `target`, for the caller to write the new file into.
+    explicit StagedCopy(const QString& target);
     ~StagedCopy();  // removes the staged file unless it was committed
     StagedCopy(const StagedCopy&) = delete;
     StagedCopy& operator=(const StagedCopy&) = delete;
@@ -32,6 +34,7 @@ public:
     bool commit();
 
 private:
+    bool stage();  // creates the staged file (0600) beside the target
     void fail(const QString& error);
 
     QString target_;
@@ -53,5 +56,7 @@ QString rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QBy
 
 // Flushes the folder's entries (a rename in it) to the disk.
 bool syncFolder(const QString& folder);
+// Flushes a file's contents to the disk.
+bool syncFile(const QString& path);
 
 }  // namespace saldiro::data

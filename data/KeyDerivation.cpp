@@ -140,6 +140,24 @@ QByteArray rawKeyText(const QByteArray& keyBytes)
     return text;
 }
 
+QByteArray freshFileSalt()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
+    QByteArray salt(kFileSaltBytes, Qt::Uninitialized);
+    randombytes_buf(salt.data(), size_t(salt.size()));
+    return salt;
+}
+
+QByteArray rawKeyWithSalt(const QByteArray& rawKey, const QByteArray& salt)
+{
+    constexpr qsizetype kRawKeyTextBytes = 2 + 2 * kKeyBytes + 1;
+    if (rawKey.size() != kRawKeyTextBytes || !rawKey.startsWith("x'") || !rawKey.endsWith('\'')
+        || salt.size() != kFileSaltBytes)
+        return {};
+    return rawKey.left(kRawKeyTextBytes - 1) + salt.toHex() + "'";
+}
+
 void wipeSecret(QByteArray& secret)
 {
     if (!secret.isEmpty() && !secret.isDetached()) {

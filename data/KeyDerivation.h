@@ -26,6 +26,13 @@ QByteArray deriveLoginFileKey(const QByteArray& databasePassword, const QString&
 // A raw key in the form the engine takes it: x'<64 hex digits>'.
 QByteArray rawKeyText(const QByteArray& keyBytes);
 
+// A new random salt for a file (its first 16 bytes once the engine has written it).
+QByteArray freshFileSalt();
+
+// The raw key `rawKey` (x'<64 hex digits>') with the salt a new file is to get:
+// x'<64 hex digits><32 hex digits>'. Empty when `rawKey` is no raw key or the salt is not 16 bytes.
+QByteArray rawKeyWithSalt(const QByteArray& rawKey, const QByteArray& salt);
+
 // Overwrites a secret that is no longer needed (a key, a typed password) and empties it.
 void wipeSecret(QByteArray& secret);
 void wipeSecret(QString& secret);

@@ -87,4 +87,10 @@ void writeLoginPasswordRow(const Connection& connection, const QString& storedFo
         throw FatalError{e.code, e.description};
 }
 
+QString readLoginPasswordRow(const Connection& connection)
+{
+    Statement row = connection.prepare("SELECT F1 FROM Tech WHERE F0 = 'PW'");
+    return row.next() && !row.isNull(0) ? row.value(0).toString() : QString();
+}
+
 }  // namespace saldiro::data

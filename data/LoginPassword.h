@@ -28,4 +28,8 @@ bool LoginPasswordNeedsNewForm(const QString& stored);
 // the row a re-keyed copy carries with its new key. Throws FatalError when the engine refuses.
 void writeLoginPasswordRow(const Connection& connection, const QString& storedForm);
 
+// The PW row of the file open on `connection`: its stored form, empty when there is none.
+// Throws FatalError when the file cannot be read.
+QString readLoginPasswordRow(const Connection& connection);
+
 }  // namespace saldiro::data

@@ -97,7 +97,8 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
         return false;
     }
     // The key proves the password; the start-up's checks follow, then today's copy, then the
-    // stored form is renewed when it is in the clear or weaker than today's.
+    // stored form is renewed when it is in the clear or weaker than today's, then copies left
+    // open by a re-key cut off by a crash are locked.
     QString stored;
     if (!data::runAction([&] {
             data::VerifyDataFileWritable();
@@ -117,6 +118,10 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
                 db.commit();
             }))
             return false;
+    }
+    {
+        const WaitCursor waiting;  // a copy to lock is written anew, which takes a while
+        lockCopiesLeftOpen();
     }
     return true;
 }

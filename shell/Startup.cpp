@@ -7,6 +7,7 @@
 
 #include "backups/DailyCopies.h"
 #include "data/Action.h"
+#include "data/BooksKey.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
 #include "data/DataFileLock.h"
@@ -45,6 +46,14 @@ bool makeTodaysCopy(QWidget* caller)
     if (!copy.notMade.isEmpty())
         std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.notMade.toLocal8Bit().constData());
     return true;
+}
+
+void lockCopiesLeftOpen()
+{
+    // The books open all the same; the next start tries again.
+    for (const QString& left : data::lockCopiesLeftOpen())
+        std::fprintf(stderr, "saldiro: a copy of the books stays open with the database password: %s\n",
+                     left.toLocal8Bit().constData());
 }
 
 void keepSecretsOutOfCoreDumps()
@@ -170,8 +179,9 @@ QString makeDataFileOnFirstStart(const ProgramFolders& folders)
         return {};
     if (!QDir().mkpath(folders.data))
         return QStringLiteral("cannot make the folder %1").arg(folders.data);
-    // Staged beside the target in a file only its owner may read, then renamed into place.
-    return data::copyFileSafely(QDir(folders.shared).filePath(QStringLiteral("sr.mdb")), target);
+    // Written anew under a fresh salt beside the target in a file only its owner may read, then
+    // renamed into place.
+    return data::copyBooksWithFreshSalt(QDir(folders.shared).filePath(QStringLiteral("sr.mdb")), target);
 }
 
 int runProgram(const QString& dataDirectoryOption)

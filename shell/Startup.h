@@ -22,6 +22,11 @@ bool startUp(MainFrame& frame);
 // the program ends.
 bool makeTodaysCopy(QWidget* caller);
 
+// Books locked by a login password: copies that a re-key cut off by a crash left under the
+// database password's key get the books' key (data::lockCopiesLeftOpen), before the first
+// window; a copy that cannot be locked is reported on standard error.
+void lockCopiesLeftOpen();
+
 // Release builds: no core dump, which would hold the books' key and typed passwords.
 void keepSecretsOutOfCoreDumps();
 
@@ -52,7 +57,8 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
                                  const QString& executableDirectory, const QString& userDataLocation);
 
 // The first start in the user's data location copies the shipped empty data file there,
-// readable and writable by its owner only; an existing file is never touched. Returns why
+// readable and writable by its owner only, with a salt of its own (the shipped file's salt is
+// every installation's); an existing file is never touched. Returns why
 // that failed, empty when the data file lies there or was never to be made.
 QString makeDataFileOnFirstStart(const ProgramFolders& folders);
 

@@ -14,6 +14,7 @@
 #include "data/DataFileLock.h"
 #include "data/FileCheck.h"
 #include "data/FileCopy.h"
+#include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "shell/MainFrame.h"
@@ -25,6 +26,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -50,6 +52,41 @@ QString keyOf(const QString& path, const QStringList& candidates)
             return password;
     }
     return QStringLiteral("none");
+}
+
+QByteArray rawKeyOf(const QString& path, const QString& password)
+{
+    return password.isEmpty() ? data::databasePasswordKeyOf(path) : data::loginPasswordKeyOf(path, password);
+}
+
+// The PW row of a file under the key of `password` (null when it has none), and a table's size.
+QVariant passwordRowOf(const QString& path, const QString& password)
+{
+    data::Connection file(path);
+    file.setKey(rawKeyOf(path, password));
+    data::Statement row = file.prepare("SELECT F1 FROM Tech WHERE F0 = 'PW'");
+    return row.next() ? row.value(0) : QVariant();
+}
+
+qint64 countOf(const QString& path, const QString& password, const char* table)
+{
+    data::Connection file(path);
+    file.setKey(rawKeyOf(path, password));
+    data::Statement count = file.prepare(std::string("SELECT count(*) FROM ") + table);
+    return count.next() ? count.value(0).toLongLong() : -1;
+}
+
+QByteArray saltOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(data::kFileSaltBytes) : QByteArray();
+}
+
+void putBack(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 mode_t modeOf(const QString& path)
@@ -145,6 +182,35 @@ int rekeyForever(const QString& directory)
     }
 }
 
+const QString kRestoreChild = QStringLiteral("restore-child");
+constexpr int kRowsSaved = 200;    // bank operations in the backup
+constexpr int kRowsEntered = 300;  // bank operations the restore child enters after each restore
+
+// The killed process: books under the password п1, a backup under the database password; it
+// restores the backup and enters operations, again and again, until it is killed.
+int restoreForever(const QString& directory)
+{
+    data::setProgramDirectory(directory);
+    const QString dataFile = data::dataFilePath();
+    const QByteArray key = data::loginPasswordKeyOf(dataFile, QStringLiteral("п1"));
+    data::useDataFileKey(dataFile, key);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        const QString refused = data::restoreDataFileFrom(data::backupFilePath(), {});
+        if (!refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            return 3;
+        }
+        data::Connection books(dataFile);
+        books.setKey(key);
+        books.executeOrThrow("BEGIN");
+        for (int i = 0; i < kRowsEntered; ++i)
+            books.executeOrThrow("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-10', 1, 'после копии')");
+        books.executeOrThrow("COMMIT");
+    }
+}
+
 }  // namespace
 
 class BooksKeyTest : public QObject {
@@ -153,6 +219,11 @@ private slots:
     void keyStates_data();
     void keyStates();
     void aRekeyKilledAtAnyMomentLeavesEachFileWhole();
+    void everyCopyFollowsTheBooksKeyRowAndSalt();
+    void restoreKeepsTheBooksPassword_data();
+    void restoreKeepsTheBooksPassword();
+    void copiesLeftOpenAreLockedAtTheNextStart();
+    void aRestoreKilledAtAnyMomentKeepsTheBooksLocked();
     void aSecondCopyEnds();
     void theBooksThemselvesAreLocked_data();
     void theBooksThemselvesAreLocked();
@@ -181,7 +252,8 @@ void BooksKeyTest::keyStates_data()
                                              << "-" << true;
     QTest::newRow("changed") << QStringList{"save", "set:п1", "set:п2"} << "п2" << true << true << "п2" << "п2" << "-" << true;
     QTest::newRow("removed") << QStringList{"save", "set:п1", "set:"} << "" << false << true << "" << "" << "-" << true;
-    // A backup left under a password the books no longer have: its own password is asked for.
+    // A backup left under a password the books no longer have: its own password is asked for,
+    // and the restored books keep theirs.
     QTest::newRow("backup under another key") << QStringList{"set:п1", "save", "swap:п2"} << "п2" << true << true << "п2"
                                               << "п1" << "п1" << true;
     QTest::newRow("backup under another key, wrong answer") << QStringList{"set:п1", "save", "swap:п2"} << "п2" << true
@@ -242,6 +314,7 @@ void BooksKeyTest::keyStates()
     }
 
     // Restore: after a change the backup does not hold, the books go back to the backup.
+    const QVariant booksRow = f.data.scalar("SELECT F1 FROM Tech WHERE F0 = 'PW'");
     f.data.addBank(QDate(2006, 3, 2), 5.0, QStringLiteral("после копии"));
     const QByteArray changed = f.data.fileBytes();
     f.dialogs.clear();
@@ -253,7 +326,8 @@ void BooksKeyTest::keyStates()
     QVERIFY(f.clean());
     if (restored) {
         QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена")), qPrintable(f.lastText()));
-        QCOMPARE(keyOf(f.data.dataFile(), keys), backupKey);
+        QCOMPARE(keyOf(f.data.dataFile(), keys), fileKey);
+        QCOMPARE(f.data.scalar("SELECT F1 FROM Tech WHERE F0 = 'PW'"), booksRow);
         QCOMPARE(f.data.count("Bank"), 1);
         QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
     } else {
@@ -300,8 +374,177 @@ void BooksKeyTest::aRekeyKilledAtAnyMomentLeavesEachFileWhole()
         QVERIFY(startWith(dataKey, &asked));
         QCOMPARE(asked, !dataKey.isEmpty());
         QCOMPARE(f.data.count("Bank"), 300);
+        // Locked books: no copy is left open with the database password after the login.
+        if (!dataKey.isEmpty()) {
+            for (const QString& copy : QStringList{f.data.backupFile()} + data::datedBackupFiles())
+                QCOMPARE(keyOf(copy, keys), dataKey);
+        }
     }
     QVERIFY(f.clean());
+}
+
+void BooksKeyTest::everyCopyFollowsTheBooksKeyRowAndSalt()
+{
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в книгах"));
+    f.open();
+    saveBackup(f);
+    QVERIFY(backups::makeDailyCopy().isEmpty());
+    data::setToday(QDate(2006, 3, 16));
+    QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(f.clean());
+    const QStringList copies = QStringList{f.data.backupFile()} + data::datedBackupFiles();
+    QCOMPARE(copies.size(), 3);
+    const QStringList keys{QString(), QStringLiteral("п1"), QStringLiteral("п2")};
+    QByteArray previousSalt = saltOf(f.data.dataFile());
+    for (const QString& password : {QStringLiteral("п1"), QStringLiteral("п2"), QString()}) {
+        setPassword(f, password);
+        QVERIFY(f.clean());
+        QCOMPARE(f.lastText(), password.isEmpty() ? QStringLiteral("Пароль снят!") : QStringLiteral("Новый пароль задан!"));
+        // A fresh salt for the new key: the books no longer share the salt of the old one.
+        const QByteArray salt = saltOf(f.data.dataFile());
+        QVERIFY(salt != previousSalt);
+        previousSalt = salt;
+        QCOMPARE(keyOf(f.data.dataFile(), keys), password);
+        const QVariant row = passwordRowOf(f.data.dataFile(), password);
+        QCOMPARE(row.isNull(), password.isEmpty());
+        if (!password.isEmpty())
+            QVERIFY(data::LoginPasswordMatches(password, row));
+        QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), password)).ok);
+        QCOMPARE(countOf(f.data.dataFile(), password, "Bank"), 1);
+        for (const QString& copy : copies) {
+            QCOMPARE(keyOf(copy, keys), password);
+            QCOMPARE(passwordRowOf(copy, password), row);
+            QCOMPARE(saltOf(copy), salt);
+            QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, password)).ok);
+            QCOMPARE(countOf(copy, password, "Bank"), 1);
+        }
+    }
+}
+
+void BooksKeyTest::restoreKeepsTheBooksPassword_data()
+{
+    QTest::addColumn<QString>("copy");      // "backup" (Восстановить) or "dated" (Резервные копии…)
+    QTest::addColumn<QString>("copyKey");   // the password the copy is under; "" the database password
+    QTest::addColumn<QString>("booksKey");  // the books' password when the copy is restored
+    QTest::addColumn<QString>("answer");    // the copy's password when asked; "-" when not asked
+    QTest::newRow("backup under the database password, books locked") << "backup" << "" << "п1" << "-";
+    QTest::newRow("dated copy under the database password, books locked") << "dated" << "" << "п1" << "-";
+    QTest::newRow("backup under an older password") << "backup" << "п1" << "п2" << "п1";
+    QTest::newRow("dated copy under a password, books without one") << "dated" << "п1" << "" << "п1";
+}
+
+void BooksKeyTest::restoreKeepsTheBooksPassword()
+{
+    QFETCH(QString, copy);
+    QFETCH(QString, copyKey);
+    QFETCH(QString, booksKey);
+    QFETCH(QString, answer);
+    const QStringList keys{QString(), QStringLiteral("п1"), QStringLiteral("п2")};
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в копии"));
+    f.open();
+    if (!copyKey.isEmpty())
+        setPassword(f, copyKey);
+    const QString copyPath = copy == u"backup" ? f.data.backupFile() : data::datedBackupPath(data::today());
+    if (copy == u"backup")
+        saveBackup(f);
+    else
+        QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(f.clean());
+    // The books change their password; the copy is put back under its old key, as a re-key cut
+    // off between two files or a copy from before leaves it.
+    const QByteArray copyBytes = bytesOf(copyPath);
+    setPassword(f, booksKey);
+    QVERIFY(f.clean());
+    putBack(copyPath, copyBytes);
+    QCOMPARE(keyOf(copyPath, keys), copyKey);
+    const QVariant booksRow = passwordRowOf(f.data.dataFile(), booksKey);
+    f.data.addBank(QDate(2006, 3, 2), 5.0, QStringLiteral("после копии"));
+
+    f.dialogs.clear();
+    f.dialogs.answerQuestion(true);
+    if (answer != u"-")
+        f.dialogs.answerPrompt(answer);
+    if (copy == u"backup") {
+        f.click("C2");
+    } else {
+        backups::BackupsWindow window;
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("BackupsList"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("RestoreButton")), Qt::LeftButton);
+    }
+    QVERIFY(f.clean());
+    QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - ")), qPrintable(f.lastText()));
+    // The copy's rows under the books' key, with the books' password row.
+    QCOMPARE(keyOf(f.data.dataFile(), keys), booksKey);
+    QCOMPARE(passwordRowOf(f.data.dataFile(), booksKey), booksRow);
+    QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), booksKey)).ok);
+    QCOMPARE(countOf(f.data.dataFile(), booksKey, "Bank"), 1);
+    QCOMPARE(modeOf(f.data.dataFile()), mode_t(0600));
+    QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
+    // The next start asks for the books' password (none when they have none) and opens.
+    f.service.reset();
+    f.dialogs.clear();
+    bool asked = false;
+    QVERIFY(startWith(booksKey, &asked));
+    QCOMPARE(asked, !booksKey.isEmpty());
+    QVERIFY(f.clean());
+}
+
+void BooksKeyTest::copiesLeftOpenAreLockedAtTheNextStart()
+{
+    const QStringList keys{QString(), QStringLiteral("п1"), QStringLiteral("п2")};
+    ServiceFixture f(QDate(2006, 3, 14));
+    f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в копиях"));
+    f.open();
+    // A dated copy under another password, and the backup and a dated copy under the database
+    // password, all as a re-key killed between files leaves them once the books are under п1.
+    setPassword(f, QStringLiteral("п2"));
+    QVERIFY(backups::makeDailyCopy().isEmpty());
+    const QString otherCopy = data::datedBackupPath(QDate(2006, 3, 14));
+    const QByteArray otherBytes = bytesOf(otherCopy);
+    setPassword(f, QString());
+    data::setToday(QDate(2006, 3, 15));
+    saveBackup(f);
+    QVERIFY(backups::makeDailyCopy().isEmpty());
+    const QString openCopy = data::datedBackupPath(QDate(2006, 3, 15));
+    const QByteArray openBackupBytes = bytesOf(f.data.backupFile());
+    const QByteArray openCopyBytes = bytesOf(openCopy);
+    setPassword(f, QStringLiteral("п1"));
+    QVERIFY(f.clean());
+    putBack(f.data.backupFile(), openBackupBytes);
+    putBack(openCopy, openCopyBytes);
+    putBack(otherCopy, otherBytes);
+    f.service.reset();
+    f.dialogs.clear();
+
+    bool asked = false;
+    QVERIFY(startWith(QStringLiteral("п1"), &asked));
+    QVERIFY(asked);
+    QVERIFY(f.clean());
+    const QVariant booksRow = passwordRowOf(f.data.dataFile(), QStringLiteral("п1"));
+    QVERIFY(data::LoginPasswordMatches(QStringLiteral("п1"), booksRow));
+    for (const QString& copy : {f.data.backupFile(), openCopy}) {
+        QCOMPARE(keyOf(copy, keys), QStringLiteral("п1"));
+        QCOMPARE(passwordRowOf(copy, QStringLiteral("п1")), booksRow);
+        QCOMPARE(saltOf(copy), saltOf(f.data.dataFile()));
+        QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, QStringLiteral("п1"))).ok);
+        QCOMPARE(countOf(copy, QStringLiteral("п1"), "Bank"), 1);
+        QCOMPARE(modeOf(copy), mode_t(0600));
+    }
+    // A copy under a password of its own is no public copy: it is left as it is.
+    QCOMPARE(bytesOf(otherCopy), otherBytes);
+    QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
+    QCOMPARE(QDir(data::datedBackupFolder()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
+
+    // The next start finds nothing to lock and writes no copy.
+    const QByteArray lockedBackup = bytesOf(f.data.backupFile());
+    const QByteArray lockedCopy = bytesOf(openCopy);
+    QVERIFY(startWith(QStringLiteral("п1"), &asked));
+    QCOMPARE(bytesOf(f.data.backupFile()), lockedBackup);
+    QCOMPARE(bytesOf(openCopy), lockedCopy);
 }
 
 void BooksKeyTest::aSecondCopyEnds()
@@ -569,11 +812,61 @@ void BooksKeyTest::filesAreTheOwnersOnly()
     QCOMPARE(modeOf(data::datedBackupFolder()), mode_t(0700));
 }
 
+void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
+{
+    ServiceFixture f;
+    for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
+        f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    f.open();
+    saveBackup(f);
+    const QByteArray openBackup = bytesOf(f.data.backupFile());
+    setPassword(f, QStringLiteral("п1"));
+    QVERIFY(f.clean());
+    f.service.reset();
+    putBack(f.data.backupFile(), openBackup);
+    const QStringList keys{QString(), QStringLiteral("п1")};
+    QRandomGenerator random(1812);
+    QSet<qint64> seen;
+    for (int round = 0; round < 10; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {kRestoreChild, f.data.directory()});
+        QVERIFY(child.waitForReadyRead(30000));
+        QTest::qWait(int(random.bounded(100, 1200)));
+        QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        data::forgetDerivedKey();
+        // The books never open with the database password: whole under п1, with its row, and
+        // holding the backup's operations or those and the ones entered after it.
+        const QString dataFile = f.data.dataFile();
+        QCOMPARE(keyOf(dataFile, keys), QStringLiteral("п1"));
+        QVERIFY(data::checkDataFile(dataFile, rawKeyOf(dataFile, QStringLiteral("п1"))).ok);
+        QVERIFY(data::LoginPasswordMatches(QStringLiteral("п1"), passwordRowOf(dataFile, QStringLiteral("п1"))));
+        const qint64 bank = countOf(dataFile, QStringLiteral("п1"), "Bank");
+        QVERIFY2(bank == kRowsSaved || bank == kRowsSaved + kRowsEntered, qPrintable(QString::number(bank)));
+        seen.insert(bank);
+        QCOMPARE(bytesOf(f.data.backupFile()), openBackup);  // a restore never writes the copy
+    }
+    qInfo("states seen after the kills: %d", int(seen.size()));
+    // The program starts on what is left, and the next restore takes the parts the kills left.
+    bool asked = false;
+    QVERIFY(startWith(QStringLiteral("п1"), &asked));
+    QVERIFY(asked);
+    QCOMPARE(data::restoreDataFileFrom(f.data.backupFile(), {}), QString());
+    QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
+    QCOMPARE(keyOf(f.data.dataFile(), keys), QStringLiteral("п1"));
+    QCOMPARE(countOf(f.data.dataFile(), QStringLiteral("п1"), "Bank"), kRowsSaved);
+}
+
 int main(int argc, char** argv)
 {
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChild) {
         QCoreApplication app(argc, argv);
         return rekeyForever(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kRestoreChild) {
+        QCoreApplication app(argc, argv);
+        return restoreForever(QString::fromLocal8Bit(argv[2]));
     }
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);

@@ -5,7 +5,10 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "data/FileCheck.h"
+#include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
+#include "data/Opening.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -199,8 +202,13 @@ void ProgramStartTest::start()
     QCOMPARE(filesUnder(prefix_.path()), prefixBefore);  // the prefix is never written
     for (const QString& file : created) {
         QCOMPARE(modeOf(at.filePath(file)), mode_t(0600));
-        if (file.endsWith(QStringLiteral("sr.mdb")))
-            QCOMPARE(bytesOf(at.filePath(file)), bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb"))));
+        if (file.endsWith(QStringLiteral("sr.mdb"))) {
+            // The shipped books, under a salt of their own: no two installations share it.
+            const QString made = at.filePath(file);
+            const QByteArray shipped = bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb")));
+            QVERIFY(bytesOf(made).left(data::kFileSaltBytes) != shipped.left(data::kFileSaltBytes));
+            QVERIFY(data::checkDataFile(made, data::databasePasswordKeyOf(made)).ok);
+        }
     }
 }
 

@@ -4,7 +4,11 @@
 #include "support/TestMain.h"
 #include "support/Typing.h"
 
+#include "data/FileCheck.h"
+#include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
+#include "data/Opening.h"
+#include "data/Sqlite.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashPixels.h"
 #include "support/ScriptedDialogService.h"
@@ -36,6 +40,24 @@ QStringList filesUnder(const QString& folder)
         found << it.next();
     found.sort();
     return found;
+}
+
+// Every row of a data file's tables, under the database password's key.
+QStringList booksOf(const QString& path)
+{
+    QStringList rows;
+    data::Connection file(path);
+    file.setKey(data::databasePasswordKeyOf(path));
+    for (const char* table : {"Bank", "Bills", "Bills_Dict", "Purse", "Purse_Dict", "Tech", "Cur", "Mon"}) {
+        data::Statement st = file.prepare(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+        while (st.next()) {
+            QStringList cells;
+            for (int i = 0; i < st.columnCount(); ++i)
+                cells << st.value(i).toString();
+            rows << QString::fromLatin1(table) + u'|' + cells.join(u'|');
+        }
+    }
+    return rows;
 }
 
 QStringList childWindows(const shell::MainFrame& frame)
@@ -284,8 +306,13 @@ void StartupTest::programFolders()
     QTemporaryDir root;
     const QDir at(root.path());
     const auto path = [&](const QString& relative) { return relative.isEmpty() ? QString() : at.filePath(relative); };
+    const QString shipped = QStringLiteral("share/saldiro/sr.mdb");
     for (const QString& file : files) {
         QVERIFY(at.mkpath(QFileInfo(file).path()));
+        if (file == shipped) {  // the real empty data file: the first start writes it anew
+            QVERIFY(QFile::copy(TestData::pristineDataFile(), at.filePath(file)));
+            continue;
+        }
         QFile out(at.filePath(file));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file.toUtf8());  // each file holds its own name
@@ -306,10 +333,15 @@ void StartupTest::programFolders()
     expected.sort();
     QCOMPARE(filesUnder(root.path()), expected);
     if (made) {
+        // The shipped books under a salt of their own: every installation's key differs.
         QFile copy(dataFile);
         QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), QByteArray("share/saldiro/sr.mdb"));
+        QFile original(at.filePath(shipped));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(copy.read(data::kFileSaltBytes) != original.read(data::kFileSaltBytes));
         QCOMPARE(copy.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(data::checkDataFile(dataFile, data::databasePasswordKeyOf(dataFile)).ok);
+        QCOMPARE(booksOf(dataFile), booksOf(at.filePath(shipped)));
     } else if (QFile::exists(dataFile)) {
         QFile kept(dataFile);
         QVERIFY(kept.open(QIODevice::ReadOnly));
