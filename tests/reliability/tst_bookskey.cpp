@@ -389,9 +389,9 @@ void BooksKeyTest::everyCopyFollowsTheBooksKeyRowAndSalt()
     f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в книгах"));
     f.open();
     saveBackup(f);
-    QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
     data::setToday(QDate(2006, 3, 16));
-    QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
     QVERIFY(f.clean());
     const QStringList copies = QStringList{f.data.backupFile()} + data::datedBackupFiles();
     QCOMPARE(copies.size(), 3);
@@ -450,7 +450,7 @@ void BooksKeyTest::restoreKeepsTheBooksPassword()
     if (copy == u"backup")
         saveBackup(f);
     else
-        QVERIFY(backups::makeDailyCopy().isEmpty());
+        QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
     QVERIFY(f.clean());
     // The books change their password; the copy is put back under its old key, as a re-key cut
     // off between two files or a copy from before leaves it.
@@ -502,13 +502,13 @@ void BooksKeyTest::copiesLeftOpenAreLockedAtTheNextStart()
     // A dated copy under another password, and the backup and a dated copy under the database
     // password, all as a re-key killed between files leaves them once the books are under п1.
     setPassword(f, QStringLiteral("п2"));
-    QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
     const QString otherCopy = data::datedBackupPath(QDate(2006, 3, 14));
     const QByteArray otherBytes = bytesOf(otherCopy);
     setPassword(f, QString());
     data::setToday(QDate(2006, 3, 15));
     saveBackup(f);
-    QVERIFY(backups::makeDailyCopy().isEmpty());
+    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
     const QString openCopy = data::datedBackupPath(QDate(2006, 3, 15));
     const QByteArray openBackupBytes = bytesOf(f.data.backupFile());
     const QByteArray openCopyBytes = bytesOf(openCopy);
