@@ -1,5 +1,7 @@
 #include "ImportCommand.h"
 
+#include "PasswordInput.h"
+
 #include "books/Accounts.h"
 #include "books/Purses.h"
 #include "books/import/BankValues.h"
@@ -8,6 +10,7 @@
 #include "books/import/UserPresets.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/KeyDerivation.h"
 #include "data/Opening.h"
 
 #include <QCommandLineParser>
@@ -59,6 +62,17 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
     if (!QFileInfo::exists(data::dataFilePath())) {
         err << QStringLiteral("saldiro-datafile: %1 does not exist\n").arg(data::dataFilePath());
         return 1;
+    }
+    // Books locked by a login password open with the key derived from it, as at start-up.
+    if (lockedByLoginPassword(data::dataFilePath())) {
+        LoginKey login = loginKeyOf(data::dataFilePath(), options.loginPassword);
+        data::wipeSecret(login.password);
+        if (!login.problem.isEmpty()) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.problem);
+            return 1;
+        }
+        data::useDataFileKey(data::dataFilePath(), login.key);
+        data::wipeSecret(login.key);
     }
     try {
         data::VerifyDataFile();
@@ -150,6 +164,7 @@ int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& 
     options.purse = codeOption(parser, purse_, &ok);
     options.account = codeOption(parser, account_, &ok);
     options.dryRun = parser.isSet(dryRun_);
+    options.loginPassword = readLoginPassword;
     if (positional.size() != 3 || !ok) {
         err << "usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] "
                "[--dry-run]\n";

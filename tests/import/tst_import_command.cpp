@@ -1,11 +1,14 @@
 // saldiro-datafile import: a dry run says what it would do and changes nothing; a run imports
 // with exact balances and says so; again it imports nothing; errors and usage have their exit
-// codes; a file of the previous schema version is upgraded by the run.
+// codes; a file of the previous schema version is upgraded by the run; books locked by a login
+// password open with the password read from standard input.
 
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 
 #include "books/import/UserPresets.h"
+#include "data/BooksKey.h"
+#include "data/LoginPassword.h"
 #include "data/Opening.h"
 
 #include <QDir>
@@ -27,10 +30,14 @@ struct Run {
     QString err;
 };
 
-Run tool(const QStringList& arguments)
+// `input` goes to the tool's standard input, which is then closed (no terminal).
+Run tool(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.start(QStringLiteral(SALDIRO_DATAFILE_TOOL), arguments);
+    process.waitForStarted();
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -46,6 +53,8 @@ private slots:
     void errorsAndUsage();
     void presetSavedInTheWindowIsTakenByName();
     void previousVersionFileIsUpgraded();
+    void lockedBooksOpenWithTheLoginPasswordFromStandardInput_data();
+    void lockedBooksOpenWithTheLoginPasswordFromStandardInput();
 };
 
 void ImportCommandTest::dryRunThenRunThenAgain()
@@ -143,6 +152,44 @@ void ImportCommandTest::previousVersionFileIsUpgraded()
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));
     QCOMPARE(data.count("ImportSeen"), qint64(3));
     QCOMPARE(data.scalar("PRAGMA user_version").toInt(), 3);
+}
+
+void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");  // on standard output when it ran, else on standard error
+    QTest::newRow("the password") << QStringLiteral("Секрет 1\n").toUtf8() << 0 << "imported 3, skipped 0\n";
+    QTest::newRow("without a line end") << QStringLiteral("Секрет 1").toUtf8() << 0 << "imported 3, skipped 0\n";
+    QTest::newRow("another password") << QStringLiteral("секрет 1\n").toUtf8() << 1 << "saldiro-datafile: неверный пароль\n";
+    QTest::newRow("an empty line") << QByteArray("\n") << 1 << "saldiro-datafile: неверный пароль\n";
+    QTest::newRow("nothing") << QByteArray() << 1 << "saldiro-datafile: файл данных защищён паролем, а пароль не введён\n";
+}
+
+void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    TestData data;
+    const QString password = QStringLiteral("Секрет 1");
+    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).problem.isEmpty());
+    const QByteArray before = data.fileBytes();
+
+    const QStringList arguments{QStringLiteral("import"), data.dataFile(), fixture("statement-sgml-1251.ofx")};
+    const Run run = tool(arguments, input);
+    QCOMPARE(run.code, code);
+    QVERIFY2((code == 0 ? run.out : run.err).endsWith(said), qPrintable(run.out + run.err));
+    // The password is never shown, nor taken from the command line.
+    QVERIFY(!(run.out + run.err).contains(password));
+    if (code != 0) {
+        QCOMPARE(data.fileBytes(), before);
+        return;
+    }
+    // Written under the books' own key: the program opens them with it.
+    QCOMPARE(data.count("Bank"), qint64(3));
+    QVERIFY(saldiro::data::keyFits(data.dataFile(), saldiro::data::loginPasswordKeyOf(data.dataFile(), password))
+            == saldiro::data::KeyFit::Opens);
 }
 
 SALDIRO_TEST_MAIN(ImportCommandTest)
