@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 
 namespace saldiro::tools {
@@ -24,15 +25,44 @@ namespace {
 using statements::Fate;
 using statements::PlannedRow;
 
+void appendDigits(QString& line, qint64 number, int width)
+{
+    const QString digits = QString::number(number);
+    for (qsizetype i = digits.size(); i < width; ++i)
+        line += u'0';
+    line += digits;
+}
+
+// "line 12: 01.03.2006 -250.00 «Продукты» ..." built by appending: a statement of half a million
+// rows spent a seventh of the dry run formatting these with QDate::toString and arg().
 QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
 {
     const statements::StatementRow& row = planned.row;
-    QString line = QStringLiteral("line %1: ").arg(row.line);
-    if (row.date.isValid())
-        line += row.date.toString(QStringLiteral("dd.MM.yyyy")) + u' ';
-    if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted)
-        line += QString::number(static_cast<double>(row.kopecks) / 100.0, 'f', 2) + u' ';
-    line += QStringLiteral("«%1» ").arg(row.description);
+    QString line;
+    line.reserve(64 + row.description.size());
+    line += QLatin1String("line ");
+    line += QString::number(row.line);
+    line += QLatin1String(": ");
+    if (row.date.isValid()) {
+        appendDigits(line, row.date.day(), 2);
+        line += u'.';
+        appendDigits(line, row.date.month(), 2);
+        line += u'.';
+        appendDigits(line, row.date.year(), 4);
+        line += u' ';
+    }
+    if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted) {
+        const quint64 kopecks = row.kopecks < 0 ? 0 - quint64(row.kopecks) : quint64(row.kopecks);
+        if (row.kopecks < 0)
+            line += u'-';
+        line += QString::number(kopecks / 100);
+        line += u'.';
+        appendDigits(line, qint64(kopecks % 100), 2);
+        line += u' ';
+    }
+    line += u'«';
+    line += row.description;
+    line += QStringLiteral("» ");
     if (!planned.chosen)
         return line + QStringLiteral("skipped: ") + statements::leftOutReason(planned);
     switch (statements::fateOf(planned, purse)) {
@@ -44,6 +74,27 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
         return line + QStringLiteral("expense of account %1 from purse %2").arg(*planned.account).arg(*purse);
     }
     return line;
+}
+
+// What importPlan would do with the plan: the rows it would enter, refused as it would be
+// when an expense's account is not in the register. The purse's balance row is checked before.
+std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
+                                                                         const statements::ImportPlan& plan,
+                                                                         std::optional<qint64> purse)
+{
+    statements::ImportDone done;
+    QSet<qint64> accountsChecked;
+    for (const PlannedRow& planned : plan.rows) {
+        if (!planned.chosen || planned.fingerprint.isEmpty())
+            continue;
+        if (statements::fateOf(planned, purse) == Fate::Expense && !accountsChecked.contains(*planned.account)) {
+            if (!books::accountExists(db, *planned.account))
+                return statements::ImportRefusal::AccountGone;
+            accountsChecked.insert(*planned.account);
+        }
+        ++done.imported;
+    }
+    return done;
 }
 
 }  // namespace
@@ -103,7 +154,9 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
             if (planned.row.kopecks < 0 && !planned.account && options.account)
                 planned.account = options.account;
         }
-        const auto result = statements::importPlan(db, plan, options.purse);
+        // A dry run plans as the window's reading does and enters nothing: entering every row
+        // only to roll it back cost twenty times the reading.
+        const auto result = options.dryRun ? dryRunOf(db, plan, options.purse) : statements::importPlan(db, plan, options.purse);
         if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
             err << (*refusal == statements::ImportRefusal::NoPurseBalance
                         ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")

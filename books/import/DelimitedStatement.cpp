@@ -145,7 +145,15 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     QChar separator = detectSeparator(text);
     if (maps.size() == 1 && !maps.front().separator.isNull())
         separator = maps.front().separator;
-    const QList<Record> records = splitRecords(text, separator);
+    // The header is looked for among the first records; the rest are read one at a time.
+    RecordReader reader(text, separator);
+    QList<Record> records;
+    while (records.size() < kHeaderSearch) {
+        std::optional<Record> record = reader.next();
+        if (!record)
+            break;
+        records.append(std::move(*record));
+    }
     const std::optional<Layout> layout = findLayout(records, maps);
     if (!layout) {
         if (!records.isEmpty())
@@ -159,18 +167,24 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     }
     statement.presetName = layout->map.name;
     statement.header = records[layout->headerRecord].fields;
-    for (qsizetype i = layout->headerRecord + 1; i < records.size(); ++i) {
-        const Record& record = records[i];
+    // About a row a line: the list is not grown (and copied) again and again.
+    statement.rows.reserve(text.count(u'\n') + 1 - layout->headerRecord);
+    const auto take = [&](const Record& record) {
         if (sameFields(record.fields, statement.header)) {
             StatementRow row;
             row.line = record.line;
             row.state = RowState::HeaderOrTotal;
             row.reason = QStringLiteral("повтор строки заголовка");
             statement.rows.append(row);
-            continue;
+            return;
         }
         statement.rows.append(readRow(record, *layout));
-    }
+    };
+    for (qsizetype i = layout->headerRecord + 1; i < records.size(); ++i)
+        take(records[i]);
+    records.clear();
+    while (const std::optional<Record> record = reader.next())
+        take(*record);
     return statement;
 }
 

@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace saldiro::statements {
 
-Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
+namespace {
+
+Statement readText(DecodedText decoded, const ReadOptions& options)
 {
-    const DecodedText decoded = decodeText(bytes, options.encoding);
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
         statement.error = QStringLiteral("Файл пуст: в нём нет ни одной операции.");
@@ -25,6 +29,13 @@ Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
     }
     statement.encoding = decoded.encoding;
     return statement;
+}
+
+}  // namespace
+
+Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
+{
+    return readText(decodeText(bytes, options.encoding), options);
 }
 
 Statement readStatementFile(const QString& path, const ReadOptions& options)
@@ -45,7 +56,12 @@ Statement readStatementFile(const QString& path, const ReadOptions& options)
         statement.error = QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString());
         return statement;
     }
-    return readStatement(file.read(kMaxStatementBytes + 1), options);
+    // Read as large as the file is, and let go once decoded: the bytes and the text are not
+    // both held while the rows are read.
+    QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
+    DecodedText decoded = decodeText(bytes, options.encoding);
+    bytes = QByteArray();
+    return readText(std::move(decoded), options);
 }
 
 }  // namespace saldiro::statements
