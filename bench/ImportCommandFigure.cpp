@@ -123,8 +123,7 @@ void importCommandFigure(Table& table, const QString& tool, const QString& prist
     }
     const double statementMb = double(QFileInfo(statementPath).size()) / (1024.0 * 1024.0);
     data::setProgramDirectory(dir);
-    const QStringList args{QStringLiteral("import"), dir, statementPath, QStringLiteral("--purse"), QStringLiteral("1"),
-                           QStringLiteral("--dry-run")};
+    const QStringList args{QStringLiteral("import"), dir, statementPath, QStringLiteral("--dry-run")};
     std::vector<double> peaks;
     // Half a million rows take seconds a run: at most five runs of each.
     const auto [command, window] = medianPair(
