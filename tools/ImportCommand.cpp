@@ -5,6 +5,7 @@
 #include "books/Accounts.h"
 #include "books/Purses.h"
 #include "books/import/BankValues.h"
+#include "books/import/Fingerprints.h"
 #include "books/import/ImportPlan.h"
 #include "books/import/StatementReader.h"
 #include "books/import/UserPresets.h"
@@ -97,6 +98,131 @@ std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const d
     return done;
 }
 
+// The purse and the account the options name, before any row is planned.
+bool codesExist(const data::Opening& db, const ImportCommandOptions& options, QTextStream& err)
+{
+    if (options.purse && !books::purseBalance(db, *options.purse)) {
+        err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
+        return false;
+    }
+    if (options.account && !books::accountExists(db, *options.account)) {
+        err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
+        return false;
+    }
+    return true;
+}
+
+void chargeUnmappedTo(statements::ImportPlan& plan, std::optional<qint64> account)
+{
+    for (PlannedRow& planned : plan.rows) {
+        if (planned.row.kopecks < 0 && !planned.account && account)
+            planned.account = account;
+    }
+}
+
+void reportRefusal(statements::ImportRefusal refusal, QTextStream& err)
+{
+    err << (refusal == statements::ImportRefusal::NoPurseBalance
+                ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
+                : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
+}
+
+int importWhole(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
+                QTextStream& out, QTextStream& err)
+{
+    const statements::Statement statement = statements::readStatementFile(statementPath, read);
+    if (!statement.error.isEmpty()) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+        return 1;
+    }
+    data::Opening db;
+    if (!codesExist(db, options, err))
+        return 1;
+    statements::ImportPlan plan = statements::planImport(db, statement);
+    chargeUnmappedTo(plan, options.account);
+    const auto result = statements::importPlan(db, plan, options.purse);
+    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+        reportRefusal(*refusal, err);
+        return 1;
+    }
+    const auto& done = std::get<statements::ImportDone>(result);
+    for (const PlannedRow& planned : plan.rows)
+        out << rowLine(planned, options.purse) << u'\n';
+    db.commit();
+    out << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(plan.rows.size() - done.imported);
+    return 0;
+}
+
+// Rows planned and printed at a time by the dry run.
+constexpr qsizetype kPartRows = 4096;
+
+// The dry run plans as the window's reading does and enters nothing (entering every row only to
+// roll it back cost twenty times the reading). It goes through the statement a part at a time,
+// each part planned as the window plans the whole, with the fingerprints counted over all of it,
+// printed and let go: half a million rows are never all held.
+int dryRun(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
+           QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const std::optional<statements::DecodedText> text = statements::readStatementText(statementPath, read.encoding, &error);
+    if (!text) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(error);
+        return 1;
+    }
+    data::Opening db;
+    if (!codesExist(db, options, err))
+        return 1;
+    statements::FingerprintCounter counter;
+    bool completedCounted = false;
+    statements::Statement part;
+    QStringList fingerprints;
+    qsizetype rows = 0;
+    qsizetype imported = 0;
+    std::optional<statements::ImportRefusal> refused;
+    const auto planPart = [&] {
+        if (part.rows.isEmpty() || refused)
+            return;
+        statements::ImportPlan plan = statements::planImport(db, part, fingerprints);
+        chargeUnmappedTo(plan, options.account);
+        const auto result = dryRunOf(db, plan, options.purse);
+        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+            refused = *refusal;
+            return;
+        }
+        for (const PlannedRow& planned : plan.rows)
+            out << rowLine(planned, options.purse) << u'\n';
+        imported += std::get<statements::ImportDone>(result).imported;
+        rows += plan.rows.size();
+        part.rows.clear();
+        fingerprints.clear();
+    };
+    const statements::Statement statement = statements::readStatementRows(*text, read, [&](statements::StatementRow&& row) {
+        if (refused)
+            return;
+        // A not-completed row is numbered after every completed row equal to it: they are
+        // counted once, through the whole statement, when the first such row comes.
+        if (row.state == statements::RowState::NotCompleted && !completedCounted) {
+            statements::readStatementRows(*text, read, [&](statements::StatementRow&& any) { counter.countCompleted(any); });
+            completedCounted = true;
+        }
+        fingerprints.append(counter.next(row));
+        part.rows.append(std::move(row));
+        if (part.rows.size() >= kPartRows)
+            planPart();
+    });
+    if (!statement.error.isEmpty()) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+        return 1;
+    }
+    planPart();
+    if (refused) {
+        reportRefusal(*refused, err);
+        return 1;
+    }
+    out << QStringLiteral("dry run, nothing written: imported %1, skipped %2\n").arg(imported).arg(rows - imported);
+    return 0;
+}
+
 }  // namespace
 
 int importStatement(const QString& dataFile, const QString& statementPath, const ImportCommandOptions& options,
@@ -135,43 +261,8 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         statements::ReadOptions read;
         read.presetName = options.preset;
         read.userPresets = presets;
-        const statements::Statement statement = statements::readStatementFile(statementPath, read);
-        if (!statement.error.isEmpty()) {
-            err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
-            return 1;
-        }
-        data::Opening db;
-        if (options.purse && !books::purseBalance(db, *options.purse)) {
-            err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
-            return 1;
-        }
-        if (options.account && !books::accountExists(db, *options.account)) {
-            err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
-            return 1;
-        }
-        statements::ImportPlan plan = statements::planImport(db, statement);
-        for (PlannedRow& planned : plan.rows) {
-            if (planned.row.kopecks < 0 && !planned.account && options.account)
-                planned.account = options.account;
-        }
-        // A dry run plans as the window's reading does and enters nothing: entering every row
-        // only to roll it back cost twenty times the reading.
-        const auto result = options.dryRun ? dryRunOf(db, plan, options.purse) : statements::importPlan(db, plan, options.purse);
-        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-            err << (*refusal == statements::ImportRefusal::NoPurseBalance
-                        ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
-                        : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
-            return 1;
-        }
-        const auto& done = std::get<statements::ImportDone>(result);
-        for (const PlannedRow& planned : plan.rows)
-            out << rowLine(planned, options.purse) << u'\n';
-        if (!options.dryRun)
-            db.commit();
-        const qsizetype skipped = plan.rows.size() - done.imported;
-        out << (options.dryRun ? QStringLiteral("dry run, nothing written: ") : QString())
-            << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(skipped);
-        return 0;
+        return options.dryRun ? dryRun(statementPath, read, options, out, err)
+                              : importWhole(statementPath, read, options, out, err);
     } catch (const data::ActionAborted&) {
         err << QStringLiteral("saldiro-datafile: a statement failed; nothing imported\n");
     } catch (const data::FatalError& e) {

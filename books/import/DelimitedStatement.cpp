@@ -137,7 +137,7 @@ StatementRow readRow(const Record& record, const Layout& layout)
 
 }  // namespace
 
-Statement readDelimited(const QString& text, const ReadOptions& options)
+Statement readDelimited(const QString& text, const ReadOptions& options, const RowSink& take)
 {
     Statement statement;
     statement.format = QStringLiteral("CSV");
@@ -167,24 +167,32 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     }
     statement.presetName = layout->map.name;
     statement.header = records[layout->headerRecord].fields;
-    // About a row a line: the list is not grown (and copied) again and again.
-    statement.rows.reserve(text.count(u'\n') + 1 - layout->headerRecord);
-    const auto take = [&](const Record& record) {
+    const auto rowOf = [&](const Record& record) {
         if (sameFields(record.fields, statement.header)) {
             StatementRow row;
             row.line = record.line;
             row.state = RowState::HeaderOrTotal;
             row.reason = QStringLiteral("повтор строки заголовка");
-            statement.rows.append(row);
-            return;
+            return row;
         }
-        statement.rows.append(readRow(record, *layout));
+        return readRow(record, *layout);
     };
     for (qsizetype i = layout->headerRecord + 1; i < records.size(); ++i)
-        take(records[i]);
+        take(rowOf(records[i]));
     records.clear();
     while (const std::optional<Record> record = reader.next())
-        take(*record);
+        take(rowOf(*record));
+    return statement;
+}
+
+Statement readDelimited(const QString& text, const ReadOptions& options)
+{
+    QList<StatementRow> rows;
+    // About a row a line: the list is not grown (and copied) again and again.
+    rows.reserve(text.count(u'\n') + 1);
+    Statement statement = readDelimited(text, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
+    if (statement.error.isEmpty())
+        statement.rows = std::move(rows);
     return statement;
 }
 

@@ -8,9 +8,7 @@
 
 namespace saldiro::statements {
 
-namespace {
-
-Statement readText(DecodedText decoded, const ReadOptions& options)
+Statement readStatementRows(const DecodedText& decoded, const ReadOptions& options, const RowSink& take)
 {
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
@@ -25,9 +23,24 @@ Statement readText(DecodedText decoded, const ReadOptions& options)
                  || start.startsWith(u"!Option", Qt::CaseInsensitive))
             statement = readQif(decoded.text);
         else
-            statement = readDelimited(decoded.text, options);
+            statement = readDelimited(decoded.text, options, take);
+        // OFX and QIF are read whole; their rows are handed on the same way.
+        for (StatementRow& row : statement.rows)
+            take(std::move(row));
+        statement.rows.clear();
     }
     statement.encoding = decoded.encoding;
+    return statement;
+}
+
+namespace {
+
+Statement collected(const DecodedText& decoded, const ReadOptions& options)
+{
+    QList<StatementRow> rows;
+    Statement statement = readStatementRows(decoded, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
+    if (statement.error.isEmpty())
+        statement.rows = std::move(rows);
     return statement;
 }
 
@@ -35,33 +48,39 @@ Statement readText(DecodedText decoded, const ReadOptions& options)
 
 Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
 {
-    return readText(decodeText(bytes, options.encoding), options);
+    return collected(decodeText(bytes, options.encoding), options);
+}
+
+std::optional<DecodedText> readStatementText(const QString& path, std::optional<Encoding> encoding, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        *error = QStringLiteral("Файл выписки не найден: %1").arg(path);
+        return std::nullopt;
+    }
+    if (info.size() > kMaxStatementBytes) {
+        *error = QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
+                     .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    // Read as large as the file is, and let go once decoded: the bytes and the text are not
+    // both held while the rows are read.
+    QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
+    DecodedText decoded = decodeText(bytes, encoding);
+    bytes = QByteArray();
+    return decoded;
 }
 
 Statement readStatementFile(const QString& path, const ReadOptions& options)
 {
     Statement statement;
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        statement.error = QStringLiteral("Файл выписки не найден: %1").arg(path);
-        return statement;
-    }
-    if (info.size() > kMaxStatementBytes) {
-        statement.error = QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
-                              .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1);
-        return statement;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        statement.error = QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString());
-        return statement;
-    }
-    // Read as large as the file is, and let go once decoded: the bytes and the text are not
-    // both held while the rows are read.
-    QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
-    DecodedText decoded = decodeText(bytes, options.encoding);
-    bytes = QByteArray();
-    return readText(std::move(decoded), options);
+    const std::optional<DecodedText> decoded = readStatementText(path, options.encoding, &statement.error);
+    return decoded ? collected(*decoded, options) : statement;
 }
 
 }  // namespace saldiro::statements
