@@ -12,4 +12,8 @@ class Table;
 // limit of twice the statement's size plus 50 MB. On a fresh copy of the pristine file in `work`.
 void importCommandFigure(Table& table, const QString& tool, const QString& pristine, const QString& work, int runs);
 
+// `saldiro_bench --peak-of FILE COMMAND ARGS...`: runs the command and writes its peak resident
+// memory (kB) to FILE; the command's exit code.
+int peakOf(int argc, char** argv);
+
 }  // namespace saldiro::bench

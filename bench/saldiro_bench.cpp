@@ -614,6 +614,8 @@ int main(int argc, char** argv)
     }
     if (argc == 2 && std::string_view(argv[1]) == "--derive-none")
         return 0;
+    if (argc >= 4 && std::string_view(argv[1]) == "--peak-of")
+        return peakOf(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     QTranslator qtTranslations;
