@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <utility>
 
 namespace saldiro::statements {
@@ -70,7 +69,8 @@ std::optional<DecodedText> readStatementText(const QString& path, std::optional<
     }
     // Read as large as the file is, and let go once decoded: the bytes and the text are not
     // both held while the rows are read.
-    QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
+    // (A file that tells no size, as some special files do, is read up to the limit.)
+    QByteArray bytes = file.read((info.size() > 0 ? info.size() : kMaxStatementBytes) + 1);
     DecodedText decoded = decodeText(bytes, encoding);
     bytes = QByteArray();
     return decoded;
