@@ -9,6 +9,7 @@
 
 #include "Measure.h"
 #include "RawConnection.h"
+#include "ImportCommandFigure.h"
 #include "ImportFigure.h"
 #include "JournalFigure.h"
 #include "ReportFigure.h"
@@ -297,6 +298,12 @@ void runProcess(const QString& program, const QStringList& args, QString* out = 
         *out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// The data file tool the build puts beside the bench.
+QString datafileTool()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/saldiro-datafile");
+}
+
 QStringList probeArgsFor(const QString& dir, const QDate& day)
 {
     return {QStringLiteral("--data-dir"), dir, QStringLiteral("--today"), day.toString(Qt::ISODate)};
@@ -577,6 +584,8 @@ void windowFigures(Table& table, const Options& o, const QString& smallDir, cons
     reportFigure(table, o.pristine, o.work, o.runs);
     // The statement import: 10,000 rows, and the same statement again.
     importFigure(table, o.pristine, o.work, o.runs);
+    // The command's dry run of 500,000 rows against the window's reading of them.
+    importCommandFigure(table, datafileTool(), o.pristine, o.work, o.runs);
 
     // Peak memory of the whole program (frame, Form1, analytics refreshed) on the large file.
     const QString memoryName = QStringLiteral("peak resident memory during the analytics refresh on the 1,000,000 file");
@@ -605,6 +614,8 @@ int main(int argc, char** argv)
     }
     if (argc == 2 && std::string_view(argv[1]) == "--derive-none")
         return 0;
+    if (argc >= 4 && std::string_view(argv[1]) == "--peak-of")
+        return peakOf(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     QTranslator qtTranslations;
@@ -626,6 +637,12 @@ int main(int argc, char** argv)
         // SALDIRO_BENCH_ONLY=import measures only the statement import.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("import")) {
             importFigure(table, o.pristine, o.work, o.runs);
+            table.print();
+            return 0;
+        }
+        // SALDIRO_BENCH_ONLY=import-command measures only the command's dry run against the window.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("import-command")) {
+            importCommandFigure(table, datafileTool(), o.pristine, o.work, o.runs);
             table.print();
             return 0;
         }

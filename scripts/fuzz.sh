@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
 # in build-fuzz and runs each of them for SECONDS seconds (default 60).
-#   bash scripts/fuzz.sh [SECONDS]
+#   bash scripts/fuzz.sh [SECONDS]    (FUZZ_JOBS=N: the build's jobs, default all cores)
 # A crash or a broken property stops the run with the failing input saved under
 # build-fuzz/fuzz-artifacts/; `build-fuzz/bin/fuzz_<target> <file>` replays it.
 set -euo pipefail
@@ -9,7 +9,9 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(numberof dateof textpiece codepart)
+targets=(numberof dateof textpiece codepart statement_csv statement_ofx statement_qif encoding)
+# A statement's records span lines: its readers get longer inputs than a typed value.
+max_len() { [[ $1 == statement_* || $1 == encoding ]] && echo 8192 || echo 2048; }
 
 bash "$root/scripts/install-deps.sh" --fuzz
 
@@ -17,7 +19,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
   -DSALDIRO_FUZZ=ON -DSALDIRO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/fuzz-artifacts"
 failed=0
@@ -27,7 +29,7 @@ for target in "${targets[@]}"; do
   echo "== fuzz_$target for ${seconds}s"
   # New inputs go to the first folder; the shipped seeds are read only.
   if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=0 \
-      "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len=2048 -timeout=10 \
+      "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-" \
       "$corpus" "$root/fuzz/corpus/$target" 2>"$build/fuzz-$target.log"; then
     tail -n 40 "$build/fuzz-$target.log"

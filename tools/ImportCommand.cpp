@@ -1,18 +1,23 @@
 #include "ImportCommand.h"
 
+#include "PasswordInput.h"
+
 #include "books/Accounts.h"
 #include "books/Purses.h"
 #include "books/import/BankValues.h"
+#include "books/import/Fingerprints.h"
 #include "books/import/ImportPlan.h"
 #include "books/import/StatementReader.h"
 #include "books/import/UserPresets.h"
 #include "data/DataFile.h"
 #include "data/DataFileCheck.h"
+#include "data/KeyDerivation.h"
 #include "data/Opening.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 
 namespace saldiro::tools {
@@ -21,15 +26,44 @@ namespace {
 using statements::Fate;
 using statements::PlannedRow;
 
+void appendDigits(QString& line, qint64 number, int width)
+{
+    const QString digits = QString::number(number);
+    for (qsizetype i = digits.size(); i < width; ++i)
+        line += u'0';
+    line += digits;
+}
+
+// "line 12: 01.03.2006 -250.00 «Продукты» ..." built by appending: a statement of half a million
+// rows spent a seventh of the dry run formatting these with QDate::toString and arg().
 QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
 {
     const statements::StatementRow& row = planned.row;
-    QString line = QStringLiteral("line %1: ").arg(row.line);
-    if (row.date.isValid())
-        line += row.date.toString(QStringLiteral("dd.MM.yyyy")) + u' ';
-    if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted)
-        line += QString::number(static_cast<double>(row.kopecks) / 100.0, 'f', 2) + u' ';
-    line += QStringLiteral("«%1» ").arg(row.description);
+    QString line;
+    line.reserve(64 + row.description.size());
+    line += QLatin1String("line ");
+    line += QString::number(row.line);
+    line += QLatin1String(": ");
+    if (row.date.isValid()) {
+        appendDigits(line, row.date.day(), 2);
+        line += u'.';
+        appendDigits(line, row.date.month(), 2);
+        line += u'.';
+        appendDigits(line, row.date.year(), 4);
+        line += u' ';
+    }
+    if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted) {
+        const quint64 kopecks = row.kopecks < 0 ? 0 - quint64(row.kopecks) : quint64(row.kopecks);
+        if (row.kopecks < 0)
+            line += u'-';
+        line += QString::number(kopecks / 100);
+        line += u'.';
+        appendDigits(line, qint64(kopecks % 100), 2);
+        line += u' ';
+    }
+    line += u'«';
+    line += row.description;
+    line += QStringLiteral("» ");
     if (!planned.chosen)
         return line + QStringLiteral("skipped: ") + statements::leftOutReason(planned);
     switch (statements::fateOf(planned, purse)) {
@@ -41,6 +75,156 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
         return line + QStringLiteral("expense of account %1 from purse %2").arg(*planned.account).arg(*purse);
     }
     return line;
+}
+
+// What importPlan would do with the plan: the rows it would enter, refused as it would be
+// when an expense's account is not in the register. The purse's balance row is checked before.
+std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
+                                                                         const statements::ImportPlan& plan,
+                                                                         std::optional<qint64> purse)
+{
+    statements::ImportDone done;
+    QSet<qint64> accountsChecked;
+    for (const PlannedRow& planned : plan.rows) {
+        if (!planned.chosen || planned.fingerprint.isEmpty())
+            continue;
+        if (statements::fateOf(planned, purse) == Fate::Expense && !accountsChecked.contains(*planned.account)) {
+            if (!books::accountExists(db, *planned.account))
+                return statements::ImportRefusal::AccountGone;
+            accountsChecked.insert(*planned.account);
+        }
+        ++done.imported;
+    }
+    return done;
+}
+
+// The purse and the account the options name, before any row is planned.
+bool codesExist(const data::Opening& db, const ImportCommandOptions& options, QTextStream& err)
+{
+    if (options.purse && !books::purseBalance(db, *options.purse)) {
+        err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
+        return false;
+    }
+    if (options.account && !books::accountExists(db, *options.account)) {
+        err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
+        return false;
+    }
+    return true;
+}
+
+// What the options add to the plan: the account of money out that no rule maps, and the
+// probable duplicates when they are to be kept.
+void applyOptions(statements::ImportPlan& plan, const ImportCommandOptions& options)
+{
+    for (PlannedRow& planned : plan.rows) {
+        if (planned.row.kopecks < 0 && !planned.account && options.account)
+            planned.account = options.account;
+        if (options.keepProbable && planned.probableDuplicate() && planned.row.state == statements::RowState::Ready)
+            planned.chosen = true;
+    }
+}
+
+void reportRefusal(statements::ImportRefusal refusal, QTextStream& err)
+{
+    err << (refusal == statements::ImportRefusal::NoPurseBalance
+                ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
+                : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
+}
+
+int importWhole(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
+                QTextStream& out, QTextStream& err)
+{
+    const statements::Statement statement = statements::readStatementFile(statementPath, read);
+    if (!statement.error.isEmpty()) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+        return 1;
+    }
+    data::Opening db;
+    if (!codesExist(db, options, err))
+        return 1;
+    statements::ImportPlan plan = statements::planImport(db, statement);
+    applyOptions(plan, options);
+    const auto result = statements::importPlan(db, plan, options.purse);
+    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+        reportRefusal(*refusal, err);
+        return 1;
+    }
+    const auto& done = std::get<statements::ImportDone>(result);
+    for (const PlannedRow& planned : plan.rows)
+        out << rowLine(planned, options.purse) << u'\n';
+    db.commit();
+    out << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(plan.rows.size() - done.imported);
+    return 0;
+}
+
+// Rows planned and printed at a time by the dry run.
+constexpr qsizetype kPartRows = 4096;
+
+// The dry run plans as the window's reading does and enters nothing (entering every row only to
+// roll it back cost twenty times the reading). It goes through the statement a part at a time,
+// each part planned as the window plans the whole, with the fingerprints counted over all of it,
+// printed and let go: half a million rows are never all held.
+int dryRun(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
+           QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const std::optional<statements::DecodedText> text = statements::readStatementText(statementPath, read.encoding, &error);
+    if (!text) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(error);
+        return 1;
+    }
+    data::Opening db;
+    if (!codesExist(db, options, err))
+        return 1;
+    statements::FingerprintCounter counter;
+    bool completedCounted = false;
+    statements::Statement part;
+    QStringList fingerprints;
+    qsizetype rows = 0;
+    qsizetype imported = 0;
+    std::optional<statements::ImportRefusal> refused;
+    const auto planPart = [&] {
+        if (part.rows.isEmpty() || refused)
+            return;
+        statements::ImportPlan plan = statements::planImport(db, part, fingerprints);
+        applyOptions(plan, options);
+        const auto result = dryRunOf(db, plan, options.purse);
+        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
+            refused = *refusal;
+            return;
+        }
+        for (const PlannedRow& planned : plan.rows)
+            out << rowLine(planned, options.purse) << u'\n';
+        imported += std::get<statements::ImportDone>(result).imported;
+        rows += plan.rows.size();
+        part.rows.clear();
+        fingerprints.clear();
+    };
+    const statements::Statement statement = statements::readStatementRows(*text, read, [&](statements::StatementRow&& row) {
+        if (refused)
+            return;
+        // A not-completed row is numbered after every completed row equal to it: they are
+        // counted once, through the whole statement, when the first such row comes.
+        if (row.state == statements::RowState::NotCompleted && !completedCounted) {
+            statements::readStatementRows(*text, read, [&](statements::StatementRow&& any) { counter.countCompleted(any); });
+            completedCounted = true;
+        }
+        fingerprints.append(counter.next(row));
+        part.rows.append(std::move(row));
+        if (part.rows.size() >= kPartRows)
+            planPart();
+    });
+    if (!statement.error.isEmpty()) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+        return 1;
+    }
+    planPart();
+    if (refused) {
+        reportRefusal(*refused, err);
+        return 1;
+    }
+    out << QStringLiteral("dry run, nothing written: imported %1, skipped %2\n").arg(imported).arg(rows - imported);
+    return 0;
 }
 
 }  // namespace
@@ -60,6 +244,17 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         err << QStringLiteral("saldiro-datafile: %1 does not exist\n").arg(data::dataFilePath());
         return 1;
     }
+    // Books locked by a login password open with the key derived from it, as at start-up.
+    if (lockedByLoginPassword(data::dataFilePath())) {
+        LoginKey login = loginKeyOf(data::dataFilePath(), options.loginPassword);
+        data::wipeSecret(login.password);
+        if (!login.problem.isEmpty()) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.problem);
+            return 1;
+        }
+        data::useDataFileKey(data::dataFilePath(), login.key);
+        data::wipeSecret(login.key);
+    }
     try {
         data::VerifyDataFile();
         QList<statements::ColumnMap> presets;
@@ -70,43 +265,8 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         statements::ReadOptions read;
         read.presetName = options.preset;
         read.userPresets = presets;
-        const statements::Statement statement = statements::readStatementFile(statementPath, read);
-        if (!statement.error.isEmpty()) {
-            err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
-            return 1;
-        }
-        data::Opening db;
-        if (options.purse && !books::purseBalance(db, *options.purse)) {
-            err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
-            return 1;
-        }
-        if (options.account && !books::accountExists(db, *options.account)) {
-            err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
-            return 1;
-        }
-        statements::ImportPlan plan = statements::planImport(db, statement);
-        for (PlannedRow& planned : plan.rows) {
-            if (planned.row.kopecks < 0 && !planned.account && options.account)
-                planned.account = options.account;
-            if (options.keepProbable && planned.probableDuplicate() && planned.row.state == statements::RowState::Ready)
-                planned.chosen = true;
-        }
-        const auto result = statements::importPlan(db, plan, options.purse);
-        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-            err << (*refusal == statements::ImportRefusal::NoPurseBalance
-                        ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
-                        : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
-            return 1;
-        }
-        const auto& done = std::get<statements::ImportDone>(result);
-        for (const PlannedRow& planned : plan.rows)
-            out << rowLine(planned, options.purse) << u'\n';
-        if (!options.dryRun)
-            db.commit();
-        const qsizetype skipped = plan.rows.size() - done.imported;
-        out << (options.dryRun ? QStringLiteral("dry run, nothing written: ") : QString())
-            << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(skipped);
-        return 0;
+        return options.dryRun ? dryRun(statementPath, read, options, out, err)
+                              : importWhole(statementPath, read, options, out, err);
     } catch (const data::ActionAborted&) {
         err << QStringLiteral("saldiro-datafile: a statement failed; nothing imported\n");
     } catch (const data::FatalError& e) {
@@ -155,6 +315,7 @@ int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& 
     options.account = codeOption(parser, account_, &ok);
     options.dryRun = parser.isSet(dryRun_);
     options.keepProbable = parser.isSet(keepProbable_);
+    options.loginPassword = readLoginPassword;
     if (positional.size() != 3 || !ok) {
         err << "usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] "
                "[--dry-run] [--keep-probable]\n";

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCommandLineParser;
@@ -19,6 +20,8 @@ struct ImportCommandOptions {
     std::optional<qint64> account;  // charges the money out that no rule maps
     bool dryRun = false;            // says what it would do and writes nothing
     bool keepProbable = false;      // imports the probable duplicates too (they are skipped otherwise)
+    // The login password of books locked by one (nullopt: none given); asked only then.
+    std::function<std::optional<QString>()> loginPassword;
 };
 
 // Prints a line per row and the summary "imported N, skipped M" to `out`, errors to `err`.

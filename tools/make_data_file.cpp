@@ -9,14 +9,16 @@
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when
-// that is not set, from the first line of standard input (not echoed on a terminal); never
-// from the command line.
+// that is not set, from the next line of standard input (not echoed on a terminal); never
+// from the command line. Books locked by a login password ask for it first, the same way.
 
 #include "ImportCommand.h"
+#include "PasswordInput.h"
 
 #include "data/DataFile.h"
 #include "data/FileCopy.h"
 #include "data/KeyDerivation.h"
+#include "data/Opening.h"
 #include "data/Sqlite.h"
 
 #include <QCommandLineParser>
@@ -24,15 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
-#include <iostream>
-#include <string>
-
-#include <termios.h>
-#include <unistd.h>
+#include <utility>
 
 using saldiro::data::Connection;
 using saldiro::data::FatalError;
@@ -44,33 +43,6 @@ int fail(const QString& message)
     std::fprintf(stderr, "saldiro-datafile: %s\n", message.toLocal8Bit().constData());
     return 1;
 }
-
-// Turns the terminal's echo off while it lives, when standard input is a terminal.
-class HiddenTyping {
-public:
-    HiddenTyping()
-    {
-        if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &saved_) != 0)
-            return;
-        termios hidden = saved_;
-        hidden.c_lflag &= ~tcflag_t(ECHO);
-        hidden.c_lflag |= ECHONL;
-        active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden) == 0;
-        if (active_)
-            std::fputs("New password: ", stderr);
-    }
-    ~HiddenTyping()
-    {
-        if (active_)
-            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
-    }
-    HiddenTyping(const HiddenTyping&) = delete;
-    HiddenTyping& operator=(const HiddenTyping&) = delete;
-
-private:
-    termios saved_{};
-    bool active_ = false;
-};
 
 QByteArray readSchema()
 {
@@ -100,43 +72,105 @@ int create(const QString& path)
     return 0;
 }
 
+// The old and the new key of each file: the database passwords themselves, or for books locked
+// by a login password the keys derived from it with the old and with the new database password.
+class RekeyKeys {
+public:
+    RekeyKeys(const QByteArray& oldPassword, const QByteArray& newPassword, const QString& loginPassword)
+        : oldPassword_(oldPassword), newPassword_(newPassword), loginPassword_(loginPassword)
+    {
+    }
+    ~RekeyKeys()
+    {
+        for (auto& keys : loginKeys_) {
+            saldiro::data::wipeSecret(keys.first);
+            saldiro::data::wipeSecret(keys.second);
+        }
+    }
+    RekeyKeys(const RekeyKeys&) = delete;
+    RekeyKeys& operator=(const RekeyKeys&) = delete;
+
+    // A copy made before the login password was set keeps the database password alone.
+    std::pair<QByteArray, QByteArray> forFile(const QString& path)
+    {
+        if (loginPassword_.isEmpty())
+            return {oldPassword_, newPassword_};
+        QFile file(path);
+        const QByteArray salt = file.open(QIODevice::ReadOnly) ? file.read(saldiro::data::kFileSaltBytes) : QByteArray();
+        auto known = loginKeys_.find(salt);
+        if (known == loginKeys_.end()) {
+            std::pair<QByteArray, QByteArray> keys;
+            keys.first = saldiro::data::loginPasswordKeyOf(path, loginPassword_);
+            if (!keys.first.isEmpty()) {
+                QByteArray bytes = saldiro::data::deriveLoginFileKey(newPassword_, loginPassword_, salt);
+                keys.second = saldiro::data::rawKeyText(bytes);
+                saldiro::data::wipeSecret(bytes);
+            }
+            known = loginKeys_.insert(salt, keys);
+        }
+        if (known->first.isEmpty() || saldiro::data::keyFits(path, known->first) != saldiro::data::KeyFit::Opens)
+            return {oldPassword_, newPassword_};
+        return *known;
+    }
+
+private:
+    const QByteArray& oldPassword_;
+    const QByteArray& newPassword_;
+    const QString& loginPassword_;
+    QHash<QByteArray, std::pair<QByteArray, QByteArray>> loginKeys_;
+};
+
 int rekey(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return fail(QStringLiteral("%1 does not exist").arg(path));
+    // Books locked by a login password: the file opens only with the key derived from it.
+    QString loginPassword;
+    if (saldiro::tools::lockedByLoginPassword(path)) {
+        saldiro::tools::LoginKey login = saldiro::tools::loginKeyOf(path, saldiro::tools::readLoginPassword);
+        saldiro::data::wipeSecret(login.key);
+        if (!login.problem.isEmpty())
+            return fail(login.problem);
+        loginPassword = std::move(login.password);
+    }
     QByteArray newPassword = qgetenv("SALDIRO_NEW_DATABASE_PASSWORD");
-    if (newPassword.isEmpty()) {
-        std::string line;
-        const HiddenTyping hidden;
-        std::getline(std::cin, line);
-        newPassword = QByteArray::fromStdString(line);
-    }
     if (newPassword.isEmpty())
+        newPassword = saldiro::tools::readSecretLine("New password: ").value_or(QByteArray());
+    if (newPassword.isEmpty()) {
+        saldiro::data::wipeSecret(loginPassword);
         return fail(QStringLiteral("the new password is empty"));
-    const QByteArray oldPassword = saldiro::data::databasePasswordSetting();
-    // Each file in one step a crash cannot cut; the copies too, so that they can still be
-    // restored with the new password.
-    const QString problem = saldiro::data::rekeyFileSafely(path, oldPassword, newPassword);
-    if (!problem.isEmpty()) {
-        saldiro::data::wipeSecret(newPassword);
-        return fail(problem);
     }
-    const QDir folder = QFileInfo(path).absoluteDir();
-    QStringList copies;
-    if (QFileInfo(folder.filePath(QStringLiteral("sr_backup.mdb"))).isFile())
-        copies << folder.filePath(QStringLiteral("sr_backup.mdb"));
-    const QDir dated(folder.filePath(QStringLiteral("backups")));
-    for (const QString& name : dated.entryList({QStringLiteral("sr-*.mdb")}, QDir::Files, QDir::Name))
-        copies << dated.filePath(name);
+    const QByteArray oldPassword = saldiro::data::databasePasswordSetting();
     int failed = 0;
-    for (const QString& copy : copies) {
-        const QString copyProblem = saldiro::data::rekeyFileSafely(copy, oldPassword, newPassword);
-        if (!copyProblem.isEmpty()) {
-            fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, copyProblem));
-            ++failed;
+    {
+        RekeyKeys keys(oldPassword, newPassword, loginPassword);
+        // Each file in one step a crash cannot cut; the copies too, so that they can still be
+        // restored with the new password.
+        const auto [oldKey, newKey] = keys.forFile(path);
+        const QString problem = saldiro::data::rekeyFileSafely(path, oldKey, newKey);
+        if (!problem.isEmpty()) {
+            saldiro::data::wipeSecret(newPassword);
+            saldiro::data::wipeSecret(loginPassword);
+            return fail(problem);
+        }
+        const QDir folder = QFileInfo(path).absoluteDir();
+        QStringList copies;
+        if (QFileInfo(folder.filePath(QStringLiteral("sr_backup.mdb"))).isFile())
+            copies << folder.filePath(QStringLiteral("sr_backup.mdb"));
+        const QDir dated(folder.filePath(QStringLiteral("backups")));
+        for (const QString& name : dated.entryList({QStringLiteral("sr-*.mdb")}, QDir::Files, QDir::Name))
+            copies << dated.filePath(name);
+        for (const QString& copy : copies) {
+            const auto [copyOldKey, copyNewKey] = keys.forFile(copy);
+            const QString copyProblem = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey);
+            if (!copyProblem.isEmpty()) {
+                fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, copyProblem));
+                ++failed;
+            }
         }
     }
     saldiro::data::wipeSecret(newPassword);
+    saldiro::data::wipeSecret(loginPassword);
     return failed == 0 ? 0 : 1;
 }
 
@@ -151,7 +185,9 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Makes a new data file of Сальдиро, or gives a data file a new password.\n"
         "The current password is SALDIRO_DATABASE_PASSWORD (or the default); the new one of rekey is\n"
-        "SALDIRO_NEW_DATABASE_PASSWORD or, when that is not set, the first line of standard input."));
+        "SALDIRO_NEW_DATABASE_PASSWORD or, when that is not set, the next line of standard input.\n"
+        "Books locked by a login password ask for it first: typed unseen on a terminal, otherwise\n"
+        "the first line of standard input."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create: a new data file; rekey: a new password"),

@@ -26,40 +26,41 @@ QChar detectSeparator(const QString& text)
     return semicolons >= tabs ? u';' : u'\t';
 }
 
-QList<Record> splitRecords(const QString& text, QChar separator)
+RecordReader::RecordReader(const QString& text, QChar separator) : text_(text), separator_(separator) {}
+
+std::optional<Record> RecordReader::next()
 {
-    QList<Record> records;
     Record current;
+    current.line = line_;
     QString field;
     bool quoted = false;
     bool fieldStarted = false;
-    int line = 1;
-    current.line = 1;
-    auto endRecord = [&] {
+    // True when the record holds something: empty lines are left out.
+    auto finish = [&] {
         current.fields.append(field);
-        const bool empty = current.fields.size() == 1 && current.fields.front().trimmed().isEmpty();
-        if (!empty)
-            records.append(current);
+        return !(current.fields.size() == 1 && current.fields.front().trimmed().isEmpty());
+    };
+    auto restart = [&] {
         current = Record{};
-        current.line = line;
+        current.line = line_;
         field.clear();
         fieldStarted = false;
     };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+    const qsizetype n = text_.size();
+    while (at_ < n) {
+        const QChar c = text_[at_++];
         if (quoted) {
             if (c == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
+                if (at_ < n && text_[at_] == u'"') {
                     field.append(u'"');
-                    ++i;
+                    ++at_;
                 } else {
                     quoted = false;
                 }
             } else {
                 if (c == u'\n')
-                    ++line;
-                if (c != u'\r' || i + 1 >= n || text[i + 1] != u'\n')
+                    ++line_;
+                if (c != u'\r' || at_ >= n || text_[at_] != u'\n')
                     field.append(c);
             }
             continue;
@@ -67,15 +68,17 @@ QList<Record> splitRecords(const QString& text, QChar separator)
         if (c == u'"' && !fieldStarted) {
             quoted = true;
             fieldStarted = true;
-        } else if (c == separator) {
+        } else if (c == separator_) {
             current.fields.append(field);
             field.clear();
             fieldStarted = false;
-        } else if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
+        } else if (c == u'\r' && at_ < n && text_[at_] == u'\n') {
             continue;
         } else if (c == u'\n' || c == u'\r') {
-            ++line;
-            endRecord();
+            ++line_;
+            if (finish())
+                return current;
+            restart();
         } else {
             field.append(c);
             if (c != u' ')
@@ -84,8 +87,17 @@ QList<Record> splitRecords(const QString& text, QChar separator)
     }
     if (quoted)
         current.unclosedQuote = true;
-    if (!field.isEmpty() || !current.fields.isEmpty() || quoted)
-        endRecord();
+    if ((!field.isEmpty() || !current.fields.isEmpty() || quoted) && finish())
+        return current;
+    return std::nullopt;
+}
+
+QList<Record> splitRecords(const QString& text, QChar separator)
+{
+    QList<Record> records;
+    RecordReader reader(text, separator);
+    while (std::optional<Record> record = reader.next())
+        records.append(std::move(*record));
     return records;
 }
 

@@ -137,7 +137,7 @@ StatementRow readRow(const Record& record, const Layout& layout)
 
 }  // namespace
 
-Statement readDelimited(const QString& text, const ReadOptions& options)
+Statement readDelimited(const QString& text, const ReadOptions& options, const RowSink& take)
 {
     Statement statement;
     statement.format = QStringLiteral("CSV");
@@ -145,7 +145,15 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     QChar separator = detectSeparator(text);
     if (maps.size() == 1 && !maps.front().separator.isNull())
         separator = maps.front().separator;
-    const QList<Record> records = splitRecords(text, separator);
+    // The header is looked for among the first records; the rest are read one at a time.
+    RecordReader reader(text, separator);
+    QList<Record> records;
+    while (records.size() < kHeaderSearch) {
+        std::optional<Record> record = reader.next();
+        if (!record)
+            break;
+        records.append(std::move(*record));
+    }
     const std::optional<Layout> layout = findLayout(records, maps);
     if (!layout) {
         if (!records.isEmpty())
@@ -159,18 +167,32 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     }
     statement.presetName = layout->map.name;
     statement.header = records[layout->headerRecord].fields;
-    for (qsizetype i = layout->headerRecord + 1; i < records.size(); ++i) {
-        const Record& record = records[i];
+    const auto rowOf = [&](const Record& record) {
         if (sameFields(record.fields, statement.header)) {
             StatementRow row;
             row.line = record.line;
             row.state = RowState::HeaderOrTotal;
             row.reason = QStringLiteral("повтор строки заголовка");
-            statement.rows.append(row);
-            continue;
+            return row;
         }
-        statement.rows.append(readRow(record, *layout));
-    }
+        return readRow(record, *layout);
+    };
+    for (qsizetype i = layout->headerRecord + 1; i < records.size(); ++i)
+        take(rowOf(records[i]));
+    records.clear();
+    while (const std::optional<Record> record = reader.next())
+        take(rowOf(*record));
+    return statement;
+}
+
+Statement readDelimited(const QString& text, const ReadOptions& options)
+{
+    QList<StatementRow> rows;
+    // About a row a line: the list is not grown (and copied) again and again.
+    rows.reserve(text.count(u'\n') + 1);
+    Statement statement = readDelimited(text, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
+    if (statement.error.isEmpty())
+        statement.rows = std::move(rows);
     return statement;
 }
 

@@ -5,35 +5,79 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
+
 namespace saldiro::statements {
+
+namespace {
+
+QString dayOf(const StatementRow& row)
+{
+    return row.date.toString(Qt::ISODate);
+}
+
+QString fingerprintOfKey(const QString& key)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString sameRowKey(const StatementRow& row)
+{
+    // The note counts as part of the description, as it did when both were one text: rows
+    // imported then keep their fingerprints.
+    const QString text = row.note.isEmpty() ? row.description : row.description + u' ' + row.note;
+    return QStringLiteral("row|%1|%2|%3").arg(dayOf(row)).arg(row.kopecks).arg(text.simplified().toCaseFolded());
+}
+
+QString bankIdKey(const StatementRow& row)
+{
+    return QStringLiteral("id|%1|%2|%3").arg(row.bankId, dayOf(row)).arg(row.kopecks);
+}
+
+}  // namespace
+
+FingerprintCounter::Counts& FingerprintCounter::countsOf(const StatementRow& row, QString* same)
+{
+    *same = sameRowKey(row);
+    // Two independent 64-bit hashes: equal rows share their counts, different ones never do in practice.
+    return counts_[{qHash(*same, size_t(0x5a1d1e0)), qHash(*same, size_t(0xd15c0))}];
+}
+
+void FingerprintCounter::countCompleted(const StatementRow& row)
+{
+    if (row.state != RowState::Ready || !row.bankId.isEmpty())
+        return;
+    QString same;
+    ++countsOf(row, &same).completedCounted;
+}
+
+QString FingerprintCounter::next(const StatementRow& row)
+{
+    if (row.state != RowState::Ready && row.state != RowState::NotCompleted)
+        return {};
+    if (!row.bankId.isEmpty())
+        return fingerprintOfKey(bankIdKey(row));
+    QString same;
+    Counts& counts = countsOf(row, &same);
+    const int occurrence = row.state == RowState::Ready
+                               ? ++counts.completedSeen
+                               : std::max(counts.completedCounted, counts.completedSeen) + ++counts.notCompletedSeen;
+    return fingerprintOfKey(same + QStringLiteral("|") + QString::number(occurrence));
+}
 
 QStringList fingerprintsOf(const QList<StatementRow>& rows)
 {
     QStringList fingerprints(rows.size());
-    QHash<QString, int> occurrences;
-    auto fingerprintOf = [&](const StatementRow& row) {
-        const QString day = row.date.toString(Qt::ISODate);
-        QString key;
-        if (!row.bankId.isEmpty()) {
-            key = QStringLiteral("id|%1|%2|%3").arg(row.bankId, day).arg(row.kopecks);
-        } else {
-            // The note counts as part of the description, as it did when both were one text:
-            // rows imported then keep their fingerprints.
-            const QString text = row.note.isEmpty() ? row.description : row.description + u' ' + row.note;
-            const QString same = QStringLiteral("row|%1|%2|%3").arg(day).arg(row.kopecks).arg(text.simplified().toCaseFolded());
-            key = same + QStringLiteral("|") + QString::number(++occurrences[same]);
-        }
-        return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
-    };
+    FingerprintCounter counter;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].state == RowState::Ready)
-            fingerprints[i] = fingerprintOf(rows[i]);
+            fingerprints[i] = counter.next(rows[i]);
     }
     // A not-completed row counts after the completed ones of its day: the completed rows keep
     // their fingerprints, and once it is done a later statement finds it taken if it was imported.
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].state == RowState::NotCompleted)
-            fingerprints[i] = fingerprintOf(rows[i]);
+            fingerprints[i] = counter.next(rows[i]);
     }
     return fingerprints;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace saldiro::data {
 class Opening;
@@ -24,6 +25,28 @@ namespace saldiro::statements {
 // a header or a total line). Two equal rows on one day get different ones; a not-completed row
 // is numbered after the completed rows equal to it.
 QStringList fingerprintsOf(const QList<StatementRow>& rows);
+
+// The same fingerprints for rows given one at a time in the file's order, for a statement too
+// large to hold: what it keeps is a count per kind of equal rows (by a 128-bit digest of their
+// day, amount and description), not the rows. A not-completed row is numbered after all the
+// completed rows equal to it, so before the first one comes every completed row of the
+// statement must have been counted (countCompleted, a first look through the rows).
+class FingerprintCounter {
+public:
+    void reserve(qsizetype rows) { counts_.reserve(rows); }
+    void countCompleted(const StatementRow& row);
+    // Empty for a row that cannot be imported.
+    QString next(const StatementRow& row);
+
+private:
+    struct Counts {
+        int completedCounted = 0;  // by countCompleted
+        int completedSeen = 0;     // by next
+        int notCompletedSeen = 0;
+    };
+    Counts& countsOf(const StatementRow& row, QString* same);
+    QHash<std::pair<size_t, size_t>, Counts> counts_;
+};
 
 // The row an imported one became: a bank operation or an expense, by its number.
 enum class ImportedAs { BankOperation = 1, Expense = 2 };

@@ -23,8 +23,12 @@ constexpr int kTextLimit = 255;
 
 ImportPlan planImport(const data::Opening& db, const Statement& statement)
 {
+    return planImport(db, statement, fingerprintsOf(statement.rows));
+}
+
+ImportPlan planImport(const data::Opening& db, const Statement& statement, const QStringList& fingerprints)
+{
     ImportPlan plan;
-    const QStringList fingerprints = fingerprintsOf(statement.rows);
     const QHash<QString, ImportedRow> seen = seenFingerprints(db, fingerprints);
     plan.rows.reserve(statement.rows.size());
     for (qsizetype i = 0; i < statement.rows.size(); ++i) {

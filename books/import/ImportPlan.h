@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -52,6 +53,9 @@ struct ImportPlan {
 // of the books, and the account the rules propose; completed new rows are chosen, the rest
 // left out (a not-completed row and a probable duplicate can be chosen).
 ImportPlan planImport(const data::Opening& db, const Statement& statement);
+// The same for a part of a statement whose fingerprints were counted over the whole of it
+// (FingerprintCounter): a statement too large to hold is planned part by part.
+ImportPlan planImport(const data::Opening& db, const Statement& statement, const QStringList& fingerprints);
 // Proposes the rules' accounts again for the rows whose account the user did not choose.
 void proposeAccounts(const data::Opening& db, ImportPlan& plan);
 

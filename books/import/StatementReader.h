@@ -5,6 +5,7 @@
 #include "Presets.h"
 #include "Statement.h"
 
+#include <functional>
 #include <optional>
 
 namespace saldiro::statements {
@@ -22,8 +23,16 @@ struct ReadOptions {
 Statement readStatement(const QByteArray& bytes, const ReadOptions& options = {});
 Statement readStatementFile(const QString& path, const ReadOptions& options = {});
 
+// The same for a statement too large to hold twice: the file's text (nullopt, and `error`
+// set, when it cannot be read), then its rows handed one at a time in the file's order, the
+// statement returned without them. Separated text is read record by record; OFX and QIF whole.
+using RowSink = std::function<void(StatementRow&&)>;
+std::optional<DecodedText> readStatementText(const QString& path, std::optional<Encoding> encoding, QString* error);
+Statement readStatementRows(const DecodedText& decoded, const ReadOptions& options, const RowSink& take);
+
 // Kept apart for the tests of each format.
 Statement readDelimited(const QString& text, const ReadOptions& options);
+Statement readDelimited(const QString& text, const ReadOptions& options, const RowSink& take);
 Statement readOfx(const QString& text);
 Statement readQif(const QString& text);
 

@@ -1,13 +1,18 @@
 // saldiro-datafile import: a dry run says what it would do and changes nothing; a run imports
 // with exact balances and says so; again it imports nothing; errors and usage have their exit
 // codes; a file of the previous schema version is upgraded by the run; a row the books may hold
-// already from another format is skipped unless --keep-probable is given.
+// already from another format is skipped unless --keep-probable is given; books locked by a
+// login password open with the password read from standard input.
 
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 
 #include "books/import/BankValues.h"
+#include "books/import/Fingerprints.h"
+#include "books/import/StatementReader.h"
 #include "books/import/UserPresets.h"
+#include "data/BooksKey.h"
+#include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
@@ -30,10 +35,14 @@ struct Run {
     QString err;
 };
 
-Run tool(const QStringList& arguments)
+// `input` goes to the tool's standard input, which is then closed (no terminal).
+Run tool(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.start(QStringLiteral(SALDIRO_DATAFILE_TOOL), arguments);
+    process.waitForStarted();
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -50,6 +59,10 @@ private slots:
     void presetSavedInTheWindowIsTakenByName();
     void previousVersionFileIsUpgraded();
     void probableDuplicatesAreSkippedUnlessKept();
+    void aDryRunSaysWhatTheImportDoes_data();
+    void aDryRunSaysWhatTheImportDoes();
+    void lockedBooksOpenWithTheLoginPasswordFromStandardInput_data();
+    void lockedBooksOpenWithTheLoginPasswordFromStandardInput();
 };
 
 void ImportCommandTest::dryRunThenRunThenAgain()
@@ -196,6 +209,118 @@ void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
     const Run usage = tool({QStringLiteral("import"), data.dataFile()});
     QCOMPARE(usage.code, 2);
     QVERIFY2(usage.err.contains(QStringLiteral("[--keep-probable]")), qPrintable(usage.err));
+}
+
+// A card statement of several thousand rows: equal rows on every day, and some not completed
+// ("FAILED") among them, so that equal rows and the rows counted after them lie in different
+// parts of what the dry run plans at a time.
+QByteArray largeCardStatement()
+{
+    QByteArray text = "Дата операции;Дата платежа;Номер карты;Статус;Сумма операции;Валюта операции;Сумма платежа;"
+                      "Валюта платежа;Кэшбэк;Категория;MCC;Описание;Бонусы (включая кэшбэк)\n";
+    const char* descriptions[] = {"Кофейня", "Булочная", "Такси"};
+    for (int i = 0; i < 5000; ++i) {
+        const QByteArray day = QByteArray::number(1 + i / 1000).rightJustified(2, '0');
+        text += day + ".03.2006 10:00:00;" + day + ".03.2006;*1234;" + (i % 11 == 5 ? "FAILED" : "OK") + ";-"
+                + QByteArray::number(100 + i % 2) + ",00;RUB;-" + QByteArray::number(100 + i % 2) + ",00;RUB;;Кафе;5814;"
+                + descriptions[i % 3] + ";0,00\n";
+    }
+    return text;
+}
+
+void ImportCommandTest::aDryRunSaysWhatTheImportDoes_data()
+{
+    QTest::addColumn<QString>("statement");  // a fixture, or "large" for largeCardStatement()
+    QTest::newRow("card, a row not completed") << "card-mcc-1251.csv";
+    QTest::newRow("UTF-16, income and expense") << "income-expense-utf16le.txt";
+    QTest::newRow("OFX") << "statement-sgml-1251.ofx";
+    QTest::newRow("QIF") << "statement-utf8.qif";
+    QTest::newRow("thousands of equal rows") << "large";
+}
+
+// The dry run plans a large statement part by part, counting the fingerprints as it goes; the
+// import plans it whole. Every row they print is the same, and the rows the books hold already
+// (their fingerprints as the window counts them) are told as repeats by both.
+void ImportCommandTest::aDryRunSaysWhatTheImportDoes()
+{
+    QFETCH(QString, statement);
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(7, QStringLiteral("Разное"));
+    data.addBank(QDate(2006, 2, 1), 10.0, QStringLiteral("была"));
+    QTemporaryDir folder;
+    QString path = fixture(statement.toUtf8().constData());
+    if (statement == u"large") {
+        path = folder.filePath(QStringLiteral("large.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(largeCardStatement());
+    }
+    const saldiro::statements::Statement read = saldiro::statements::readStatementFile(path);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const QStringList fingerprints = saldiro::statements::fingerprintsOf(read.rows);
+    const qint64 bankRow = data.scalar("SELECT max(F0) FROM Bank").toLongLong();
+    int marked = 0;
+    for (qsizetype i = 0; i < fingerprints.size(); i += 7) {
+        if (fingerprints[i].isEmpty())
+            continue;
+        data.exec("INSERT INTO ImportSeen (F0, F1, F2, F3) VALUES (?, '2006-02-01', 1, ?)", {fingerprints[i], bankRow});
+        ++marked;
+    }
+    QVERIFY(marked > 0);
+
+    const QStringList arguments{QStringLiteral("import"), data.dataFile(), path, QStringLiteral("--purse"), QStringLiteral("3"),
+                                QStringLiteral("--account"), QStringLiteral("7")};
+    const Run dry = tool(arguments + QStringList{QStringLiteral("--dry-run")});
+    QCOMPARE(dry.code, 0);
+    const Run run = tool(arguments);
+    QCOMPARE(run.code, 0);
+    QStringList dryLines = dry.out.split(u'\n');
+    QStringList runLines = run.out.split(u'\n');
+    QCOMPARE(dryLines.size(), read.rows.size() + 2);  // the summary, and the end of the last line
+    QCOMPARE(dryLines.takeAt(dryLines.size() - 2).remove(QStringLiteral("dry run, nothing written: ")),
+             runLines.takeAt(runLines.size() - 2));
+    for (qsizetype i = 0; i < dryLines.size(); ++i)
+        QCOMPARE(dryLines[i], runLines[i]);
+    QCOMPARE(dry.out.count(QStringLiteral("повтор: уже импортирована")), marked);
+}
+
+void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");  // on standard output when it ran, else on standard error
+    QTest::newRow("the password") << QStringLiteral("Секрет 1\n").toUtf8() << 0 << "imported 3, skipped 0\n";
+    QTest::newRow("without a line end") << QStringLiteral("Секрет 1").toUtf8() << 0 << "imported 3, skipped 0\n";
+    QTest::newRow("another password") << QStringLiteral("секрет 1\n").toUtf8() << 1 << "saldiro-datafile: неверный пароль\n";
+    QTest::newRow("an empty line") << QByteArray("\n") << 1 << "saldiro-datafile: неверный пароль\n";
+    QTest::newRow("nothing") << QByteArray() << 1 << "saldiro-datafile: файл данных защищён паролем, а пароль не введён\n";
+}
+
+void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    TestData data;
+    const QString password = QStringLiteral("Секрет 1");
+    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).problem.isEmpty());
+    const QByteArray before = data.fileBytes();
+
+    const QStringList arguments{QStringLiteral("import"), data.dataFile(), fixture("statement-sgml-1251.ofx")};
+    const Run run = tool(arguments, input);
+    QCOMPARE(run.code, code);
+    QVERIFY2((code == 0 ? run.out : run.err).endsWith(said), qPrintable(run.out + run.err));
+    // The password is never shown, nor taken from the command line.
+    QVERIFY(!(run.out + run.err).contains(password));
+    if (code != 0) {
+        QCOMPARE(data.fileBytes(), before);
+        return;
+    }
+    // Written under the books' own key: the program opens them with it.
+    QCOMPARE(data.count("Bank"), qint64(3));
+    QVERIFY(saldiro::data::keyFits(data.dataFile(), saldiro::data::loginPasswordKeyOf(data.dataFile(), password))
+            == saldiro::data::KeyFit::Opens);
 }
 
 SALDIRO_TEST_MAIN(ImportCommandTest)

@@ -231,6 +231,8 @@ private slots:
     void leftoverPartsAreRemovedAtTheStart();
     void datedCopiesOncePerDayFourteenKeptRestored();
     void filesAreTheOwnersOnly();
+    void theToolRekeysLockedBooksWithTheLoginPassword_data();
+    void theToolRekeysLockedBooksWithTheLoginPassword();
 };
 
 void BooksKeyTest::keyStates_data()
@@ -856,6 +858,77 @@ void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
     QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
     QCOMPARE(keyOf(f.data.dataFile(), keys), QStringLiteral("п1"));
     QCOMPARE(countOf(f.data.dataFile(), QStringLiteral("п1"), "Bank"), kRowsSaved);
+}
+
+void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword_data()
+{
+    QTest::addColumn<QByteArray>("input");     // the tool's standard input
+    QTest::addColumn<bool>("newFromEnvironment");  // SALDIRO_NEW_DATABASE_PASSWORD, else the next line
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("login password, new one in the environment") << QStringLiteral("п1\n").toUtf8() << true << 0 << "";
+    QTest::newRow("both on standard input") << QStringLiteral("п1\nновый-7\n").toUtf8() << false << 0 << "";
+    QTest::newRow("another login password") << QStringLiteral("п2\n").toUtf8() << true << 1 << "saldiro-datafile: неверный пароль\n";
+    QTest::newRow("none") << QByteArray() << true << 1
+                          << "saldiro-datafile: файл данных защищён паролем, а пароль не введён\n";
+}
+
+// `saldiro-datafile rekey` on books locked by a login password: the password is read from
+// standard input, the key derived as the password window does; the data file and the copies
+// under that password keep it with the new database password, a copy of before it keeps the
+// database password alone.
+void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, newFromEnvironment);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    testing::TestData data;
+    const QString datedCopy = data::datedBackupPath(QDate(2006, 3, 1));
+    QVERIFY(data::rekeyBooks(QStringLiteral("п1"), data::LoginPasswordStoredForm(QStringLiteral("п1"))).problem.isEmpty());
+    // A dated copy of before the password: the database password alone opens it.
+    QVERIFY(QDir().mkpath(data::datedBackupFolder()));
+    QVERIFY(QFile::copy(testing::TestData::pristineDataFile(), datedCopy));
+    QVERIFY(QFile::copy(data.dataFile(), data.backupFile()));
+    const QByteArray before = bytesOf(data.dataFile());
+    const QByteArray backupBefore = bytesOf(data.backupFile());
+
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("SALDIRO_DATABASE_PASSWORD"));
+    if (newFromEnvironment)
+        env.insert(QStringLiteral("SALDIRO_NEW_DATABASE_PASSWORD"), QStringLiteral("новый-7"));
+    else
+        env.remove(QStringLiteral("SALDIRO_NEW_DATABASE_PASSWORD"));
+    tool.setProcessEnvironment(env);
+    tool.start(testing::TestData::binaryDirectory() + QStringLiteral("/bin/saldiro-datafile"),
+               {QStringLiteral("rekey"), data.dataFile()});
+    QVERIFY(tool.waitForStarted());
+    tool.write(input);
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), code);
+    QCOMPARE(err, said);
+    if (code != 0) {
+        QCOMPARE(bytesOf(data.dataFile()), before);
+        QCOMPARE(bytesOf(data.backupFile()), backupBefore);
+        return;
+    }
+    // The key the program derives at its next start from the new database password.
+    const auto newLoginKey = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return data::rawKeyText(data::deriveLoginFileKey(QByteArrayLiteral("новый-7"), QStringLiteral("п1"),
+                                                         file.read(data::kFileSaltBytes)));
+    };
+    for (const QString& path : {data.dataFile(), data.backupFile()}) {
+        QCOMPARE(data::keyFits(path, newLoginKey(path)), data::KeyFit::Opens);
+        QCOMPARE(data::keyFits(path, data::loginPasswordKeyOf(path, QStringLiteral("п1"))), data::KeyFit::WrongKey);
+        QCOMPARE(data::checkDataFile(path, newLoginKey(path)).problem, QString());
+    }
+    QCOMPARE(data::keyFits(datedCopy, QByteArrayLiteral("новый-7")), data::KeyFit::Opens);
 }
 
 int main(int argc, char** argv)
