@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include "Deletions.h"
+#include "EntryOrder.h"
 #include "Purses.h"
 #include "Recording.h"
 #include "Remainder.h"
@@ -34,6 +35,7 @@ std::variant<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint
            {fields.date, fields.account, amount, fields.name, fields.note, fields.purse});
     const qint64 expense = insertedNumber(db);  // before the history's own rows are written
     recording.inserted("Bills");
+    keepPlace(db, recording, false, number, true, expense);
     // The bank operation's effect goes, the expense's comes: nothing when the money is the same.
     moveRemainder(db, data::RoundAmount(-old->amount - amount));
     movePurseBalance(db, fields.purse, -amount, MissingBalance::LeaveAlone);
@@ -53,6 +55,7 @@ std::variant<qint64, EditRefusal> convertToBankOperation(const data::Opening& db
     db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {date, amount, comment});
     const qint64 bank = insertedNumber(db);
     recording.inserted("Bank");
+    keepPlace(db, recording, true, number, false, bank);
     moveRemainder(db, data::RoundAmount(old->amount + amount));
     if (old->purse)
         movePurseBalance(db, *old->purse, old->amount, MissingBalance::LeaveAlone);

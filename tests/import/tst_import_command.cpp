@@ -7,6 +7,7 @@
 
 #include "books/import/UserPresets.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 
 #include <QDir>
 #include <QProcess>
@@ -133,7 +134,8 @@ void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
 void ImportCommandTest::previousVersionFileIsUpgraded()
 {
     TestData data;
-    // The file as version 2 made it: without the import tables.
+    // The file as version 2 made it: without the import tables and the order of entry.
+    data.exec("DROP TABLE EntryOrder");
     data.exec("DROP TABLE ImportRule");
     data.exec("DROP TABLE ImportSeen");
     data.exec("DROP TABLE ImportPreset");
@@ -142,7 +144,7 @@ void ImportCommandTest::previousVersionFileIsUpgraded()
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));
     QCOMPARE(data.count("ImportSeen"), qint64(3));
-    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), saldiro::data::kSchemaVersion);
 }
 
 SALDIRO_TEST_MAIN(ImportCommandTest)

@@ -39,7 +39,7 @@ qint64 cents(const QVariant& amount)
     return amount.isNull() ? 0 : std::llround(amount.toDouble() * 100.0);
 }
 
-const char* const kBooksTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse", "Tech", "Cur", "Mon"};
+const char* const kBooksTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse", "Tech", "Cur", "Mon", "EntryOrder"};
 
 // Every row of the books, with its rowid, and what the purse operations put into each purse.
 struct State {
@@ -462,8 +462,11 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
     data.addPurse(1, QStringLiteral("Наличные"), 10.0);
     data.addAccount(1, QStringLiteral("Еда"));
     inAction([](const data::Opening& db) { return books::enterExpense(db, {QDate(2006, 3, 1), 1, 2.5, QStringLiteral("Хлеб"), {}, 1}); });
+    // The order of entry is kept from the upgrade on.
+    QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{2, 1}}));
     QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Расход 2,5 — Хлеб"));
     QCOMPARE(data.count("Bills"), 0);
+    QCOMPARE(data.count("EntryOrder"), 0);
 }
 
 SALDIRO_TEST_MAIN(HistoryTest)

@@ -6,6 +6,11 @@
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
 
+#include "books/BankOperations.h"
+#include "books/Conversions.h"
+#include "books/Expenses.h"
+#include "data/Action.h"
+#include "data/Opening.h"
 #include "journal/JournalWindow.h"
 #include "shell/MainFrame.h"
 
@@ -103,6 +108,7 @@ private slots:
     void amountBoundsKeepAnOperationOfThatAmount_data();
     void amountBoundsKeepAnOperationOfThatAmount();
     void columnsShowTheirWholeTexts();
+    void aDayShowsItsOperationsInTheOrderOfEntry();
     void editMovesTheRemainderByTheDifference();
     void aWithdrawalBecomesAnExpenseAndBack();
     void severalRowsDeletedAsOneAction();
@@ -343,6 +349,62 @@ void JournalWindowsTest::columnsShowTheirWholeTexts()
     // The totals in the grid's form.
     QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(),
                  money(QStringLiteral("Сумма банка: 71_412,37; сумма расходов: 85_419,99")));
+}
+
+void JournalWindowsTest::aDayShowsItsOperationsInTheOrderOfEntry()
+{
+    TestData data;
+    fillBooks(data);  // written without the program: no place of entry, older than what it enters
+    data.addBank(QDate(2006, 3, 15), 10.0, QStringLiteral("Старая"));
+    ui::ScriptedDialogService dialogs;
+    const QDate day(2006, 3, 15);
+    data::runAction([&] {
+        data::Opening db;
+        books::enterExpense(db, {day, 1, 5, QStringLiteral("Первая"), {}, 1});  // expense N 4
+        books::enterBankOperation(db, day, books::BankDirection::Deposit, 50, QStringLiteral("Вторая"));  // bank N 3
+        books::enterExpense(db, {day, 2, 7, QStringLiteral("Третья"), {}, 1});  // expense N 5
+        books::enterBankOperation(db, day, books::BankDirection::Withdrawal, 85, QStringLiteral("Четвертая"));  // bank N 4
+        books::enterBankOperation(db, QDate(2006, 3, 14), books::BankDirection::Deposit, 1, QStringLiteral("Вчера"));
+        db.commit();
+    });
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    const auto names = [&](int count) {
+        QStringList shown;
+        for (int r = 0; r < count; ++r)
+            shown << cell(grid, r, 5) + QLatin1Char(' ') + cell(grid, r, 7);
+        return shown;
+    };
+    // The newest entry first, whichever table holds it; the day's unplaced row last; then the day before.
+    const QStringList newestFirst{QStringLiteral("Четвертая 4"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
+                                  QStringLiteral("Первая 4"), QStringLiteral("Старая 2"), QStringLiteral("Вчера 5")};
+    QCOMPARE(names(6), newestFirst);
+    // A click on the date's header: the oldest first, the day in the order of entry.
+    grid->sortByColumn(0, Qt::AscendingOrder);
+    QStringList oldestFirst;
+    for (int r = grid->model()->rowCount() - 6; r < grid->model()->rowCount(); ++r)
+        oldestFirst << cell(grid, r, 5) + QLatin1Char(' ') + cell(grid, r, 7);
+    QCOMPARE(oldestFirst, (QStringList{QStringLiteral("Вчера 5"), QStringLiteral("Старая 2"), QStringLiteral("Первая 4"),
+                                       QStringLiteral("Вторая 3"), QStringLiteral("Третья 5"), QStringLiteral("Четвертая 4")}));
+    grid->sortByColumn(0, Qt::DescendingOrder);
+
+    // A withdrawal made an expense keeps its place; its undo too.
+    std::variant<qint64, books::EditRefusal> converted;
+    data::runAction([&] {
+        data::Opening db;
+        converted = books::convertToExpense(db, 4, {day, 1, 85, QStringLiteral("Четвертая"), {}, 1});
+        db.commit();
+    });
+    QCOMPARE(std::get<qint64>(converted), 6);
+    static_cast<journal::JournalWindow*>(journal)->refresh();
+    QCOMPARE(names(4), (QStringList{QStringLiteral("Четвертая 6"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
+                                    QStringLiteral("Первая 4")}));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(names(6), newestFirst);
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 void JournalWindowsTest::editMovesTheRemainderByTheDifference()
