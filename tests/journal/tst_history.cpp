@@ -109,6 +109,7 @@ private slots:
     void aConversionKeepsTheMoneyAndIsOneUndo_data();
     void aConversionKeepsTheMoneyAndIsOneUndo();
     void aVersionOneFileIsUpgradedOnOpening();
+    void aVersionThreeFileGetsTheOrderOfEntry();
 };
 
 void HistoryTest::randomActionsUndosAndRedos()
@@ -467,6 +468,24 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
     QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Расход 2,5 — Хлеб"));
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.count("EntryOrder"), 0);
+}
+
+void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    // The file as version 3 made it, with an operation entered then: it has no place of entry.
+    data.exec("DROP TABLE EntryOrder");
+    data.exec("PRAGMA user_version = 3");
+    data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("Зарплата"));
+    data.setRemainder(100.0);
+    inAction([](const data::Opening& db) {
+        return books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Withdrawal, 30, QStringLiteral("Снятие"));
+    });
+    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), data::kSchemaVersion);
+    data::VerifyDataFile();
+    QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{1, 2}}));
+    QCOMPARE(data.remainder(), 70.0);
 }
 
 SALDIRO_TEST_MAIN(HistoryTest)
