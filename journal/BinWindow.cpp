@@ -139,8 +139,9 @@ BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
     BinGrid->setModel(model_);
     BinGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     BinGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Opened wide enough for every column; the name takes what is left.
-    fit_ = new ColumnFit(BinGrid, 4, {4, 5}, fontMetrics().averageCharWidth() * 60);
+    // Opened wide enough for every column; the name takes what is left. A long name or note
+    // stops at 36 characters (the rest in its tooltip), so the bin fits the frame.
+    fit_ = new ColumnFit(BinGrid, 4, {4, 5}, fontMetrics().averageCharWidth() * 36);
     BinRestore = ui::button("BinRestore", QStringLiteral("Восстановить"), this);
     BinEmpty = ui::button("BinEmpty", QStringLiteral("Очистить корзину"), this);
     auto* buttons = new QHBoxLayout;

@@ -114,6 +114,7 @@ private slots:
     void severalRowsDeletedAsOneAction();
     void restoreFromTheBin();
     void binOpensWideEnoughForItsColumns();
+    void aLongNoteInTheBinKeepsItWithinTheFrame();
 };
 
 void JournalWindowsTest::undoAfterAnExpense()
@@ -634,6 +635,39 @@ void JournalWindowsTest::binOpensWideEnoughForItsColumns()
     QTRY_VERIFY2(binGrid->horizontalHeader()->length() <= binGrid->viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(binGrid->horizontalHeader()->length()).arg(binGrid->viewport()->width())));
     QTRY_VERIFY(!binGrid->horizontalScrollBar()->isVisible());
+}
+
+void JournalWindowsTest::aLongNoteInTheBinKeepsItWithinTheFrame()
+{
+    TestData data;
+    fillBooks(data);
+    const QString note = QStringLiteral("Примечание длиной во всю колонку базы данных ").repeated(6).left(255);
+    const QString name = QStringLiteral("Наименование тоже длинное, ").repeated(9).left(255);
+    data.addExpense(QDate(2006, 3, 9), 2, 85000.0, name, note);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->selectRow(0);
+    dialogs.answerQuestion(true);
+    clickIn(journal, "JournalDelete");
+    frame.showBinWindow();
+    QWidget* bin = frame.binWindow();
+    auto* binGrid = control<QTableView>(bin, "BinGrid");
+    QCOMPARE(binGrid->model()->rowCount(), 1);
+    // The whole texts are in the tooltips; the window stays inside the frame's client area.
+    QCOMPARE(binGrid->model()->index(0, 5).data(Qt::ToolTipRole).toString(), note);
+    QCOMPARE(binGrid->model()->index(0, 4).data(Qt::ToolTipRole).toString(), name);
+    QWidget* sub = bin->parentWidget();
+    QVERIFY2(sub->geometry().right() < sub->parentWidget()->width(),
+             qPrintable(QStringLiteral("%1 beyond %2").arg(sub->geometry().right()).arg(sub->parentWidget()->width())));
+    QTRY_VERIFY(binGrid->horizontalHeader()->length() <= binGrid->viewport()->width());
+    // The other columns whole.
+    const QFontMetrics metrics = binGrid->fontMetrics();
+    for (int c : {0, 1, 2, 3, 6})
+        QVERIFY(metrics.horizontalAdvance(cell(binGrid, 0, c)) <= binGrid->columnWidth(c));
 }
 
 SALDIRO_TEST_MAIN(JournalWindowsTest)
