@@ -111,6 +111,13 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
     // The file of the previous version is upgraded by the first action that commits.
     inAction([](const data::Opening&) {});
     const QString path = QDir(large).filePath(QStringLiteral("sr.mdb"));
+    {
+        // Every operation with its place of entry, as in books the program kept from the start:
+        // each row of the journal then costs its look-up of that place.
+        RawConnection raw(path, key);
+        raw.exec("BEGIN; INSERT INTO EntryOrder (F1, F2) SELECT 1, F0 FROM Bank ORDER BY F1, F0; "
+                 "INSERT INTO EntryOrder (F1, F2) SELECT 2, F0 FROM Bills ORDER BY F1, F0; COMMIT");
+    }
 
     {
         // As every action of the program, the baseline opens the file for its reading: the

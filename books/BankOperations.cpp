@@ -1,7 +1,9 @@
 #include "BankOperations.h"
 
+#include "EntryOrder.h"
 #include "Recording.h"
 #include "Remainder.h"
+#include "Rows.h"
 
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -17,7 +19,9 @@ BankEntry enterBankOperation(const data::Opening& db, const QDate& date, BankDir
                                       .arg(data::NumberText(stored < 0 ? -stored : stored))
                                       + (comment.isEmpty() ? QString() : QStringLiteral(" — ") + comment));
     db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {date, stored, comment});
+    const qint64 number = lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
     recording.inserted("Bank");
+    noteEntered(db, recording, false, number);
     return {stored, moveRemainder(db, stored)};
 }
 

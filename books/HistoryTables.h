@@ -1,6 +1,6 @@
 #pragma once
-// How a row of a books table is kept in History_Rows: its columns in F4..F9. Bank and Bills
-// number their rows in F0 (the rowid itself), so their images start at F1.
+// How a row of a books table is kept in History_Rows: its columns in F4..F9. Bank, Bills and
+// EntryOrder number their rows in F0 (the rowid itself), so their images start at F1.
 
 #include <string>
 #include <string_view>
@@ -23,6 +23,6 @@ std::string imageColumns(const RecordedTable& table);
 
 // The tables an action may write, in the order an undo puts them back.
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",
-                                                       "Tech", "Cur"};
+                                                       "Tech", "Cur", "EntryOrder"};
 
 }  // namespace saldiro::books

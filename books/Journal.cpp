@@ -118,16 +118,22 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
                               qint64 offset, int limit)
 {
     QList<JournalRow> rows;
-    JournalQuery query = partsOf(filter, "0 AS K, F0 AS N, F1 AS D, F2 AS A, NULL AS AC, NULL AS P, F3 AS NM, NULL AS NT",
-                                 "1 AS K, F0 AS N, F1 AS D, F3 AS A, F2 AS AC, F6 AS P, F4 AS NM, F5 AS NT");
+    // E, the place of entry, is one look-up in EntryOrder's index per row read; 0 for an
+    // operation entered before the file kept the order (older than every one that has a place).
+    JournalQuery query = partsOf(filter,
+                                 "0 AS K, F0 AS N, F1 AS D, F2 AS A, NULL AS AC, NULL AS P, F3 AS NM, NULL AS NT, "
+                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E",
+                                 "1 AS K, F0 AS N, F1 AS D, F3 AS A, F2 AS AC, F6 AS P, F4 AS NM, F5 AS NT, "
+                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E");
     if (query.sql.empty())
         return rows;
-    // Ordered by date, the engine walks the date indexes and sorts only the rows of one day.
+    // Ordered by date, the engine walks the date indexes and sorts only the rows of one day:
+    // within a day by the order of entry, then (those without a place) by their numbers.
     const std::string direction = sort.descending ? " DESC" : "";
     query.sql += std::string(" ORDER BY ") + orderColumn(sort.column) + direction;
     if (sort.column != JournalColumn::Date)
         query.sql += ", D" + direction;
-    query.sql += ", N" + direction + ", K LIMIT ? OFFSET ?";
+    query.sql += ", E" + direction + ", N" + direction + ", K LIMIT ? OFFSET ?";
     query.params.emplace_back(limit);
     query.params.emplace_back(offset);
     data::Statement st = prepared(db, query);

@@ -1,10 +1,11 @@
 -- The data file of Сальдиро: eight tables of the books, since version 2 two of their
--- history, since version 3 three of statement import; columns are named by position.
+-- history, since version 3 three of statement import, since version 4 the order of entry;
+-- columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -113,6 +114,16 @@ CREATE TABLE History_Rows (
   F4, F5, F6, F7, F8, F9
 );
 CREATE INDEX History_Rows_Entry ON History_Rows (F0, F1, F2);
+
+-- Version 4: the order in which the bank operations and expenses were entered, one sequence
+-- for both (docs/journal.md): F0 the place of entry, F1 the table (1 Bank, 2 Bills), F2 the
+-- operation's F0. A row stays when its operation is deleted, so a restored one keeps its place.
+CREATE TABLE EntryOrder (
+  F0 INTEGER PRIMARY KEY AUTOINCREMENT,
+  F1 INTEGER,
+  F2 INTEGER
+);
+CREATE UNIQUE INDEX EntryOrder_Operation ON EntryOrder (F1, F2);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

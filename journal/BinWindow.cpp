@@ -1,5 +1,6 @@
 #include "BinWindow.h"
 
+#include "ColumnFit.h"
 #include "JournalTexts.h"
 
 #include "data/Currency.h"
@@ -9,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -25,6 +27,15 @@ constexpr int kPage = 100;
 const QStringList kHeaders{QStringLiteral("Удалено"), QStringLiteral("Дата"),         QStringLiteral("Вид"),
                            QStringLiteral("Сумма"),   QStringLiteral("Наименование"), QStringLiteral("Примечание"),
                            QStringLiteral("N")};
+
+// The time of the deletion as dates are shown elsewhere, to the minute: "10.12.2026 12:00".
+QString deletedText(const QString& stored)
+{
+    const QDateTime at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid())
+        return stored;
+    return data::DateText(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm"));
+}
 
 }  // namespace
 
@@ -68,11 +79,15 @@ int BinModel::columnCount(const QModelIndex& parent) const
 
 QVariant BinModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= rows_.size())
         return {};
     const books::BinRow& row = rows_[index.row()];
+    if (role == Qt::ToolTipRole && (index.column() == 4 || index.column() == 5))
+        return index.column() == 4 ? row.name : row.note;
+    if (role != Qt::DisplayRole)
+        return {};
     switch (index.column()) {
-    case 0: return row.deletedAt;
+    case 0: return deletedText(row.deletedAt);
     case 1: return data::DateText(row.date);
     case 2: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
     case 3: return data::Currency::fromDouble(row.amount).moneyText();
@@ -124,7 +139,9 @@ BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
     BinGrid->setModel(model_);
     BinGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     BinGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    BinGrid->horizontalHeader()->setStretchLastSection(true);
+    // Opened wide enough for every column; the name takes what is left. A long name or note
+    // stops at 36 characters (the rest in its tooltip), so the bin fits the frame.
+    fit_ = new ColumnFit(BinGrid, 4, {4, 5}, fontMetrics().averageCharWidth() * 36);
     BinRestore = ui::button("BinRestore", QStringLiteral("Восстановить"), this);
     BinEmpty = ui::button("BinEmpty", QStringLiteral("Очистить корзину"), this);
     auto* buttons = new QHBoxLayout;
@@ -134,13 +151,23 @@ BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BinGrid);
     layout->addLayout(buttons);
-    resize(820, 460);
     connect(BinRestore, &QPushButton::clicked, this, &BinWindow::restoreChosen);
     connect(BinEmpty, &QPushButton::clicked, this, &BinWindow::emptyBin);
     refresh();
 }
 
 BinWindow::~BinWindow() = default;
+
+QSize BinWindow::sizeHint() const
+{
+    const QSize laidOut = QWidget::sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int grid = fit_->neededWidth() + margins.left() + margins.right();
+    const int rows = BinGrid->verticalHeader()->defaultSectionSize() * 12 + BinGrid->horizontalHeader()->sizeHint().height()
+                     + 2 * BinGrid->frameWidth();
+    const int height = rows + BinRestore->sizeHint().height() + layout()->spacing() + margins.top() + margins.bottom();
+    return {std::max(laidOut.width(), grid), std::max(laidOut.height(), height)};
+}
 
 void BinWindow::refresh()
 {

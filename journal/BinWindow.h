@@ -14,6 +14,8 @@ class QTableView;
 
 namespace saldiro::journal {
 
+class ColumnFit;
+
 // The bin's rows, a page at a time; an operation deleted more than once is shown once, with
 // its newest deletion.
 class BinModel : public QAbstractTableModel {
@@ -46,6 +48,8 @@ public:
     ~BinWindow() override;
 
     void refresh();
+    // As wide as every column needs (the frame opens it at this size).
+    QSize sizeHint() const override;
 
 signals:
     // Operations were restored: the other windows show the books again.
@@ -56,6 +60,7 @@ private:
     void emptyBin();
 
     BinModel* model_ = nullptr;
+    ColumnFit* fit_ = nullptr;
     QTableView* BinGrid = nullptr;
     QPushButton* BinRestore = nullptr;
     QPushButton* BinEmpty = nullptr;

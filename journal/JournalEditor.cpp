@@ -2,6 +2,7 @@
 
 #include "JournalTexts.h"
 
+#include "books/Conversions.h"
 #include "books/OperationEdits.h"
 #include "data/Action.h"
 #include "data/Opening.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,6 +30,9 @@ void choose(QComboBox* list, const QStringList& items, const std::optional<qint6
     }
 }
 
+const QString kBankKind = QStringLiteral("Банк");
+const QString kExpenseKind = QStringLiteral("Расход");
+
 }  // namespace
 
 JournalEditor::JournalEditor(const books::JournalRow& row, const QStringList& accountItems,
@@ -38,24 +43,28 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QStringList& ac
     setWindowTitle(row.expense ? QStringLiteral("Изменение расхода N %1").arg(row.number)
                                : QStringLiteral("Изменение операции банка N %1").arg(row.number));
     auto* form = new QFormLayout;
+    EditKind = ui::dropDown("EditKind", this, 10);
+    EditKind->addItems({kBankKind, kExpenseKind});
+    EditKind->setCurrentIndex(row.expense ? 1 : 0);
+    // Money out changes kind: a withdrawal becomes the expense it was, an expense a withdrawal.
+    EditKind->setEnabled(row.expense || row.amount < 0);
     EditDate = ui::named<QLineEdit>("EditDate", data::DateText(row.date), this);
     EditAmount = ui::named<QLineEdit>("EditAmount", data::NumberText(row.amount), this);
+    EditAccount = ui::dropDown("EditAccount", this, 20);
+    choose(EditAccount, accountItems, row.account);
+    EditPurse = ui::dropDown("EditPurse", this, 20);
+    choose(EditPurse, purseItems, row.purse);
     EditName = ui::named<QLineEdit>("EditName", row.name, this);
+    EditNote = ui::named<QLineEdit>("EditNote", row.note, this);
+    amountLabel_ = new QLabel(this);
+    nameLabel_ = new QLabel(this);
+    form->addRow(QStringLiteral("Вид"), EditKind);
     form->addRow(QStringLiteral("Дата"), EditDate);
-    form->addRow(row.expense ? QStringLiteral("Сумма") : QStringLiteral("Сумма (снятие со знаком минус)"), EditAmount);
-    if (row.expense) {
-        EditAccount = ui::dropDown("EditAccount", this, 20);
-        choose(EditAccount, accountItems, row.account);
-        EditPurse = ui::dropDown("EditPurse", this, 20);
-        choose(EditPurse, purseItems, row.purse);
-        EditNote = ui::named<QLineEdit>("EditNote", row.note, this);
-        form->addRow(QStringLiteral("Счет"), EditAccount);
-        form->addRow(QStringLiteral("Кошелек"), EditPurse);
-        form->addRow(QStringLiteral("Наименование"), EditName);
-        form->addRow(QStringLiteral("Примечание"), EditNote);
-    } else {
-        form->addRow(QStringLiteral("Комментарий"), EditName);
-    }
+    form->addRow(amountLabel_, EditAmount);
+    form->addRow(QStringLiteral("Счет"), EditAccount);
+    form->addRow(QStringLiteral("Кошелек"), EditPurse);
+    form->addRow(nameLabel_, EditName);
+    form->addRow(QStringLiteral("Примечание"), EditNote);
     EditSave = ui::button("EditSave", QStringLiteral("Сохранить"), this);
     EditCancel = ui::button("EditCancel", QStringLiteral("Отмена"), this);
     auto* buttons = new QHBoxLayout;
@@ -65,8 +74,35 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QStringList& ac
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    kindChanged();
+    connect(EditKind, &QComboBox::currentIndexChanged, this, [this] {
+        // The same money shown as the other kind keeps it: a withdrawal of −85 is an expense of 85.
+        if (const std::optional<double> amount = data::NumberOf(EditAmount->text()))
+            EditAmount->setText(data::NumberText(-*amount));
+        // A withdrawal has only its comment: the note goes into it, where the user sees it.
+        if (!expenseChosen() && !EditNote->text().isEmpty()) {
+            EditName->setText(EditName->text().isEmpty() ? EditNote->text()
+                                                         : EditName->text() + QStringLiteral(" — ") + EditNote->text());
+            EditNote->clear();
+        }
+        kindChanged();
+    });
     connect(EditSave, &QPushButton::clicked, this, &JournalEditor::save);
     connect(EditCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool JournalEditor::expenseChosen() const
+{
+    return EditKind->currentIndex() == 1;
+}
+
+void JournalEditor::kindChanged()
+{
+    const bool expense = expenseChosen();
+    amountLabel_->setText(expense ? QStringLiteral("Сумма") : QStringLiteral("Сумма (снятие со знаком минус)"));
+    nameLabel_->setText(expense ? QStringLiteral("Наименование") : QStringLiteral("Комментарий"));
+    for (QWidget* field : std::initializer_list<QWidget*>{EditAccount, EditPurse, EditNote})
+        field->setEnabled(expense);
 }
 
 void JournalEditor::info(const QString& title, const QString& text)
@@ -76,10 +112,11 @@ void JournalEditor::info(const QString& title, const QString& text)
 
 void JournalEditor::save()
 {
+    const bool expense = expenseChosen();
     const std::optional<double> amount = data::NumberOf(EditAmount->text());
-    if (row_.expense) {
-        const std::optional<qint64> account = data::CodeOf(EditAccount->currentText());
-        const std::optional<qint64> purse = data::CodeOf(EditPurse->currentText());
+    const std::optional<qint64> account = data::CodeOf(EditAccount->currentText());
+    const std::optional<qint64> purse = data::CodeOf(EditPurse->currentText());
+    if (expense) {
         if (!amount || !account || !purse) {
             info(texts::kError, texts::kExpenseFields);
             return;
@@ -96,12 +133,19 @@ void JournalEditor::save()
     std::optional<books::EditRefusal> refusal;
     const bool stored = data::runAction([&] {
         data::Opening db;
-        if (row_.expense) {
-            refusal = books::editExpense(db, row_.number,
-                                         {*date, *data::CodeOf(EditAccount->currentText()), *amount, EditName->text(),
-                                          EditNote->text(), *data::CodeOf(EditPurse->currentText())});
-        } else {
+        if (expense) {
+            const books::Expense fields{*date, *account, *amount, EditName->text(), EditNote->text(), *purse};
+            if (row_.expense) {
+                refusal = books::editExpense(db, row_.number, fields);
+            } else if (const auto converted = books::convertToExpense(db, row_.number, fields);
+                       std::holds_alternative<books::EditRefusal>(converted)) {
+                refusal = std::get<books::EditRefusal>(converted);
+            }
+        } else if (!row_.expense) {
             refusal = books::editBankOperation(db, row_.number, *date, *amount, EditName->text());
+        } else if (const auto converted = books::convertToBankOperation(db, row_.number, *date, *amount, EditName->text());
+                   std::holds_alternative<books::EditRefusal>(converted)) {
+            refusal = std::get<books::EditRefusal>(converted);
         }
         db.commit();
     });

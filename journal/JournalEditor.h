@@ -1,13 +1,15 @@
 #pragma once
-// The edit dialog of one journal row (JournalEditor): the fields of an expense (date, amount,
-// account, purse, name, note) or of a bank operation (date, amount with its sign, comment).
-// It checks what entering checks; "Сохранить" stores the change as one action through books/.
+// The edit dialog of one journal row (JournalEditor): the date, the amount, the name (the bank
+// comment) and, for an expense, the account, the purse and the note. Its kind (EditKind) turns
+// a withdrawal into an expense and an expense into a withdrawal. It checks what entering
+// checks; "Сохранить" stores the change as one action through books/.
 
 #include "books/Journal.h"
 
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,10 +27,15 @@ signals:
     void saved();
 
 private:
+    bool expenseChosen() const;
+    void kindChanged();
     void save();
     void info(const QString& title, const QString& text);
 
     books::JournalRow row_;
+    QLabel* amountLabel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QComboBox* EditKind = nullptr;
     QLineEdit* EditDate = nullptr;
     QLineEdit* EditAmount = nullptr;
     QComboBox* EditAccount = nullptr;

@@ -85,6 +85,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
         default: break;
         }
     }
+    // A name or a note wider than its column is read whole in its tooltip.
+    if (role == Qt::ToolTipRole)
+        return column == books::JournalColumn::Name ? row.name : column == books::JournalColumn::Note ? row.note : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     auto itemOf = [](const QHash<qint64, QString>& items, const std::optional<qint64>& code) {

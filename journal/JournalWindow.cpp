@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "ColumnFit.h"
 #include "JournalEditor.h"
 #include "JournalModel.h"
 #include "JournalTexts.h"
@@ -7,6 +8,7 @@
 #include "books/Lists.h"
 #include "books/OperationEdits.h"
 #include "data/Action.h"
+#include "data/Currency.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/Controls.h"
@@ -78,9 +80,11 @@ void JournalWindow::buildControls()
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-    // The name takes the room left over, so the window fits the frame's client area.
-    JournalGrid->horizontalHeader()->setStretchLastSection(false);
-    JournalGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    // Every column as wide as what it shows (a long name or note up to a cap, the whole text in
+    // its tooltip); the name takes the room left over.
+    new ColumnFit(JournalGrid, static_cast<int>(books::JournalColumn::Name),
+                  {static_cast<int>(books::JournalColumn::Name), static_cast<int>(books::JournalColumn::Note)},
+                  fontMetrics().averageCharWidth() * 60);
     // A row is named by its "N"; the header's running numbers would name nothing.
     JournalGrid->verticalHeader()->hide();
     JournalCount = ui::named<QLabel>("JournalCount", this);
@@ -174,8 +178,10 @@ void JournalWindow::showTotals()
                               .arg(totals.bankCount + totals.expenseCount)
                               .arg(totals.bankCount)
                               .arg(totals.expenseCount));
+    // In the grid's form: digit groups and two decimals.
     JournalSums->setText(QStringLiteral("Сумма банка: %1; сумма расходов: %2")
-                             .arg(data::NumberText(totals.bankSum), data::NumberText(totals.expenseSum)));
+                             .arg(data::Currency::fromDouble(totals.bankSum).moneyText(),
+                                  data::Currency::fromDouble(totals.expenseSum).moneyText()));
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event)

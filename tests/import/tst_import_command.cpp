@@ -14,6 +14,7 @@
 #include "data/BooksKey.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
 #include "data/Values.h"
 
 #include <QDir>
@@ -150,7 +151,8 @@ void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
 void ImportCommandTest::previousVersionFileIsUpgraded()
 {
     TestData data;
-    // The file as version 2 made it: without the import tables.
+    // The file as version 2 made it: without the import tables and the order of entry.
+    data.exec("DROP TABLE EntryOrder");
     data.exec("DROP TABLE ImportRule");
     data.exec("DROP TABLE ImportSeen");
     data.exec("DROP TABLE ImportPreset");
@@ -159,7 +161,7 @@ void ImportCommandTest::previousVersionFileIsUpgraded()
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));
     QCOMPARE(data.count("ImportSeen"), qint64(3));
-    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), saldiro::data::kSchemaVersion);
 }
 
 void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()

@@ -9,6 +9,7 @@
 #include "books/Accounts.h"
 #include "books/BankOperations.h"
 #include "books/Clearing.h"
+#include "books/Conversions.h"
 #include "books/Deletions.h"
 #include "books/Expenses.h"
 #include "books/History.h"
@@ -38,7 +39,7 @@ qint64 cents(const QVariant& amount)
     return amount.isNull() ? 0 : std::llround(amount.toDouble() * 100.0);
 }
 
-const char* const kBooksTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse", "Tech", "Cur", "Mon"};
+const char* const kBooksTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse", "Tech", "Cur", "Mon", "EntryOrder"};
 
 // Every row of the books, with its rowid, and what the purse operations put into each purse.
 struct State {
@@ -105,7 +106,10 @@ private slots:
     void undoKeepsTheDateOfALaterCopy_data();
     void undoKeepsTheDateOfALaterCopy();
     void severalCallsInOneTransactionAreOneEntry();
+    void aConversionKeepsTheMoneyAndIsOneUndo_data();
+    void aConversionKeepsTheMoneyAndIsOneUndo();
     void aVersionOneFileIsUpgradedOnOpening();
+    void aVersionThreeFileGetsTheOrderOfEntry();
 };
 
 void HistoryTest::randomActionsUndosAndRedos()
@@ -185,7 +189,14 @@ void HistoryTest::randomActionsUndosAndRedos()
             switch (random.bounded(3)) {
             case 0: inAction([&](const data::Opening& db) { return books::renameAccount(db, account, QStringLiteral("Еда")); }); break;
             case 1: inAction([&](const data::Opening& db) { return books::deleteAccount(db, account); }); break;
-            default: inAction([&](const data::Opening& db) { return books::moveExpenses(db, account, pick(accounts)); });
+            default: {
+                // A move to the same account changes no row but is still an entry of its own,
+                // which this sequence's states cannot tell from a refusal.
+                const qint64 target = pick(accounts);
+                if (target == account)
+                    continue;
+                inAction([&](const data::Opening& db) { return books::moveExpenses(db, account, target); });
+            }
             }
         } else if (choice < 83) {
             label = QStringLiteral("rates");
@@ -210,7 +221,18 @@ void HistoryTest::randomActionsUndosAndRedos()
         } else if (choice < 95 && !bank.isEmpty()) {
             label = QStringLiteral("edit bank");
             inAction([&](const data::Opening& db) { return books::editBankOperation(db, pick(bank), date, -amount, QStringLiteral("Поправка")); });
-        } else if (choice < 98) {
+        } else if (choice < 97 && !(bills.isEmpty() && bank.isEmpty())) {
+            label = QStringLiteral("convert");
+            if (!bills.isEmpty() && (bank.isEmpty() || random.bounded(2) == 0)) {
+                const qint64 number = pick(bills);
+                inAction([&](const data::Opening& db) { return books::convertToBankOperation(db, number, date, -amount, QStringLiteral("Карта")); });
+            } else {
+                const qint64 number = pick(bank);
+                inAction([&](const data::Opening& db) {
+                    return books::convertToExpense(db, number, {date, pick(accounts), amount, QStringLiteral("Магазин"), {}, pick(purses)});
+                });
+            }
+        } else if (choice < 99) {
             label = QStringLiteral("restore");
             const QList<books::BinRow> bin = inAction([](const data::Opening& db) { return books::binRows(db, 0, 3); });
             if (bin.isEmpty())
@@ -346,6 +368,85 @@ void HistoryTest::severalCallsInOneTransactionAreOneEntry()
              QStringLiteral("Импорт выписки: 2 операции"));
 }
 
+void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo_data()
+{
+    QTest::addColumn<bool>("toExpense");
+    QTest::addColumn<double>("remainder");  // after the conversion
+    QTest::addColumn<double>("purse");
+    QTest::addColumn<QString>("undo");
+    // Withdrawal of 85 (its row N 2) becomes an expense of 85 from the purse: the remainder
+    // keeps 1000 − 85 − 15, the purse gives the 85 as for any expense of it.
+    QTest::newRow("withdrawal to expense") << true << 900.0 << 300.0 - 15.0 - 85.0
+                                           << QStringLiteral("Снятие N 2 стало расходом — Пятёрочка");
+    // The expense of 15 (N 1) becomes a withdrawal of −15: its purse gets the 15 back.
+    QTest::newRow("expense to withdrawal") << false << 900.0 << 300.0
+                                           << QStringLiteral("Расход N 1 стал снятием — Хлеб");
+}
+
+void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
+{
+    QFETCH(bool, toExpense);
+    QFETCH(double, remainder);
+    QFETCH(double, purse);
+    QFETCH(QString, undo);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data.addAccount(1, QStringLiteral("Еда"));
+    data.addPurse(1, QStringLiteral("Наличные"), 0.0);
+    QMap<qint64, qint64> purseOperations{{1, 30000}};
+    inAction([](const data::Opening& db) {
+        books::purseOperation(db, 1, books::PurseDirection::Put, 300);
+        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 1000, QStringLiteral("Зарплата"));
+        books::enterExpense(db, {QDate(2006, 3, 2), 1, 15, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1});
+        return books::enterBankOperation(db, QDate(2006, 3, 3), books::BankDirection::Withdrawal, 85, QStringLiteral("Пятёрочка"));
+    });
+    const State before = snapshot(data, purseOperations);
+    QVERIFY(invariantProblem(data, purseOperations).isEmpty());
+
+    const std::variant<qint64, books::EditRefusal> converted = inAction([&](const data::Opening& db) {
+        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, QStringLiteral("Пятёрочка"), {}, 1})
+                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, QStringLiteral("Хлеб"));
+    });
+    QVERIFY(std::holds_alternative<qint64>(converted));
+    if (toExpense) {
+        QCOMPARE(data.rows("SELECT F0 FROM Bank ORDER BY F0"), (QList<QVariantList>{{1}}));
+        QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = ?", {std::get<qint64>(converted)}),
+                 (QList<QVariantList>{{QStringLiteral("2006-03-03"), 1, 85.0, QStringLiteral("Пятёрочка"), 1}}));
+        QCOMPARE(data.count("Bills"), 2);
+    } else {
+        QCOMPARE(data.count("Bills"), 0);
+        QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = ?", {std::get<qint64>(converted)}),
+                 (QList<QVariantList>{{QStringLiteral("2006-03-02"), -15.0, QStringLiteral("Хлеб")}}));
+    }
+    QCOMPARE(data.remainder(), remainder);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), purse);
+    const QString problem = invariantProblem(data, purseOperations);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Not a deletion: nothing of it is in the bin.
+    QVERIFY(inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); }).isEmpty());
+    const State after = snapshot(data, purseOperations);
+
+    QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), undo);
+    QVERIFY(snapshot(data, purseOperations) == before);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::redoNext(db); }), undo);
+    QVERIFY(snapshot(data, purseOperations) == after);
+
+    // A conversion of an operation no longer there, or to a purse without a balance, writes nothing.
+    const auto gone = inAction([&](const data::Opening& db) {
+        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, {}, {}, 1})
+                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, {});
+    });
+    QCOMPARE(std::get<books::EditRefusal>(gone), books::EditRefusal::Gone);
+    data.addPurse(2, QStringLiteral("Пустой"), std::nullopt);
+    const auto noBalance = inAction([](const data::Opening& db) {
+        return books::convertToExpense(db, 1, {QDate(2006, 3, 1), 1, 1000, {}, {}, 2});
+    });
+    QCOMPARE(std::get<books::EditRefusal>(noBalance), books::EditRefusal::NoPurseBalance);
+    QCOMPARE(data.count("Bank"), toExpense ? 1 : 3);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
+}
+
 void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
 {
     TestData data;
@@ -362,8 +463,29 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
     data.addPurse(1, QStringLiteral("Наличные"), 10.0);
     data.addAccount(1, QStringLiteral("Еда"));
     inAction([](const data::Opening& db) { return books::enterExpense(db, {QDate(2006, 3, 1), 1, 2.5, QStringLiteral("Хлеб"), {}, 1}); });
+    // The order of entry is kept from the upgrade on.
+    QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{2, 1}}));
     QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Расход 2,5 — Хлеб"));
     QCOMPARE(data.count("Bills"), 0);
+    QCOMPARE(data.count("EntryOrder"), 0);
+}
+
+void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
+{
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    // The file as version 3 made it, with an operation entered then: it has no place of entry.
+    data.exec("DROP TABLE EntryOrder");
+    data.exec("PRAGMA user_version = 3");
+    data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("Зарплата"));
+    data.setRemainder(100.0);
+    inAction([](const data::Opening& db) {
+        return books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Withdrawal, 30, QStringLiteral("Снятие"));
+    });
+    QCOMPARE(data.scalar("PRAGMA user_version").toInt(), data::kSchemaVersion);
+    data::VerifyDataFile();
+    QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{1, 2}}));
+    QCOMPARE(data.remainder(), 70.0);
 }
 
 SALDIRO_TEST_MAIN(HistoryTest)

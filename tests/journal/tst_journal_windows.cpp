@@ -6,13 +6,22 @@
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
 
+#include "books/BankOperations.h"
+#include "books/Conversions.h"
+#include "books/Expenses.h"
+#include "data/Action.h"
+#include "data/Opening.h"
+#include "journal/JournalWindow.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace saldiro;
@@ -65,6 +74,26 @@ void enterExpense(QWidget* operations, const QString& amount, const QString& nam
     clickIn(operations, "B3");
 }
 
+// Money as the grids show it: "1_000,00" is 1 000,00 with the locale's digit group separator.
+QString money(QString text)
+{
+    return text.replace(QLatin1Char('_'), QLocale().groupSeparator());
+}
+
+// Every text of the grid's rows and header fits its column, nothing is elided.
+QString cutCell(QTableView* grid)
+{
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString text = cell(grid, r, c);
+            if (metrics.horizontalAdvance(text) > grid->columnWidth(c))
+                return QStringLiteral("%1 (column %2, %3 px)").arg(text).arg(c).arg(grid->columnWidth(c));
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class JournalWindowsTest : public QObject {
@@ -74,9 +103,18 @@ private slots:
     void redoAfterUndoAndANewActionDropsIt();
     void undoOfAClearingBringsEveryRowBack();
     void journalFiltersAndSums();
+    void textFilterFoldsRussianCapitals_data();
+    void textFilterFoldsRussianCapitals();
+    void amountBoundsKeepAnOperationOfThatAmount_data();
+    void amountBoundsKeepAnOperationOfThatAmount();
+    void columnsShowTheirWholeTexts();
+    void aDayShowsItsOperationsInTheOrderOfEntry();
     void editMovesTheRemainderByTheDifference();
+    void aWithdrawalBecomesAnExpenseAndBack();
     void severalRowsDeletedAsOneAction();
     void restoreFromTheBin();
+    void binOpensWideEnoughForItsColumns();
+    void aLongNoteInTheBinKeepsItWithinTheFrame();
 };
 
 void JournalWindowsTest::undoAfterAnExpense()
@@ -192,6 +230,9 @@ void JournalWindowsTest::journalFiltersAndSums()
     QCOMPARE(cell(grid, 3, 1), QStringLiteral("Банк"));
     QCOMPARE(cell(grid, 3, 5), QStringLiteral("Зарплата"));
     QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 4 (банк: 1, расходы: 3)"));
+    // Every text whole, and the name takes the room the others leave.
+    QCOMPARE(cutCell(grid), QString());
+    QTRY_COMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
 
     // The text in a name or a note, whatever the case of its Russian letters.
     typeIn(journal, "JournalText", QStringLiteral("хлеб"));
@@ -199,7 +240,7 @@ void JournalWindowsTest::journalFiltersAndSums()
     QCOMPARE(cell(grid, 0, 5), QStringLiteral("Лампа"));
     QCOMPARE(cell(grid, 1, 5), QStringLiteral("Хлеб"));
     QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 2 (банк: 0, расходы: 2)"));
-    QCOMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0; сумма расходов: 399,99"));
+    QCOMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0,00; сумма расходов: 399,99"));
 
     // And an amount range, then an account.
     typeIn(journal, "JournalText", QString());
@@ -207,9 +248,164 @@ void JournalWindowsTest::journalFiltersAndSums()
     QCOMPARE(grid->model()->rowCount(), 3);
     chooseIn(journal, "JournalAccount", QStringLiteral("1"));
     QCOMPARE(grid->model()->rowCount(), 1);
-    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0; сумма расходов: 99,99"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: 0,00; сумма расходов: 99,99"));
     QCOMPARE(frame.showJournalWindow(), journal);  // a single instance
     QVERIFY(dialogs.shown().isEmpty());
+}
+
+void JournalWindowsTest::textFilterFoldsRussianCapitals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("capitals") << QStringLiteral("МАГАЗИН");
+    QTest::newRow("a capital first") << QStringLiteral("Магазин");
+    QTest::newRow("small letters") << QStringLiteral("магазин");
+    QTest::newRow("mixed, with ё") << QStringLiteral("мАгАзИн ЁЛ");
+}
+
+void JournalWindowsTest::textFilterFoldsRussianCapitals()
+{
+    QFETCH(QString, typed);
+    TestData data;
+    fillBooks(data);
+    // Stored in small letters, with a capital first and in capitals: every one is found.
+    data.addBank(QDate(2006, 3, 5), -40.0, QStringLiteral("магазин ёлок"));
+    data.addExpense(QDate(2006, 3, 6), 1, 12.5, QStringLiteral("Магазин Ёлочка"));
+    data.addExpense(QDate(2006, 3, 7), 2, 7.5, QStringLiteral("Свечи"), QStringLiteral("МАГАЗИН ЁЛКИ"));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    typeIn(journal, "JournalText", typed);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(cell(grid, 0, 6), QStringLiteral("МАГАЗИН ЁЛКИ"));
+    QCOMPARE(cell(grid, 1, 5), QStringLiteral("Магазин Ёлочка"));
+    QCOMPARE(cell(grid, 2, 5), QStringLiteral("магазин ёлок"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(), QStringLiteral("Сумма банка: -40,00; сумма расходов: 20,00"));
+}
+
+void JournalWindowsTest::amountBoundsKeepAnOperationOfThatAmount_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("sums");
+    // fillBooks: Зарплата 1000 (bank), Хлеб 99,99, Молоко 20, Лампа 300.
+    QTest::newRow("from and to the amount") << QStringLiteral("99,99") << QStringLiteral("99,99") << QStringList{QStringLiteral("Хлеб")}
+                                            << QStringLiteral("Сумма банка: 0,00; сумма расходов: 99,99");
+    QTest::newRow("from the smallest") << QStringLiteral("20") << QString()
+                                       << QStringList{QStringLiteral("Лампа"), QStringLiteral("Молоко"), QStringLiteral("Хлеб"), QStringLiteral("Зарплата")}
+                                       << money(QStringLiteral("Сумма банка: 1_000,00; сумма расходов: 419,99"));
+    QTest::newRow("to the smallest") << QString() << QStringLiteral("20") << QStringList{QStringLiteral("Молоко")}
+                                     << QStringLiteral("Сумма банка: 0,00; сумма расходов: 20,00");
+    QTest::newRow("to the largest") << QStringLiteral("300") << QStringLiteral("1000")
+                                    << QStringList{QStringLiteral("Лампа"), QStringLiteral("Зарплата")}
+                                    << money(QStringLiteral("Сумма банка: 1_000,00; сумма расходов: 300,00"));
+}
+
+void JournalWindowsTest::amountBoundsKeepAnOperationOfThatAmount()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, names);
+    QFETCH(QString, sums);
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    typeIn(journal, "JournalAmountFrom", from);
+    typeIn(journal, "JournalAmountTo", to);
+    QStringList shown;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        shown << cell(grid, r, 5);
+    QCOMPARE(shown, names);
+    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(), sums);
+}
+
+void JournalWindowsTest::columnsShowTheirWholeTexts()
+{
+    TestData data;
+    fillBooks(data);
+    data.addAccount(7, QStringLiteral("Коммунальные платежи и связь"));
+    data.addExpense(QDate(2006, 3, 9), 7, 85000.0, QStringLiteral("Квартплата"),
+                    QStringLiteral("за декабрь и январь, по двум квитанциям"));
+    data.addBank(QDate(2006, 3, 10), 70412.37, QStringLiteral("Премия"));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    QCOMPARE(cell(grid, 1, 3), QStringLiteral("7 - Коммунальные платежи и связь"));
+    QCOMPARE(cell(grid, 1, 2), money(QStringLiteral("85_000,00")));
+    QCOMPARE(cutCell(grid), QString());
+    // Wider than the window here: the grid scrolls, no column gives up its room.
+    QTRY_VERIFY(grid->horizontalHeader()->length() > grid->viewport()->width());
+    QVERIFY(grid->horizontalScrollBar()->isVisible());
+    // The totals in the grid's form.
+    QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(),
+                 money(QStringLiteral("Сумма банка: 71_412,37; сумма расходов: 85_419,99")));
+}
+
+void JournalWindowsTest::aDayShowsItsOperationsInTheOrderOfEntry()
+{
+    TestData data;
+    fillBooks(data);  // written without the program: no place of entry, older than what it enters
+    data.addBank(QDate(2006, 3, 15), 10.0, QStringLiteral("Старая"));
+    ui::ScriptedDialogService dialogs;
+    const QDate day(2006, 3, 15);
+    data::runAction([&] {
+        data::Opening db;
+        books::enterExpense(db, {day, 1, 5, QStringLiteral("Первая"), {}, 1});  // expense N 4
+        books::enterBankOperation(db, day, books::BankDirection::Deposit, 50, QStringLiteral("Вторая"));  // bank N 3
+        books::enterExpense(db, {day, 2, 7, QStringLiteral("Третья"), {}, 1});  // expense N 5
+        books::enterBankOperation(db, day, books::BankDirection::Withdrawal, 85, QStringLiteral("Четвертая"));  // bank N 4
+        books::enterBankOperation(db, QDate(2006, 3, 14), books::BankDirection::Deposit, 1, QStringLiteral("Вчера"));
+        db.commit();
+    });
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    const auto names = [&](int count) {
+        QStringList shown;
+        for (int r = 0; r < count; ++r)
+            shown << cell(grid, r, 5) + QLatin1Char(' ') + cell(grid, r, 7);
+        return shown;
+    };
+    // The newest entry first, whichever table holds it; the day's unplaced row last; then the day before.
+    const QStringList newestFirst{QStringLiteral("Четвертая 4"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
+                                  QStringLiteral("Первая 4"), QStringLiteral("Старая 2"), QStringLiteral("Вчера 5")};
+    QCOMPARE(names(6), newestFirst);
+    // A click on the date's header: the oldest first, the day in the order of entry.
+    grid->sortByColumn(0, Qt::AscendingOrder);
+    QStringList oldestFirst;
+    for (int r = grid->model()->rowCount() - 6; r < grid->model()->rowCount(); ++r)
+        oldestFirst << cell(grid, r, 5) + QLatin1Char(' ') + cell(grid, r, 7);
+    QCOMPARE(oldestFirst, (QStringList{QStringLiteral("Вчера 5"), QStringLiteral("Старая 2"), QStringLiteral("Первая 4"),
+                                       QStringLiteral("Вторая 3"), QStringLiteral("Третья 5"), QStringLiteral("Четвертая 4")}));
+    grid->sortByColumn(0, Qt::DescendingOrder);
+
+    // A withdrawal made an expense keeps its place; its undo too.
+    std::variant<qint64, books::EditRefusal> converted;
+    data::runAction([&] {
+        data::Opening db;
+        converted = books::convertToExpense(db, 4, {day, 1, 85, QStringLiteral("Четвертая"), {}, 1});
+        db.commit();
+    });
+    QCOMPARE(std::get<qint64>(converted), 6);
+    static_cast<journal::JournalWindow*>(journal)->refresh();
+    QCOMPARE(names(4), (QStringList{QStringLiteral("Четвертая 6"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
+                                    QStringLiteral("Первая 4")}));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(names(6), newestFirst);
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 void JournalWindowsTest::editMovesTheRemainderByTheDifference()
@@ -244,6 +440,93 @@ void JournalWindowsTest::editMovesTheRemainderByTheDifference()
     action(frame, "UndoAction")->trigger();
     QCOMPARE(data.remainder(), 580.01);
     QCOMPARE(cell(grid, 2, 2), QStringLiteral("99,99"));
+}
+
+void JournalWindowsTest::aWithdrawalBecomesAnExpenseAndBack()
+{
+    TestData data;
+    fillBooks(data);
+    // A card payment the statement import made a withdrawal (no account was known for it).
+    data.addBank(QDate(2006, 3, 5), -85.0, QStringLiteral("Пятёрочка"));
+    data.setRemainder(580.01 - 85.0);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    const auto rowsOf = [&] {
+        QList<QVariantList> all;
+        for (const char* table : {"Bank", "Bills", "Purse", "Tech"})
+            all += data.rows(qPrintable(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table))));
+        return all;
+    };
+    const QList<QVariantList> before = rowsOf();
+    QCOMPARE(cell(grid, 0, 5), QStringLiteral("Пятёрочка"));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    clickIn(journal, "JournalEdit");
+    auto* editor = journal->findChild<QDialog*>(QStringLiteral("JournalEditor"));
+    QVERIFY(editor);
+    QVERIFY(!control<QComboBox>(editor, "EditAccount")->isEnabled());
+    chooseIn(editor, "EditKind", QStringLiteral("Расход"));
+    // The same money as an expense's amount; an account and a purse are asked for.
+    QCOMPARE(control<QLineEdit>(editor, "EditAmount")->text(), QStringLiteral("85"));
+    QVERIFY(control<QComboBox>(editor, "EditAccount")->isEnabled());
+    clickIn(editor, "EditSave");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!")});
+    chooseIn(editor, "EditAccount", QStringLiteral("1"));
+    chooseIn(editor, "EditPurse", QStringLiteral("1"));
+    clickIn(editor, "EditSave");
+    QTRY_VERIFY(!journal->findChild<QDialog*>(QStringLiteral("JournalEditor")));
+
+    QCOMPARE(data.count("Bank"), 1);
+    QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = 4"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-05"), 1, 85.0, QStringLiteral("Пятёрочка"), 1}}));
+    // The remainder keeps its value; the purse pays the expense, as for every expense of it.
+    QCOMPARE(data.remainder(), 495.01);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01 - 85.0);
+    QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("-4,99"));
+    QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("500"));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("Расход"));
+    QCOMPARE(cell(grid, 0, 3), QStringLiteral("1 - Еда"));
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Снятие N 2 стало расходом — Пятёрочка"));
+    const QList<QVariantList> after = rowsOf();
+
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(rowsOf(), before);
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("Банк"));
+    QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("415"));
+    action(frame, "RedoAction")->trigger();
+    QCOMPARE(rowsOf(), after);
+
+    // And back: the expense becomes a withdrawal, its note kept in the comment.
+    data.exec("UPDATE Bills SET F5 = 'карта' WHERE F0 = 4");
+    static_cast<journal::JournalWindow*>(journal)->refresh();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    clickIn(journal, "JournalEdit");
+    editor = journal->findChild<QDialog*>(QStringLiteral("JournalEditor"));
+    QVERIFY(editor);
+    chooseIn(editor, "EditKind", QStringLiteral("Банк"));
+    QCOMPARE(control<QLineEdit>(editor, "EditAmount")->text(), QStringLiteral("-85"));
+    QCOMPARE(control<QLineEdit>(editor, "EditName")->text(), QStringLiteral("Пятёрочка — карта"));
+    QVERIFY(!control<QComboBox>(editor, "EditPurse")->isEnabled());
+    clickIn(editor, "EditSave");
+    QTRY_VERIFY(!journal->findChild<QDialog*>(QStringLiteral("JournalEditor")));
+    QCOMPARE(data.count("Bills"), 3);
+    QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = 3"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-05"), -85.0, QStringLiteral("Пятёрочка — карта")}}));
+    QCOMPARE(data.remainder(), 495.01);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01);
+    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход N 4 стал снятием — Пятёрочка — карта"));
+    // A deposit stays a deposit: only money out changes kind.
+    grid->setCurrentIndex(grid->model()->index(4, 0));
+    QCOMPARE(cell(grid, 4, 5), QStringLiteral("Зарплата"));
+    clickIn(journal, "JournalEdit");
+    editor = journal->findChild<QDialog*>(QStringLiteral("JournalEditor"));
+    QVERIFY(editor);
+    QVERIFY(!control<QComboBox>(editor, "EditKind")->isEnabled());
+    clickIn(editor, "EditCancel");
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 void JournalWindowsTest::severalRowsDeletedAsOneAction()
@@ -303,7 +586,7 @@ void JournalWindowsTest::restoreFromTheBin()
     auto* binGrid = control<QTableView>(bin, "BinGrid");
     QCOMPARE(binGrid->model()->rowCount(), 1);
     QCOMPARE(cell(binGrid, 0, 4), QStringLiteral("Молоко"));
-    QVERIFY(cell(binGrid, 0, 0).startsWith(QStringLiteral("2006-03-15 ")));
+    QVERIFY(cell(binGrid, 0, 0).startsWith(QStringLiteral("15.03.2006 ")));
     binGrid->selectRow(0);
     clickIn(bin, "BinRestore");
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Восстановлено операций: 1\r\nКошелька уже нет: расходы "
@@ -321,6 +604,70 @@ void JournalWindowsTest::restoreFromTheBin()
     dialogs.answerQuestion(true);
     clickIn(bin, "BinEmpty");
     QCOMPARE(binGrid->model()->rowCount(), 0);
+}
+
+void JournalWindowsTest::binOpensWideEnoughForItsColumns()
+{
+    TestData data(QDate(2026, 12, 10));
+    fillBooks(data);
+    data.addExpense(QDate(2026, 12, 9), 2, 85000.0, QStringLiteral("Холодильник"), QStringLiteral("в кухню, с доставкой и подъемом"));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->selectRow(0);
+    dialogs.answerQuestion(true);
+    clickIn(journal, "JournalDelete");
+    QCOMPARE(data.count("Bills"), 3);
+
+    action(frame, "BinAction")->trigger();
+    QWidget* bin = frame.binWindow();
+    auto* binGrid = control<QTableView>(bin, "BinGrid");
+    QCOMPARE(binGrid->model()->rowCount(), 1);
+    // The time of the deletion as dates are shown, to the minute.
+    QVERIFY2(QRegularExpression(QStringLiteral("^10\\.12\\.2026 \\d\\d:\\d\\d$")).match(cell(binGrid, 0, 0)).hasMatch(),
+             qPrintable(cell(binGrid, 0, 0)));
+    QCOMPARE(cell(binGrid, 0, 3), money(QStringLiteral("85_000,00")));
+    QCOMPARE(cutCell(binGrid), QString());
+    // Every column in sight: the grid shows all of them without scrolling.
+    QTRY_VERIFY2(binGrid->horizontalHeader()->length() <= binGrid->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(binGrid->horizontalHeader()->length()).arg(binGrid->viewport()->width())));
+    QTRY_VERIFY(!binGrid->horizontalScrollBar()->isVisible());
+}
+
+void JournalWindowsTest::aLongNoteInTheBinKeepsItWithinTheFrame()
+{
+    TestData data;
+    fillBooks(data);
+    const QString note = QStringLiteral("Примечание длиной во всю колонку базы данных ").repeated(6).left(255);
+    const QString name = QStringLiteral("Наименование тоже длинное, ").repeated(9).left(255);
+    data.addExpense(QDate(2006, 3, 9), 2, 85000.0, name, note);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    grid->selectRow(0);
+    dialogs.answerQuestion(true);
+    clickIn(journal, "JournalDelete");
+    frame.showBinWindow();
+    QWidget* bin = frame.binWindow();
+    auto* binGrid = control<QTableView>(bin, "BinGrid");
+    QCOMPARE(binGrid->model()->rowCount(), 1);
+    // The whole texts are in the tooltips; the window stays inside the frame's client area.
+    QCOMPARE(binGrid->model()->index(0, 5).data(Qt::ToolTipRole).toString(), note);
+    QCOMPARE(binGrid->model()->index(0, 4).data(Qt::ToolTipRole).toString(), name);
+    QWidget* sub = bin->parentWidget();
+    QVERIFY2(sub->geometry().right() < sub->parentWidget()->width(),
+             qPrintable(QStringLiteral("%1 beyond %2").arg(sub->geometry().right()).arg(sub->parentWidget()->width())));
+    QTRY_VERIFY(binGrid->horizontalHeader()->length() <= binGrid->viewport()->width());
+    // The other columns whole.
+    const QFontMetrics metrics = binGrid->fontMetrics();
+    for (int c : {0, 1, 2, 3, 6})
+        QVERIFY(metrics.horizontalAdvance(cell(binGrid, 0, c)) <= binGrid->columnWidth(c));
 }
 
 SALDIRO_TEST_MAIN(JournalWindowsTest)
