@@ -1,9 +1,10 @@
-// A child process for the crash tests: drives the service window in a loop and stops before
-// the N-th change of the disk it makes, where the test kills it: inside a restore, a clearing
-// or the entering of operations, whatever the machine's load.
+// A child process for the crash tests: enters COUNT operations, then drives the service window
+// in a loop and stops before the N-th change of the disk the loop makes, where the test kills
+// it: inside a restore, a clearing or the entering of operations, whatever the machine's load.
+// Every run's loop starts on the same books, so the same N stops it at the same point.
 //
-//   service_crash_child restore DIR COUNT N   restore the backup, then enter COUNT operations, ...
-//   service_crash_child clear DIR COUNT N     enter COUNT operations, then clear the database, ...
+//   service_crash_child restore DIR COUNT N   restore the backup, enter COUNT operations, ...
+//   service_crash_child clear DIR COUNT N     clear the database, enter COUNT operations, ...
 //
 // With N = 0 it makes one round, writes "changes M" (the round's changes) and ends.
 
@@ -60,17 +61,13 @@ int main(int argc, char** argv)
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
+    fill(count);
     testing::stopBeforeChange(stop);
     for (;;) {
         dialogs.clear();
         dialogs.answerQuestion(true);
-        if (mode == u"restore") {
-            restore->click();
-            fill(count);
-        } else {
-            fill(count);
-            clear->click();
-        }
+        (mode == u"restore" ? restore : clear)->click();
+        fill(count);
         if (dialogs.fatalErrorShown())
             return 3;
         if (stop == 0) {

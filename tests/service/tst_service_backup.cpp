@@ -326,21 +326,15 @@ void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
     f.data.setRemainder(10);
     f.open();
     QVERIFY(yesAnd(f, "C1"));
-    // A child killed inside its clearing transaction leaves the undo journal beside the file;
-    // the window stays open and reads nothing meanwhile.
+    // A child killed inside its clearing transaction leaves the undo journal beside the file
+    // (the first change before which it lies there whole is looked for); the window stays open
+    // and reads nothing meanwhile.
     const QString journal = f.data.dataFile() + QStringLiteral("-journal");
-    for (int attempt = 0; attempt < 60 && !hotJournal(journal); ++attempt) {
+    for (long n = 1; n <= 400 && !hotJournal(journal); ++n) {
         QFile::remove(journal);
-        QProcess child;
-        child.start(QStringLiteral(SERVICE_CRASH_CHILD), {QStringLiteral("clear"), f.data.directory(), QStringLiteral("3000")});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(30000));
-        QTest::qWait(30 + (attempt * 17) % 300);
-        child.kill();
-        QVERIFY(child.waitForFinished());
+        QCOMPARE(runCrashChild(QStringLiteral("clear"), f.data.directory(), 150, n), n);
     }
-    if (!hotJournal(journal))
-        QSKIP("no kill landed inside a transaction");
+    QVERIFY2(hotJournal(journal), "no kill before a change of the clearing left its undo journal");
     f.dialogs.clear();
     QVERIFY(yesAnd(f, "C2"));
     QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")),
@@ -362,7 +356,7 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
 {
     QFETCH(QString, mode);
     constexpr int kSaved = 50;    // bank operations in the backup
-    constexpr int kEntered = 400; // bank operations each round of the child enters
+    constexpr int kEntered = 150; // bank operations each round of the child enters
     ServiceFixture f;
     for (int i = 0; i < kSaved; ++i)
         f.data.addBank(QDate(2006, 3, 1), 1.0);
@@ -371,16 +365,14 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
     QVERIFY(yesAnd(f, "C1"));
     f.service.reset();
 
-    // One whole round first: how many changes of the disk the child's round makes, and the
-    // books in a state of the round.
+    // One whole round first: how many changes of the disk the child's round makes.
     const long changes = runCrashChild(mode, f.data.directory(), kEntered, 0);
     QVERIFY(changes > 0);
     const QList<int> states = mode == u"restore" ? QList<int>{kSaved, kEntered} : QList<int>{0, kEntered};
     QSet<int> seen;
-    int before = f.data.count("Bank");
-    // A kill before every change of a round and a little beyond, each starting on what the
-    // previous one left.
-    for (long n = 1; n <= changes + 2; ++n) {
+    // A kill before every change of a round and the first of the next; each child starts on
+    // what the previous one left.
+    for (long n = 1; n <= changes + 1; ++n) {
         QCOMPARE(runCrashChild(mode, f.data.directory(), kEntered, n), n);
 
         // The program starts on what is left: the file opens and holds one whole state.
@@ -393,13 +385,12 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
             remainder = f.data.remainder();
         }));
         QVERIFY(!f.dialogs.fatalErrorShown());
-        QVERIFY2(states.contains(bank) || bank == before,
+        QVERIFY2(states.contains(bank),
                  qPrintable(QStringLiteral("killed before change %1: %2 operations").arg(n).arg(bank)));
         QCOMPARE(remainder, double(bank));
         QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
         QVERIFY(!QFile::exists(f.data.dataFile() + QStringLiteral("-journal")));
         seen.insert(bank);
-        before = bank;
     }
     qInfo("%ld changes a round; states seen after the kills: %d", changes, int(seen.size()));
     // Parts of copies cut off by the kills go with the next copy.
