@@ -6,6 +6,11 @@
 // the creation or truncation of a file, a write (not to the standard streams), a sync, a
 // truncation, a deletion, a rename or a link.
 
+// The definitions are the library's own names as they are: no fortified inline versions of
+// them in the way, none mapped to its 64-bit twin.
+#undef _FORTIFY_SOURCE
+#undef _FILE_OFFSET_BITS
+
 #include "ChangePoint.h"
 
 #include <atomic>
