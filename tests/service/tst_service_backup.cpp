@@ -326,9 +326,9 @@ void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
     f.data.setRemainder(10);
     f.open();
     QVERIFY(yesAnd(f, "C1"));
-    // A child killed inside its clearing transaction leaves the undo journal beside the file
-    // (the first change before which it lies there whole is looked for); the window stays open
-    // and reads nothing meanwhile.
+    // A child killed inside its clearing transaction leaves the undo journal beside the file: it
+    // is killed before its first change, its second, ... until one kill leaves it. The window
+    // stays open and reads nothing meanwhile.
     const QString journal = f.data.dataFile() + QStringLiteral("-journal");
     for (long n = 1; n <= 400 && !hotJournal(journal); ++n) {
         QFile::remove(journal);
@@ -392,7 +392,9 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
         QVERIFY(!QFile::exists(f.data.dataFile() + QStringLiteral("-journal")));
         seen.insert(bank);
     }
-    qInfo("%ld changes a round; states seen after the kills: %d", changes, int(seen.size()));
+    // Kills before the round's commit and after it.
+    QCOMPARE(seen, QSet<int>(states.begin(), states.end()));
+    qInfo("%ld changes a round", changes);
     // Parts of copies cut off by the kills go with the next copy.
     f.open();
     QVERIFY(yesAnd(f, mode == u"restore" ? "C2" : "C1"));
