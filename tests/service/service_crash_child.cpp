@@ -1,8 +1,12 @@
-// A child process for the crash tests: drives the service window in a loop until it is
-// killed, so that the kill lands somewhere inside a restore or a clearing.
+// A child process for the crash tests: enters COUNT operations, then drives the service window
+// in a loop and stops before the N-th change of the disk the loop makes, where the test kills
+// it: inside a restore, a clearing or the entering of operations, whatever the machine's load.
+// Every run's loop starts on the same books, so the same N stops it at the same point.
 //
-//   service_crash_child restore DIR   restore the backup, then enter operations again, ...
-//   service_crash_child clear DIR     enter operations, then clear the database, ...
+//   service_crash_child restore DIR COUNT N   restore the backup, enter COUNT operations, ...
+//   service_crash_child clear DIR COUNT N     clear the database, enter COUNT operations, ...
+//
+// With N = 0 it makes one round, writes "changes M" (the round's changes) and ends.
 
 #include "data/Action.h"
 #include "data/DataFile.h"
@@ -11,6 +15,7 @@
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
 #include "WindowLink.h"
+#include "ChangePoint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,11 +47,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4)
+    if (args.size() != 5)
         return 2;
     const QString mode = args[1];
     data::setProgramDirectory(args[2]);
     const int count = args[3].toInt();
+    const long stop = args[4].toLong();
     ui::ScriptedDialogService dialogs;
     operations::OperationsWindow operations;
     service::ServiceWindow window(testing::linkTo(&operations));
@@ -55,17 +61,18 @@ int main(int argc, char** argv)
     window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
+    fill(count);
+    testing::stopBeforeChange(stop);
     for (;;) {
         dialogs.clear();
         dialogs.answerQuestion(true);
-        if (mode == u"restore") {
-            restore->click();
-            fill(count);
-        } else {
-            fill(count);
-            clear->click();
-        }
+        (mode == u"restore" ? restore : clear)->click();
+        fill(count);
         if (dialogs.fatalErrorShown())
             return 3;
+        if (stop == 0) {
+            std::printf("changes %ld\n", testing::changesSoFar());
+            return 0;
+        }
     }
 }

@@ -53,6 +53,41 @@ void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The crash child on the books in `folder`, run until it stops before its `n`-th change of the
+// disk and killed there with SIGKILL (no clean-up of any kind); n = 0 lets it make one whole
+// round and end, and returns the round's changes. A negative number when the child did not
+// behave, with the reason as a test failure.
+long runCrashChild(const QString& mode, const QString& folder, int count, long n)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(SERVICE_CRASH_CHILD), {mode, folder, QString::number(count), QString::number(n)});
+    if (!child.waitForStarted()) {
+        qWarning("the crash child did not start");
+        return -1;
+    }
+    const QByteArray awaited = n == 0 ? QByteArrayLiteral("\nchanges ")
+                                      : QByteArrayLiteral("\nstopped before change ") + QByteArray::number(n) + '\n';
+    QByteArray output;
+    const auto heard = [&] { return output.contains(awaited) && output.endsWith('\n'); };
+    while (!heard()) {
+        const bool more = child.waitForReadyRead(-1);
+        output += child.readAllStandardOutput();
+        if (!more && !heard() && child.state() == QProcess::NotRunning) {
+            qWarning("the crash child ended by itself with %d before change %ld: %s", child.exitCode(), n,
+                     output.constData());
+            return -1;
+        }
+    }
+    if (n == 0) {
+        child.waitForFinished(-1);
+        return output.mid(output.indexOf(awaited) + awaited.size()).trimmed().toLong();
+    }
+    child.kill();
+    child.waitForFinished(-1);
+    return n;
+}
+
 }  // namespace
 
 class ServiceBackupTest : public QObject {
@@ -291,21 +326,15 @@ void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
     f.data.setRemainder(10);
     f.open();
     QVERIFY(yesAnd(f, "C1"));
-    // A child killed inside its clearing transaction leaves the undo journal beside the file;
-    // the window stays open and reads nothing meanwhile.
+    // A child killed inside its clearing transaction leaves the undo journal beside the file: it
+    // is killed before its first change, its second, ... until one kill leaves it. The window
+    // stays open and reads nothing meanwhile.
     const QString journal = f.data.dataFile() + QStringLiteral("-journal");
-    for (int attempt = 0; attempt < 60 && !hotJournal(journal); ++attempt) {
+    for (long n = 1; n <= 400 && !hotJournal(journal); ++n) {
         QFile::remove(journal);
-        QProcess child;
-        child.start(QStringLiteral(SERVICE_CRASH_CHILD), {QStringLiteral("clear"), f.data.directory(), QStringLiteral("3000")});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(30000));
-        QTest::qWait(30 + (attempt * 17) % 300);
-        child.kill();
-        QVERIFY(child.waitForFinished());
+        QCOMPARE(runCrashChild(QStringLiteral("clear"), f.data.directory(), 150, n), n);
     }
-    if (!hotJournal(journal))
-        QSKIP("no kill landed inside a transaction");
+    QVERIFY2(hotJournal(journal), "no kill before a change of the clearing left its undo journal");
     f.dialogs.clear();
     QVERIFY(yesAnd(f, "C2"));
     QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")),
@@ -327,7 +356,7 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
 {
     QFETCH(QString, mode);
     constexpr int kSaved = 50;    // bank operations in the backup
-    constexpr int kEntered = 400; // bank operations each round of the child enters
+    constexpr int kEntered = 150; // bank operations each round of the child enters
     ServiceFixture f;
     for (int i = 0; i < kSaved; ++i)
         f.data.addBank(QDate(2006, 3, 1), 1.0);
@@ -336,19 +365,15 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
     QVERIFY(yesAnd(f, "C1"));
     f.service.reset();
 
-    const QList<int> allowed = mode == u"restore" ? QList<int>{kSaved, kEntered} : QList<int>{0, kEntered};
+    // One whole round first: how many changes of the disk the child's round makes.
+    const long changes = runCrashChild(mode, f.data.directory(), kEntered, 0);
+    QVERIFY(changes > 0);
+    const QList<int> states = mode == u"restore" ? QList<int>{kSaved, kEntered} : QList<int>{0, kEntered};
     QSet<int> seen;
-    for (int round = 0; round < 12; ++round) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(SERVICE_CRASH_CHILD), {mode, f.data.directory(), QString::number(kEntered)});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(30000));
-        QTest::qWait(40 + (round * 53) % 400);
-        QVERIFY2(child.state() == QProcess::Running,
-                 qPrintable(QStringLiteral("the child ended by itself with %1").arg(child.exitCode())));
-        child.kill();  // SIGKILL: no clean-up of any kind
-        QVERIFY(child.waitForFinished());
+    // A kill before every change of a round and the first of the next; each child starts on
+    // what the previous one left.
+    for (long n = 1; n <= changes + 1; ++n) {
+        QCOMPARE(runCrashChild(mode, f.data.directory(), kEntered, n), n);
 
         // The program starts on what is left: the file opens and holds one whole state.
         f.dialogs.clear();
@@ -360,13 +385,16 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
             remainder = f.data.remainder();
         }));
         QVERIFY(!f.dialogs.fatalErrorShown());
-        QVERIFY2(allowed.contains(bank), qPrintable(QString::number(bank)));
+        QVERIFY2(states.contains(bank),
+                 qPrintable(QStringLiteral("killed before change %1: %2 operations").arg(n).arg(bank)));
         QCOMPARE(remainder, double(bank));
         QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
         QVERIFY(!QFile::exists(f.data.dataFile() + QStringLiteral("-journal")));
         seen.insert(bank);
     }
-    qInfo("states seen after the kills: %d", int(seen.size()));
+    // Kills before the round's commit and after it.
+    QCOMPARE(seen, QSet<int>(states.begin(), states.end()));
+    qInfo("%ld changes a round", changes);
     // Parts of copies cut off by the kills go with the next copy.
     f.open();
     QVERIFY(yesAnd(f, mode == u"restore" ? "C2" : "C1"));
