@@ -121,7 +121,7 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
     }
     {
         const WaitCursor waiting;  // a copy to lock is written anew, which takes a while
-        lockCopiesLeftOpen();
+        lockCopiesLeftOpen(typed);
     }
     return true;
 }

@@ -48,11 +48,11 @@ bool makeTodaysCopy(QWidget* caller)
     return true;
 }
 
-void lockCopiesLeftOpen()
+void lockCopiesLeftOpen(const QString& typed)
 {
     // The books open all the same; the next start tries again.
-    for (const QString& left : data::lockCopiesLeftOpen())
-        std::fprintf(stderr, "saldiro: a copy of the books stays open with the database password: %s\n",
+    for (const QString& left : data::lockCopiesLeftOpen(typed))
+        std::fprintf(stderr, "saldiro: a copy of the books keeps the key a cut re-key left it: %s\n",
                      left.toLocal8Bit().constData());
 }
 

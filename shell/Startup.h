@@ -22,10 +22,11 @@ bool startUp(MainFrame& frame);
 // the program ends.
 bool makeTodaysCopy(QWidget* caller);
 
-// Books locked by a login password: copies that a re-key cut off by a crash left under the
-// database password's key get the books' key (data::lockCopiesLeftOpen), before the first
-// window; a copy that cannot be locked is reported on standard error.
-void lockCopiesLeftOpen();
+// Books locked by the login password `typed`: copies that a re-key cut off by a crash left under
+// the database password's key, or under `typed` with a salt of their own, get the books' salt and
+// key (data::lockCopiesLeftOpen), before the first window; a copy that cannot be is reported on
+// standard error.
+void lockCopiesLeftOpen(const QString& typed);
 
 // Release builds: no core dump, which would hold the books' key and typed passwords.
 void keepSecretsOutOfCoreDumps();

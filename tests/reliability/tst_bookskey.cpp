@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -219,6 +221,8 @@ private slots:
     void keyStates_data();
     void keyStates();
     void aRekeyKilledAtAnyMomentLeavesEachFileWhole();
+    void aRekeyCutBetweenFilesIsFinishedLater_data();
+    void aRekeyCutBetweenFilesIsFinishedLater();
     void everyCopyFollowsTheBooksKeyRowAndSalt();
     void restoreKeepsTheBooksPassword_data();
     void restoreKeepsTheBooksPassword();
@@ -383,6 +387,93 @@ void BooksKeyTest::aRekeyKilledAtAnyMomentLeavesEachFileWhole()
         }
     }
     QVERIFY(f.clean());
+}
+
+void BooksKeyTest::aRekeyCutBetweenFilesIsFinishedLater_data()
+{
+    // Each round re-keys the books for its password ("" the database password alone); after
+    // "/" the copies a kill cut off: they keep their bytes from before the round (each file is
+    // renamed whole, so a kill between files leaves exactly that). After each round the program
+    // starts with the books' password. The last round runs whole; `left` are the copies it says
+    // it could not re-key.
+    QTest::addColumn<QStringList>("rounds");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("a lock cut before the copies") << QStringList{"п1/all", ""} << QStringList();
+    QTest::newRow("an unlock cut before the copies") << QStringList{"п1", "/all", "п1"} << QStringList();
+    QTest::newRow("an unlock cut, then a lock cut") << QStringList{"п1", "/all", "п1/all", ""} << QStringList();
+    QTest::newRow("an unlock cut, then a lock cut, then a change") << QStringList{"п1", "/all", "п1/all", "п2"}
+                                                                    << QStringList();
+    QTest::newRow("cuts between the copies") << QStringList{"п1", "/backup", "п1/dated", "", "п1/backup", "п1"}
+                                             << QStringList();
+    QTest::newRow("a change cut: the old password's copy is said, the rest re-keyed")
+        << QStringList{"п1", "п2/backup", "п3"} << QStringList{"backup"};
+}
+
+void BooksKeyTest::aRekeyCutBetweenFilesIsFinishedLater()
+{
+    QFETCH(QStringList, rounds);
+    QFETCH(QStringList, left);
+    const QStringList keys{QString(), QStringLiteral("п1"), QStringLiteral("п2"), QStringLiteral("п3")};
+    ServiceFixture f;
+    f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в копиях"));
+    f.open();
+    saveBackup(f);
+    QVERIFY(f.clean());
+    f.service.reset();
+    bool asked = false;
+    QVERIFY(startWith(QString(), &asked));  // today's copy
+    const QString dated = data::datedBackupPath(QDate(2006, 3, 15));
+    QCOMPARE(data::datedBackupFiles(), QStringList{dated});
+    const QMap<QString, QString> copies{{QStringLiteral("backup"), f.data.backupFile()}, {QStringLiteral("dated"), dated}};
+
+    for (int i = 0; i < rounds.size(); ++i) {
+        const QString password = rounds[i].section(u'/', 0, 0);
+        const QString cut = rounds[i].section(u'/', 1);
+        const bool last = i + 1 == rounds.size();
+        QMap<QString, QByteArray> before;
+        for (auto copy = copies.begin(); copy != copies.end(); ++copy)
+            before[copy.key()] = bytesOf(copy.value());
+        const data::BooksRekeyed done = data::rekeyBooks(password, password.isEmpty() ? QString() : data::LoginPasswordStoredForm(password));
+        QVERIFY2(done.problem.isEmpty(), qPrintable(done.problem));
+        if (!last) {
+            QVERIFY2(done.copiesLeft.isEmpty(), qPrintable(rounds[i] + u' ' + done.copiesLeft.join(u' ')));
+            for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+                if (cut == u"all" || cut == copy.key())
+                    putBack(copy.value(), before[copy.key()]);
+            }
+            QVERIFY(startWith(password, &asked));
+            QCOMPARE(asked, !password.isEmpty());
+            // Every file opens with a password the household set; locked books leave no copy open.
+            for (const QString& copy : copies) {
+                const QString key = keyOf(copy, keys);
+                QVERIFY2(key != u"none", qPrintable(rounds[i] + u' ' + copy));
+                if (!password.isEmpty())
+                    QVERIFY2(!key.isEmpty(), qPrintable(rounds[i] + u' ' + copy));
+            }
+            continue;
+        }
+        QStringList leftNames;
+        for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+            const bool isLeft = left.contains(copy.key());
+            const bool said = std::any_of(done.copiesLeft.begin(), done.copiesLeft.end(), [&](const QString& line) {
+                return line.startsWith(QDir::toNativeSeparators(copy.value()) + u':');
+            });
+            QCOMPARE(said, isLeft);
+            if (isLeft) {
+                QCOMPARE(bytesOf(copy.value()), before[copy.key()]);  // left alone
+                continue;
+            }
+            // The books' salt, key and PW row, whole.
+            QCOMPARE(saltOf(copy.value()), saltOf(f.data.dataFile()));
+            QCOMPARE(keyOf(copy.value(), keys), password);
+            QVERIFY(data::checkDataFile(copy.value(), rawKeyOf(copy.value(), password)).ok);
+            QCOMPARE(passwordRowOf(copy.value(), password), passwordRowOf(f.data.dataFile(), password));
+            QCOMPARE(countOf(copy.value(), password, "Bank"), 1);
+        }
+        QCOMPARE(done.copiesLeft.size(), left.size());
+    }
+    QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
 }
 
 void BooksKeyTest::everyCopyFollowsTheBooksKeyRowAndSalt()
