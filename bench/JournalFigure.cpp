@@ -137,8 +137,8 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
             [] {
                 data::runAction([] {
                     data::Opening db;
-                    books::accountItems(db);
-                    books::purseItems(db);
+                    books::accountList(db);
+                    books::purseList(db);
                     books::journalRows(db, {}, {}, 0, 100);
                 });
             },

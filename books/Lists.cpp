@@ -31,14 +31,6 @@ QList<data::ListItem> codeNameList(const data::Opening& db, std::string_view sql
     return items;
 }
 
-QStringList textsOf(const QList<data::ListItem>& items)
-{
-    QStringList texts;
-    for (const data::ListItem& item : items)
-        texts << item.text;
-    return texts;
-}
-
 }  // namespace
 
 QList<data::ListItem> accountList(const data::Opening& db)
@@ -70,16 +62,6 @@ QList<data::ListItem> yearList(const data::Opening& db)
             years.append({year.toLongLong(), QString::number(year.toLongLong())});
     }
     return years;
-}
-
-QStringList accountItems(const data::Opening& db)
-{
-    return textsOf(accountList(db));
-}
-
-QStringList purseItems(const data::Opening& db)
-{
-    return textsOf(purseList(db));
 }
 
 }  // namespace saldiro::books

@@ -5,7 +5,6 @@
 #include "data/ListItem.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace saldiro::data {
 class Opening;
@@ -19,9 +18,5 @@ QList<data::ListItem> monthList(const data::Opening& db);    // the twelve month
 // The years that hold bank operations, oldest first, the year as its code; operations without
 // a year count as 2005.
 QList<data::ListItem> yearList(const data::Opening& db);
-
-// The texts alone of the account and purse lists.
-QStringList accountItems(const data::Opening& db);
-QStringList purseItems(const data::Opening& db);
 
 }  // namespace saldiro::books

@@ -9,6 +9,7 @@
 #include "books/import/UserPresets.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "ui/Choosers.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -68,11 +69,12 @@ void ImportWindow::saveRule()
 {
     const QString pattern = RulePatternBox->text().simplified();
     const QString mcc = RuleMccBox->text().trimmed();
-    if (RowAccountCombo->currentIndex() <= 0 || (pattern.isEmpty() && mcc.isEmpty())) {
+    const std::optional<qint64> chosen = ui::chosenCode(RowAccountCombo);
+    if (!chosen || (pattern.isEmpty() && mcc.isEmpty())) {
         ui::dialogs().information(this, texts::kTitle, texts::kRuleNeedsAccount);
         return;
     }
-    const qint64 account = RowAccountCombo->currentData().toLongLong();
+    const qint64 account = *chosen;
     statements::ImportPlan& plan = rows_->plan();
     if (!data::runAction([&] {
             data::Opening db;

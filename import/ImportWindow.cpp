@@ -7,7 +7,7 @@
 #include "books/import/UserPresets.h"
 #include "data/Action.h"
 #include "data/Opening.h"
-#include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -170,25 +170,27 @@ void ImportWindow::connectActions()
 
 void ImportWindow::fillLists()
 {
-    QStringList purses, accounts;
+    QList<data::ListItem> purses, accounts;
     data::runAction([&] {
         data::Opening db;
-        purses = books::purseItems(db);
-        accounts = books::accountItems(db);
+        purses = books::purseList(db);
+        accounts = books::accountList(db);
         userPresets_ = statements::userPresets(db);
     });
     syncing_ = true;
-    PurseCombo->clear();
-    PurseCombo->addItem(texts::kNoPurse);
-    for (const QString& item : purses)
-        PurseCombo->addItem(item, data::CodeOf(item).value_or(0));
-    RowAccountCombo->clear();
-    RowAccountCombo->addItem(texts::kWithdrawal);
+    // The first entry of each list has no code: no purse, a withdrawal. The purse chosen stays
+    // chosen when the lists are read again (after a layout is saved).
+    const std::optional<qint64> purse = chosenPurse();
+    ui::fillChooser(PurseCombo, purses);
+    PurseCombo->insertItem(0, texts::kNoPurse);
+    PurseCombo->setCurrentIndex(purse ? std::max(0, PurseCombo->findData(*purse)) : 0);
+    ui::fillChooser(RowAccountCombo, accounts);
+    RowAccountCombo->insertItem(0, texts::kWithdrawal);
+    RowAccountCombo->setCurrentIndex(0);
     QHash<qint64, QString> names;
-    for (const QString& item : accounts) {
-        const qint64 code = data::CodeOf(item).value_or(0);
-        RowAccountCombo->addItem(item, code);
-        names.insert(code, item);
+    for (const data::ListItem& item : accounts) {
+        if (item.code)
+            names.insert(*item.code, item.text);
     }
     rows_->setAccountItems(names);
     const QString preset = PresetCombo->currentText();
@@ -204,9 +206,7 @@ void ImportWindow::fillLists()
 
 std::optional<qint64> ImportWindow::chosenPurse() const
 {
-    if (PurseCombo->currentIndex() <= 0)
-        return std::nullopt;
-    return PurseCombo->currentData().toLongLong();
+    return ui::chosenCode(PurseCombo);
 }
 
 statements::ReadOptions ImportWindow::readOptions() const
@@ -326,9 +326,7 @@ void ImportWindow::currentRowChanged()
 void ImportWindow::rowAccountChosen()
 {
     const int row = RowsGrid->currentIndex().row();
-    const std::optional<qint64> account =
-        RowAccountCombo->currentIndex() > 0 ? std::optional(RowAccountCombo->currentData().toLongLong()) : std::nullopt;
-    rows_->setAccount(row, account);
+    rows_->setAccount(row, ui::chosenCode(RowAccountCombo));
 }
 
 }  // namespace saldiro::importing

@@ -7,6 +7,7 @@
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -20,14 +21,12 @@
 namespace saldiro::journal {
 namespace {
 
-void choose(QComboBox* list, const QStringList& items, const std::optional<qint64>& code)
+// The row's own entry chosen by its code; none when the row has none or the register lost it.
+void choose(QComboBox* list, const QList<data::ListItem>& items, const std::optional<qint64>& code)
 {
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    for (int i = 0; code && i < items.size(); ++i) {
-        if (data::CodeOf(items[i]) == code)
-            list->setCurrentIndex(i);
-    }
+    ui::fillChooser(list, items);
+    if (code)
+        list->setCurrentIndex(list->findData(*code));
 }
 
 const QString kBankKind = QStringLiteral("Банк");
@@ -35,8 +34,8 @@ const QString kExpenseKind = QStringLiteral("Расход");
 
 }  // namespace
 
-JournalEditor::JournalEditor(const books::JournalRow& row, const QStringList& accountItems,
-                             const QStringList& purseItems, QWidget* parent)
+JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::ListItem>& accounts,
+                             const QList<data::ListItem>& purses, QWidget* parent)
     : QDialog(parent), row_(row)
 {
     setObjectName(QStringLiteral("JournalEditor"));
@@ -51,9 +50,9 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QStringList& ac
     EditDate = ui::named<QLineEdit>("EditDate", data::DateText(row.date), this);
     EditAmount = ui::named<QLineEdit>("EditAmount", data::NumberText(row.amount), this);
     EditAccount = ui::dropDown("EditAccount", this, 20);
-    choose(EditAccount, accountItems, row.account);
+    choose(EditAccount, accounts, row.account);
     EditPurse = ui::dropDown("EditPurse", this, 20);
-    choose(EditPurse, purseItems, row.purse);
+    choose(EditPurse, purses, row.purse);
     EditName = ui::named<QLineEdit>("EditName", row.name, this);
     EditNote = ui::named<QLineEdit>("EditNote", row.note, this);
     amountLabel_ = new QLabel(this);
@@ -114,8 +113,8 @@ void JournalEditor::save()
 {
     const bool expense = expenseChosen();
     const std::optional<double> amount = data::NumberOf(EditAmount->text());
-    const std::optional<qint64> account = data::CodeOf(EditAccount->currentText());
-    const std::optional<qint64> purse = data::CodeOf(EditPurse->currentText());
+    const std::optional<qint64> account = ui::chosenCode(EditAccount);
+    const std::optional<qint64> purse = ui::chosenCode(EditPurse);
     if (expense) {
         if (!amount || !account || !purse) {
             info(texts::kError, texts::kExpenseFields);

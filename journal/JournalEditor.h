@@ -5,6 +5,7 @@
 // checks; "Сохранить" stores the change as one action through books/.
 
 #include "books/Journal.h"
+#include "data/ListItem.h"
 
 #include <QDialog>
 
@@ -18,9 +19,9 @@ namespace saldiro::journal {
 class JournalEditor : public QDialog {
     Q_OBJECT
 public:
-    // `accountItems` and `purseItems` are the registers' code-name items.
-    JournalEditor(const books::JournalRow& row, const QStringList& accountItems, const QStringList& purseItems,
-                  QWidget* parent);
+    // `accounts` and `purses` are the registers' items, each with its code.
+    JournalEditor(const books::JournalRow& row, const QList<data::ListItem>& accounts,
+                  const QList<data::ListItem>& purses, QWidget* parent);
 
 signals:
     // The change was stored.

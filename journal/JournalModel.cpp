@@ -12,12 +12,12 @@ const QStringList kHeaders{QStringLiteral("Дата"),    QStringLiteral("Вид
                            QStringLiteral("Счет"),    QStringLiteral("Кошелек"),      QStringLiteral("Наименование"),
                            QStringLiteral("Примечание"), QStringLiteral("N")};
 
-QHash<qint64, QString> byCode(const QStringList& items)
+QHash<qint64, QString> byCode(const QList<data::ListItem>& items)
 {
     QHash<qint64, QString> codes;
-    for (const QString& item : items) {
-        if (const std::optional<qint64> code = data::CodeOf(item))
-            codes.insert(*code, item);
+    for (const data::ListItem& item : items) {
+        if (item.code)
+            codes.insert(*item.code, item.text);
     }
     return codes;
 }
@@ -42,7 +42,7 @@ void JournalModel::setFilter(const books::JournalFilter& filter)
     reload();
 }
 
-void JournalModel::setRegisters(const QStringList& accounts, const QStringList& purses)
+void JournalModel::setRegisters(const QList<data::ListItem>& accounts, const QList<data::ListItem>& purses)
 {
     accountItems_ = byCode(accounts);
     purseItems_ = byCode(purses);

@@ -4,6 +4,7 @@
 // million operations opens and filters without being loaded.
 
 #include "books/Journal.h"
+#include "data/ListItem.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -20,7 +21,7 @@ public:
     static constexpr int ValueRole = Qt::UserRole + 1;
 
     // The registers' items ("12 - Продукты") that name the codes of the rows.
-    void setRegisters(const QStringList& accounts, const QStringList& purses);
+    void setRegisters(const QList<data::ListItem>& accounts, const QList<data::ListItem>& purses);
     // Reads the first page anew with this filter.
     void setFilter(const books::JournalFilter& filter);
     const books::JournalFilter& filter() const { return filter_; }

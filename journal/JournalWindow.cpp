@@ -11,6 +11,7 @@
 #include "data/Currency.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/TableExport.h"
 #include "ui/DialogService.h"
@@ -31,14 +32,14 @@
 namespace saldiro::journal {
 namespace {
 
-// A list of the register's items with an empty first item: no choice, every one.
-void fillChooser(QComboBox* list, const QStringList& items)
+// A list of the register's items with an empty first item: no choice, every one. The chosen
+// code stays chosen when the list is read again, whatever its text became meanwhile.
+void fillFilterChooser(QComboBox* list, const QList<data::ListItem>& items)
 {
-    const QString chosen = list->currentText();
-    list->clear();
-    list->addItem(QString());
-    list->addItems(items);
-    list->setCurrentIndex(std::max(0, list->findText(chosen)));
+    const std::optional<qint64> chosen = ui::chosenCode(list);
+    ui::fillChooser(list, items);
+    list->insertItem(0, QString());
+    list->setCurrentIndex(chosen ? std::max(0, list->findData(*chosen)) : 0);
 }
 
 std::optional<double> boundOf(const QLineEdit* box)
@@ -136,12 +137,12 @@ void JournalWindow::refresh()
     // One opening for the lists and the first page: the model's reading shares it.
     data::runAction([&] {
         data::Opening db;
-        const QStringList accounts = books::accountItems(db);
-        const QStringList purses = books::purseItems(db);
+        const QList<data::ListItem> accounts = books::accountList(db);
+        const QList<data::ListItem> purses = books::purseList(db);
         for (QComboBox* list : {JournalAccount, JournalPurse})
             list->blockSignals(true);
-        fillChooser(JournalAccount, accounts);
-        fillChooser(JournalPurse, purses);
+        fillFilterChooser(JournalAccount, accounts);
+        fillFilterChooser(JournalPurse, purses);
         for (QComboBox* list : {JournalAccount, JournalPurse})
             list->blockSignals(false);
         model_->setRegisters(accounts, purses);
@@ -159,8 +160,8 @@ void JournalWindow::applyFilter()
     filter.text = JournalText->text();
     filter.amountFrom = boundOf(JournalAmountFrom);
     filter.amountTo = boundOf(JournalAmountTo);
-    filter.account = data::CodeOf(JournalAccount->currentText());
-    filter.purse = data::CodeOf(JournalPurse->currentText());
+    filter.account = ui::chosenCode(JournalAccount);
+    filter.purse = ui::chosenCode(JournalPurse);
     filter.kind = static_cast<books::JournalKind>(std::max(0, JournalKind->currentIndex()));
     model_->setFilter(filter);
     totals_->start();
@@ -198,12 +199,12 @@ void JournalWindow::editCurrent()
     const QModelIndex current = JournalGrid->currentIndex();
     if (!current.isValid())
         return;
-    QStringList accounts;
-    QStringList purses;
+    QList<data::ListItem> accounts;
+    QList<data::ListItem> purses;
     if (!data::runAction([&] {
             data::Opening db;
-            accounts = books::accountItems(db);
-            purses = books::purseItems(db);
+            accounts = books::accountList(db);
+            purses = books::purseList(db);
         }))
         return;
     // Window-modal and not blocking: no transaction is open while it is shown.

@@ -430,7 +430,6 @@ void BooksFiguresTest::listsCarryTheirCodes()
     const std::optional<qint64> expected =
         carried.isValid() ? std::optional<qint64>(carried.toLongLong()) : std::nullopt;
     QCOMPARE(items, (QList<data::ListItem>{{expected, text}}));
-    QCOMPARE(purses ? books::purseItems(db) : books::accountItems(db), QStringList{text});
     QVERIFY(dialogs.shown().isEmpty());
 }
 

@@ -54,6 +54,26 @@ Qt::CheckState toggle(QTableView* grid, int row)
     return Qt::CheckState(box.data(Qt::CheckStateRole).toInt());
 }
 
+// Every entry of a list as "text=code" (the code the entry keeps as its data).
+QStringList entries(QWidget* window, const char* name)
+{
+    auto* list = control<QComboBox>(window, name);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i) + QStringLiteral("=") + list->itemData(i).toString();
+    return shown;
+}
+
+// Leaves every entry of the list showing its name alone: no text that names a code.
+void showNamesOnly(QWidget* window, const char* name)
+{
+    auto* list = control<QComboBox>(window, name);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).contains(QStringLiteral(" - ")))
+            list->setItemText(i, list->itemText(i).section(QStringLiteral(" - "), 1));
+    }
+}
+
 }  // namespace
 
 class ImportWindowTest : public QObject {
@@ -67,6 +87,8 @@ private slots:
     void aProbableDuplicateWaitsForTheUser();
     void rowsImportedMeanwhileAreNotWrittenAgain();
     void noTextIsCut();
+    void purseAndAccountTravelAsCodes();
+    void aSavedLayoutKeepsTheChosenPurse();
 };
 
 void ImportWindowTest::previewThenImportKeepsTheBooksExact()
@@ -343,6 +365,70 @@ void ImportWindowTest::noTextIsCut()
     }
     // All of it without a scroll bar across, in the window as the frame opens it.
     QVERIFY(!grid->horizontalScrollBar()->isVisible());
+}
+
+void ImportWindowTest::purseAndAccountTravelAsCodes()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addPurse(30, QStringLiteral("Наличные"));
+    data.addAccount(7, QStringLiteral("Продукты"));
+    data.addAccount(8, QStringLiteral("Кафе"));
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    // The first entries have no code: no purse, a withdrawal.
+    QCOMPARE(entries(&window, "PurseCombo"),
+             (QStringList{"(нет: расходы станут снятием из банка)=", "3 - Зарплатная карта=3", "30 - Наличные=30"}));
+    QCOMPARE(entries(&window, "RowAccountCombo"), (QStringList{"(снятие из банка)=", "7 - Продукты=7", "8 - Кафе=8"}));
+
+    // Only the data counts: with texts that name no code the rows still go to account 8, paid
+    // from purse 3, and the rule keeps account 8.
+    showNamesOnly(&window, "PurseCombo");
+    showNamesOnly(&window, "RowAccountCombo");
+    chooseIn(&window, "PurseCombo", QStringLiteral("Зарплатная карта"));
+    auto* grid = control<QTableView>(&window, "RowsGrid");
+    QAbstractItemModel* rows = grid->model();
+    grid->setCurrentIndex(rows->index(1, Column::Description));  // Кофейня
+    chooseIn(&window, "RowAccountCombo", QStringLiteral("Кафе"));
+    QCOMPARE(cell(rows, 1, Column::Account), QStringLiteral("8 - Кафе"));
+    control<QLineEdit>(&window, "RulePatternBox")->setText(QStringLiteral("Кофейня"));
+    clickIn(&window, "SaveRuleButton");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Правило сохранено: «Кофейня» → Кафе")});
+    QCOMPARE(data.rows("SELECT F1, F3 FROM ImportRule"), (QList<QVariantList>{{QStringLiteral("Кофейня"), 8}}));
+    dialogs.clear();
+    clickIn(&window, "ImportButton");
+    QCOMPARE(data.rows("SELECT F2, F3, F4, F6 FROM Bills WHERE F2 = 8"),
+             (QList<QVariantList>{{8, 120.5, QStringLiteral("Кофейня"), 3}, {8, 120.5, QStringLiteral("Кофейня"), 3}}));
+    QCOMPARE(data.count("Bills WHERE F6 <> 3"), qint64(0));
+    testing::verifyBooksInvariant(data, 3);
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ImportWindowTest::aSavedLayoutKeepsTheChosenPurse()
+{
+    TestData data;
+    data.addPurse(3, QStringLiteral("Зарплатная карта"));
+    data.addAccount(7, QStringLiteral("Продукты"));
+    data.exec("INSERT INTO ImportRule (F1, F3) VALUES ('продукты', 7)");
+    ui::ScriptedDialogService dialogs;
+    importing::ImportWindow window([](QWidget*, const ui::FileChoice&) { return QString(); }, {});
+    window.show();
+    QVERIFY(window.openStatement(fixture("card-mcc-1251.csv")));
+    chooseIn(&window, "PurseCombo", QStringLiteral("3"));
+    chooseIn(&window, "DateColumnCombo", QStringLiteral("Дата операции"));
+    chooseIn(&window, "AmountColumnCombo", QStringLiteral("Сумма операции"));
+    chooseIn(&window, "DescriptionColumnCombo", QStringLiteral("Описание"));
+    clickIn(&window, "ApplyColumnsButton");
+    dialogs.answerPrompt(QStringLiteral("Моя карта"));
+    clickIn(&window, "SavePresetButton");
+    QCOMPARE(control<QComboBox>(&window, "PresetCombo")->currentText(), QStringLiteral("Моя карта"));
+    // The lists are read again with the new layout; the purse the user chose stays chosen, so
+    // money out is still paid from it.
+    QCOMPARE(control<QComboBox>(&window, "PurseCombo")->currentText(), QStringLiteral("3 - Зарплатная карта"));
+    QCOMPARE(cell(control<QTableView>(&window, "RowsGrid")->model(), 0, Column::Becomes), QStringLiteral("Расход"));
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(ImportWindowTest)

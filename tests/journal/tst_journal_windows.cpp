@@ -94,6 +94,24 @@ QString cutCell(QTableView* grid)
     return {};
 }
 
+// Every entry of a list as "text=code" (the code the entry keeps as its data).
+QStringList entries(QWidget* window, const char* name)
+{
+    auto* list = control<QComboBox>(window, name);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i) + QStringLiteral("=") + list->itemData(i).toString();
+    return shown;
+}
+
+// Leaves every entry of the list showing its name alone: no text that names a code.
+void showNamesOnly(QWidget* window, const char* name)
+{
+    auto* list = control<QComboBox>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        list->setItemText(i, list->itemText(i).section(QStringLiteral(" - "), 1));
+}
+
 }  // namespace
 
 class JournalWindowsTest : public QObject {
@@ -111,6 +129,8 @@ private slots:
     void aDayShowsItsOperationsInTheOrderOfEntry();
     void editMovesTheRemainderByTheDifference();
     void aWithdrawalBecomesAnExpenseAndBack();
+    void filterAndEditTakeTheCodesOfTheChosenEntries();
+    void aChosenFilterKeepsItsCodeWhenTheListsAreReadAgain();
     void severalRowsDeletedAsOneAction();
     void restoreFromTheBin();
     void binOpensWideEnoughForItsColumns();
@@ -526,6 +546,92 @@ void JournalWindowsTest::aWithdrawalBecomesAnExpenseAndBack()
     QVERIFY(editor);
     QVERIFY(!control<QComboBox>(editor, "EditKind")->isEnabled());
     clickIn(editor, "EditCancel");
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void JournalWindowsTest::filterAndEditTakeTheCodesOfTheChosenEntries()
+{
+    TestData data;
+    fillBooks(data);
+    data.addAccount(10, QStringLiteral("Связь"));
+    data.addPurse(12, QStringLiteral("Карта"), 200.0);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    // The lists show the code-name texts and keep each code as the entry's data.
+    QCOMPARE(entries(journal, "JournalAccount"), (QStringList{"=", "1 - Еда=1", "2 - Дом=2", "10 - Связь=10"}));
+    QCOMPARE(entries(journal, "JournalPurse"), (QStringList{"=", "1 - Наличные=1", "12 - Карта=12"}));
+
+    // Only the data counts: with texts that name no code the filter still keeps account 2, then
+    // purse 1.
+    showNamesOnly(journal, "JournalAccount");
+    showNamesOnly(journal, "JournalPurse");
+    chooseIn(journal, "JournalAccount", QStringLiteral("Дом"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(cell(grid, 0, 5), QStringLiteral("Лампа"));
+    chooseIn(journal, "JournalAccount", QString());
+    chooseIn(journal, "JournalPurse", QStringLiteral("Наличные"));
+    QCOMPARE(grid->model()->rowCount(), 3);
+    chooseIn(journal, "JournalPurse", QStringLiteral("Карта"));
+    QCOMPARE(grid->model()->rowCount(), 0);
+    chooseIn(journal, "JournalPurse", QString());
+    QCOMPARE(grid->model()->rowCount(), 4);
+
+    // The editor chooses the row's own entries by their codes and stores the codes chosen.
+    grid->setCurrentIndex(grid->model()->index(2, 0));  // Хлеб: account 1, purse 1
+    clickIn(journal, "JournalEdit");
+    auto* editor = journal->findChild<QDialog*>(QStringLiteral("JournalEditor"));
+    QVERIFY(editor);
+    QCOMPARE(entries(editor, "EditAccount"), (QStringList{"1 - Еда=1", "2 - Дом=2", "10 - Связь=10"}));
+    QCOMPARE(control<QComboBox>(editor, "EditAccount")->currentText(), QStringLiteral("1 - Еда"));
+    QCOMPARE(control<QComboBox>(editor, "EditPurse")->currentText(), QStringLiteral("1 - Наличные"));
+    showNamesOnly(editor, "EditAccount");
+    showNamesOnly(editor, "EditPurse");
+    chooseIn(editor, "EditAccount", QStringLiteral("Связь"));
+    chooseIn(editor, "EditPurse", QStringLiteral("Карта"));
+    clickIn(editor, "EditSave");
+    QTRY_VERIFY(!journal->findChild<QDialog*>(QStringLiteral("JournalEditor")));
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(data.rows("SELECT F2, F3, F6 FROM Bills WHERE F0 = 1"), (QList<QVariantList>{{10, 99.99, 12}}));
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01 + 99.99);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 12").toDouble(), 200.0 - 99.99);
+    QCOMPARE(cell(grid, 2, 3), QStringLiteral("10 - Связь"));
+    QCOMPARE(cell(grid, 2, 4), QStringLiteral("12 - Карта"));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void JournalWindowsTest::aChosenFilterKeepsItsCodeWhenTheListsAreReadAgain()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    auto* journal = static_cast<journal::JournalWindow*>(frame.showJournalWindow());
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    auto* accounts = control<QComboBox>(journal, "JournalAccount");
+    chooseIn(journal, "JournalAccount", QStringLiteral("1"));
+    QCOMPARE(grid->model()->rowCount(), 2);
+
+    // Renamed in the register, with an account before it: the choice is still account 1.
+    data.exec("UPDATE Bills_Dict SET F1 = 'Продукты' WHERE F0 = 1");
+    data.addAccount(0, QStringLiteral("Прочее"));
+    journal->refresh();
+    QCOMPARE(accounts->currentText(), QStringLiteral("1 - Продукты"));
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(cell(grid, 0, 3), QStringLiteral("1 - Продукты"));
+
+    // An account gone from the register is no choice any more: every row again.
+    chooseIn(journal, "JournalAccount", QStringLiteral("2"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    data.exec("DELETE FROM Bills_Dict WHERE F0 = 2");
+    journal->refresh();
+    QCOMPARE(accounts->currentIndex(), 0);
+    QCOMPARE(grid->model()->rowCount(), 4);
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 
