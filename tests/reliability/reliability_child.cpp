@@ -8,6 +8,8 @@
 
 #include "CrashDriver.h"
 
+#include "support/TestKeyCost.h"
+
 #include "shell/Startup.h"
 
 #include "data/DataFile.h"
@@ -63,6 +65,7 @@ void answerDialogs()
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     if (argc >= 3 && std::string_view(argv[1]) == "hold") {
         QCoreApplication app(argc, argv);
         return hold(QString::fromLocal8Bit(argv[2]));

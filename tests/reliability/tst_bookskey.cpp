@@ -883,6 +883,9 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
     QFETCH(bool, newFromEnvironment);
     QFETCH(int, code);
     QFETCH(QString, said);
+    // The tool derives at the shipped cost: so does the test, which also shows that the tool
+    // uses the shipped cost.
+    const testing::ShippedKeyCost shipped;
     testing::TestData data;
     const QString datedCopy = data::datedBackupPath(QDate(2006, 3, 1));
     QVERIFY(data::rekeyBooks(QStringLiteral("п1"), data::LoginPasswordStoredForm(QStringLiteral("п1"))).problem.isEmpty());
@@ -933,6 +936,7 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChild) {
         QCoreApplication app(argc, argv);
         return rekeyForever(QString::fromLocal8Bit(argv[2]));

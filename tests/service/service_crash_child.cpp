@@ -10,6 +10,7 @@
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestKeyCost.h"
 #include "WindowLink.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void fill(int count)
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
