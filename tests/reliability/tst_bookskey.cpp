@@ -341,8 +341,10 @@ void BooksKeyTest::keyStates()
 void BooksKeyTest::aRekeyKilledAtAnyMomentLeavesEachFileWhole()
 {
     ServiceFixture f;
-    for (int i = 0; i < 300; ++i)  // some pages, so that a re-key takes a while
-        f.data.addBank(QDate(2006, 3, 1), i, QString(100, u'ж'));
+    f.data.inOneAction([&] {
+        for (int i = 0; i < 300; ++i)  // some pages, so that a re-key takes a while
+            f.data.addBank(QDate(2006, 3, 1), i, QString(100, u'ж'));
+    });
     f.open();
     saveBackup(f);
     QVERIFY(f.clean());
@@ -817,8 +819,10 @@ void BooksKeyTest::filesAreTheOwnersOnly()
 void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
 {
     ServiceFixture f;
-    for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
-        f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    f.data.inOneAction([&] {
+        for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
+            f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    });
     f.open();
     saveBackup(f);
     const QByteArray openBackup = bytesOf(f.data.backupFile());
