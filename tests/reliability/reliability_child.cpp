@@ -79,12 +79,14 @@ int main(int argc, char** argv)
             QApplication::installTranslator(&qtTranslations);
         answerDialogs();
         // The frame would stay open for the user; a started program is ended after a moment
-        // (never while a dialog is open: that one is answered first).
+        // (never while a dialog is open: that one is answered first). The start-up shows what
+        // it has to say before the event loop runs, or from events posted for its first turn:
+        // a few turns of the loop see every one of them.
         QElapsedTimer running;
         running.start();
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (running.elapsed() > 1500 && !QApplication::activeModalWidget())
+            if (running.elapsed() > 300 && !QApplication::activeModalWidget())
                 QApplication::closeAllWindows();
         });
         closer.start(100);

@@ -931,9 +931,10 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
                                                          file.read(data::kFileSaltBytes)));
     };
     for (const QString& path : {data.dataFile(), data.backupFile()}) {
-        QCOMPARE(data::keyFits(path, newLoginKey(path)), data::KeyFit::Opens);
+        const QByteArray newKey = newLoginKey(path);  // each derivation costs the shipped half second
+        QCOMPARE(data::keyFits(path, newKey), data::KeyFit::Opens);
         QCOMPARE(data::keyFits(path, data::loginPasswordKeyOf(path, QStringLiteral("п1"))), data::KeyFit::WrongKey);
-        QCOMPARE(data::checkDataFile(path, newLoginKey(path)).problem, QString());
+        QCOMPARE(data::checkDataFile(path, newKey).problem, QString());
     }
     QCOMPARE(data::keyFits(datedCopy, QByteArrayLiteral("новый-7")), data::KeyFit::Opens);
 }
