@@ -94,7 +94,8 @@ Block deriveBlock(const QByteArray& password, const QByteArray& salt, quint32 in
     return block;
 }
 
-// The login key's cost; only the test support ever sets it (useLoginKeyCostForTests).
+// The login key's cost; only the test support ever sets it (useLoginKeyCostForTests), while no
+// key is being derived.
 std::atomic<unsigned long long> loginKeyPasses{kShippedLoginKeyCost.passes};
 std::atomic<size_t> loginKeyMemoryBytes{kShippedLoginKeyCost.memoryBytes};
 
