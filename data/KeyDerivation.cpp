@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <stdexcept>
 
@@ -93,6 +94,11 @@ Block deriveBlock(const QByteArray& password, const QByteArray& salt, quint32 in
     return block;
 }
 
+// The login key's cost; only the test support ever sets it (useLoginKeyCostForTests), while no
+// key is being derived.
+std::atomic<unsigned long long> loginKeyPasses{kShippedLoginKeyCost.passes};
+std::atomic<size_t> loginKeyMemoryBytes{kShippedLoginKeyCost.memoryBytes};
+
 }  // namespace
 
 QByteArray deriveFileKey(const QByteArray& password, const QByteArray& salt)
@@ -121,15 +127,26 @@ QByteArray deriveLoginFileKey(const QByteArray& databasePassword, const QString&
     QByteArray login = loginPassword.toUtf8();
     input.append(login);
     wipeSecret(login);
+    const LoginKeyCost cost = loginKeyCost();
     QByteArray key(kKeyBytes, Qt::Uninitialized);
     const int rc = crypto_pwhash(reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()), input.constData(),
                                  static_cast<unsigned long long>(input.size()),
-                                 reinterpret_cast<const unsigned char*>(salt.constData()), kLoginKeyPasses,
-                                 kLoginKeyMemoryBytes, crypto_pwhash_ALG_ARGON2ID13);
+                                 reinterpret_cast<const unsigned char*>(salt.constData()), cost.passes,
+                                 cost.memoryBytes, crypto_pwhash_ALG_ARGON2ID13);
     wipeSecret(input);
     if (rc != 0)
         throw std::runtime_error("out of memory while deriving the data file's key");
     return key;
+}
+
+LoginKeyCost loginKeyCost()
+{
+    return {loginKeyPasses.load(), loginKeyMemoryBytes.load()};
+}
+
+LoginKeyCost useLoginKeyCostForTests(LoginKeyCost cost)
+{
+    return {loginKeyPasses.exchange(cost.passes), loginKeyMemoryBytes.exchange(cost.memoryBytes)};
 }
 
 QByteArray rawKeyText(const QByteArray& keyBytes)

@@ -23,6 +23,22 @@ inline constexpr unsigned long long kLoginKeyPasses = 3;
 inline constexpr size_t kLoginKeyMemoryBytes = size_t(256) << 20;
 QByteArray deriveLoginFileKey(const QByteArray& databasePassword, const QString& loginPassword, const QByteArray& salt);
 
+// What one derivation of a login key costs: Argon2id's passes over its memory.
+struct LoginKeyCost {
+    unsigned long long passes = kLoginKeyPasses;
+    size_t memoryBytes = kLoginKeyMemoryBytes;
+    friend bool operator==(const LoginKeyCost&, const LoginKeyCost&) = default;
+};
+inline constexpr LoginKeyCost kShippedLoginKeyCost{};
+
+// The cost deriveLoginFileKey() uses: kShippedLoginKeyCost, which nothing of the program changes.
+LoginKeyCost loginKeyCost();
+
+// For the test programs only, called by their support code before anything derives a key (a
+// test of locked books would otherwise wait half a second for every key). No setting, option or
+// environment value of the program reaches it. Returns the cost used until now.
+LoginKeyCost useLoginKeyCostForTests(LoginKeyCost cost);
+
 // A raw key in the form the engine takes it: x'<64 hex digits>'.
 QByteArray rawKeyText(const QByteArray& keyBytes);
 

@@ -49,6 +49,7 @@ private slots:
     void killedActionLeavesTheFileAsBefore();
     void derivedKeyIsTheEngineDerivation_data();
     void derivedKeyIsTheEngineDerivation();
+    void loginKeyIsArgon2idAtTheShippedCost();
 };
 
 void OpeningTest::lookupField()
@@ -212,6 +213,25 @@ void OpeningTest::derivedKeyIsTheEngineDerivation()
                                     int(expected.size()), reinterpret_cast<unsigned char*>(expected.data())),
              1);
     QCOMPARE(data::deriveFileKey(password, salt).toHex(), expected.toHex());
+}
+
+// The login key of the shipped programs: Argon2id, 3 passes over 256 MiB. The key is fixed
+// here: books locked by one version must open with every later one.
+void OpeningTest::loginKeyIsArgon2idAtTheShippedCost()
+{
+    const QByteArray databasePassword = QStringLiteral("Сальдиро-7").toUtf8();
+    const QString login = QStringLiteral("пароль1");
+    const QByteArray salt("0123456789abcdef");
+    {
+        const testing::ShippedKeyCost shipped;
+        QVERIFY(data::loginKeyCost() == (data::LoginKeyCost{3, size_t(256) << 20}));
+        QCOMPARE(data::deriveLoginFileKey(databasePassword, login, salt).toHex(),
+                 QByteArray("37f590c5db68390ca879954b0fe0c56b124e43bb5deaa7df9967bee993edc0fa"));
+    }
+    // The tests' own cost comes back, and gives another key.
+    QVERIFY(data::loginKeyCost() == testing::kTestLoginKeyCost);
+    QCOMPARE(data::deriveLoginFileKey(databasePassword, login, salt).toHex(),
+             QByteArray("e2a042a508283ff29fd26cebb4bf8e341649bf3931d886d33a9107362c0409dc"));
 }
 
 SALDIRO_TEST_MAIN(OpeningTest)

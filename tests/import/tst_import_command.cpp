@@ -304,6 +304,7 @@ void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()
     QFETCH(QByteArray, input);
     QFETCH(int, code);
     QFETCH(QString, said);
+    const saldiro::testing::ShippedKeyCost shipped;  // the tool derives the books' key as the program does
     TestData data;
     const QString password = QStringLiteral("Секрет 1");
     QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).problem.isEmpty());

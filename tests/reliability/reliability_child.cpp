@@ -8,6 +8,8 @@
 
 #include "CrashDriver.h"
 
+#include "support/TestKeyCost.h"
+
 #include "shell/Startup.h"
 
 #include "data/DataFile.h"
@@ -63,6 +65,7 @@ void answerDialogs()
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     if (argc >= 3 && std::string_view(argv[1]) == "hold") {
         QCoreApplication app(argc, argv);
         return hold(QString::fromLocal8Bit(argv[2]));
@@ -76,12 +79,14 @@ int main(int argc, char** argv)
             QApplication::installTranslator(&qtTranslations);
         answerDialogs();
         // The frame would stay open for the user; a started program is ended after a moment
-        // (never while a dialog is open: that one is answered first).
+        // (never while a dialog is open: that one is answered first). The start-up shows what
+        // it has to say before the event loop runs, or from events posted for its first turn:
+        // a few turns of the loop see every one of them.
         QElapsedTimer running;
         running.start();
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (running.elapsed() > 1500 && !QApplication::activeModalWidget())
+            if (running.elapsed() > 300 && !QApplication::activeModalWidget())
                 QApplication::closeAllWindows();
         });
         closer.start(100);

@@ -345,8 +345,10 @@ void BooksKeyTest::keyStates()
 void BooksKeyTest::aRekeyKilledAtAnyMomentLeavesEachFileWhole()
 {
     ServiceFixture f;
-    for (int i = 0; i < 300; ++i)  // some pages, so that a re-key takes a while
-        f.data.addBank(QDate(2006, 3, 1), i, QString(100, u'ж'));
+    f.data.inOneAction([&] {
+        for (int i = 0; i < 300; ++i)  // some pages, so that a re-key takes a while
+            f.data.addBank(QDate(2006, 3, 1), i, QString(100, u'ж'));
+    });
     f.open();
     saveBackup(f);
     QVERIFY(f.clean());
@@ -908,8 +910,10 @@ void BooksKeyTest::filesAreTheOwnersOnly()
 void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
 {
     ServiceFixture f;
-    for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
-        f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    f.data.inOneAction([&] {
+        for (int i = 0; i < kRowsSaved; ++i)  // some pages, so that a restore takes a while
+            f.data.addBank(QDate(2006, 3, 1), 1.0, QString(100, u'ж'));
+    });
     f.open();
     saveBackup(f);
     const QByteArray openBackup = bytesOf(f.data.backupFile());
@@ -974,6 +978,9 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
     QFETCH(bool, newFromEnvironment);
     QFETCH(int, code);
     QFETCH(QString, said);
+    // The tool derives at the shipped cost: so does the test, which also shows that the tool
+    // uses the shipped cost.
+    const testing::ShippedKeyCost shipped;
     testing::TestData data;
     const QString datedCopy = data::datedBackupPath(QDate(2006, 3, 1));
     QVERIFY(data::rekeyBooks(QStringLiteral("п1"), data::LoginPasswordStoredForm(QStringLiteral("п1"))).problem.isEmpty());
@@ -1015,15 +1022,17 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
                                                          file.read(data::kFileSaltBytes)));
     };
     for (const QString& path : {data.dataFile(), data.backupFile()}) {
-        QCOMPARE(data::keyFits(path, newLoginKey(path)), data::KeyFit::Opens);
+        const QByteArray newKey = newLoginKey(path);  // each derivation costs the shipped half second
+        QCOMPARE(data::keyFits(path, newKey), data::KeyFit::Opens);
         QCOMPARE(data::keyFits(path, data::loginPasswordKeyOf(path, QStringLiteral("п1"))), data::KeyFit::WrongKey);
-        QCOMPARE(data::checkDataFile(path, newLoginKey(path)).problem, QString());
+        QCOMPARE(data::checkDataFile(path, newKey).problem, QString());
     }
     QCOMPARE(data::keyFits(datedCopy, QByteArrayLiteral("новый-7")), data::KeyFit::Opens);
 }
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChild) {
         QCoreApplication app(argc, argv);
         return rekeyForever(QString::fromLocal8Bit(argv[2]));

@@ -81,15 +81,17 @@ std::function<void()> actionNamed(const QString& name)
 // Books with some history, so that pages of several tables are touched.
 void fillBooks(TestData& data)
 {
-    data.addAccount(1, QStringLiteral("Продукты"));
-    data.addPurse(1, QStringLiteral("Кошелёк"), 400.0);
-    for (int i = 0; i < 40; ++i) {
-        data.addBank(QDate(2006, 1 + i % 3, 1 + i % 28), 100.0 + i, QStringLiteral("Поступление %1").arg(i));
-        data.addExpense(QDate(2006, 1 + i % 3, 1 + i % 28), 1, 10.0 + i, QStringLiteral("Расход %1").arg(i),
-                        QString(), 1);
-    }
-    data.setRemainder(0);
-    data.exec("UPDATE Tech SET F2 = (SELECT sum(F2) FROM Bank) - (SELECT sum(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
+    data.inOneAction([&] {
+        data.addAccount(1, QStringLiteral("Продукты"));
+        data.addPurse(1, QStringLiteral("Кошелёк"), 400.0);
+        for (int i = 0; i < 40; ++i) {
+            data.addBank(QDate(2006, 1 + i % 3, 1 + i % 28), 100.0 + i, QStringLiteral("Поступление %1").arg(i));
+            data.addExpense(QDate(2006, 1 + i % 3, 1 + i % 28), 1, 10.0 + i, QStringLiteral("Расход %1").arg(i),
+                            QString(), 1);
+        }
+        data.setRemainder(0);
+        data.exec("UPDATE Tech SET F2 = (SELECT sum(F2) FROM Bank) - (SELECT sum(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
+    });
 }
 
 void restoreFile(const TestData& data, const QByteArray& bytes)

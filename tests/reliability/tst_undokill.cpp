@@ -7,6 +7,7 @@
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
+#include "support/TestKeyCost.h"
 
 #include "books/Clearing.h"
 #include "books/History.h"
@@ -109,6 +110,7 @@ void UndoKillTest::killedUndoLeavesOneWholeState()
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChild) {
         QCoreApplication app(argc, argv);
         return undoForever(QString::fromLocal8Bit(argv[2]));

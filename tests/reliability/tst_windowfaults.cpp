@@ -25,13 +25,15 @@ namespace {
 
 void fill(ServiceFixture& f)
 {
-    f.data.addAccount(1, QStringLiteral("Продукты"));
-    f.data.addPurse(1, QStringLiteral("Кошелёк"), 400.0);
-    for (int i = 0; i < 20; ++i) {
-        f.data.addBank(QDate(2006, 3, 1 + i), 100.0 + i, QStringLiteral("Поступление %1").arg(i));
-        f.data.addExpense(QDate(2006, 3, 1 + i), 1, 10.0 + i, QStringLiteral("Расход %1").arg(i), QString(), 1);
-    }
-    f.data.exec("UPDATE Tech SET F2 = (SELECT sum(F2) FROM Bank) - (SELECT sum(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
+    f.data.inOneAction([&] {
+        f.data.addAccount(1, QStringLiteral("Продукты"));
+        f.data.addPurse(1, QStringLiteral("Кошелёк"), 400.0);
+        for (int i = 0; i < 20; ++i) {
+            f.data.addBank(QDate(2006, 3, 1 + i), 100.0 + i, QStringLiteral("Поступление %1").arg(i));
+            f.data.addExpense(QDate(2006, 3, 1 + i), 1, 10.0 + i, QStringLiteral("Расход %1").arg(i), QString(), 1);
+        }
+        f.data.exec("UPDATE Tech SET F2 = (SELECT sum(F2) FROM Bank) - (SELECT sum(F3) FROM Bills) WHERE F0 = 'OSTATOK'");
+    });
 }
 
 // A click with what it needs prepared first; prepare() may read the file, click() is the

@@ -14,6 +14,7 @@
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestKeyCost.h"
 #include "WindowLink.h"
 #include "ChangePoint.h"
 
@@ -45,6 +46,7 @@ void fill(int count)
 
 int main(int argc, char** argv)
 {
+    saldiro::testing::useTestKeyCost();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5)

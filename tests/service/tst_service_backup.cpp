@@ -257,8 +257,10 @@ void ServiceBackupTest::unsoundBackupIsRefused()
     QFETCH(QString, damage);
     QFETCH(QString, problem);
     ServiceFixture f;
-    for (int i = 0; i < 200; ++i)  // a few pages
-        f.data.addBank(QDate(2006, 3, 1), i, QString(200, u'щ'));
+    f.data.inOneAction([&] {
+        for (int i = 0; i < 200; ++i)  // a few pages
+            f.data.addBank(QDate(2006, 3, 1), i, QString(200, u'щ'));
+    });
     f.open();
     QVERIFY(yesAnd(f, "C1"));
     const QString backup = f.data.backupFile();
@@ -358,9 +360,11 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
     constexpr int kSaved = 50;    // bank operations in the backup
     constexpr int kEntered = 150; // bank operations each round of the child enters
     ServiceFixture f;
-    for (int i = 0; i < kSaved; ++i)
-        f.data.addBank(QDate(2006, 3, 1), 1.0);
-    f.data.setRemainder(kSaved);
+    f.data.inOneAction([&] {
+        for (int i = 0; i < kSaved; ++i)
+            f.data.addBank(QDate(2006, 3, 1), 1.0);
+        f.data.setRemainder(kSaved);
+    });
     f.open();
     QVERIFY(yesAnd(f, "C1"));
     f.service.reset();

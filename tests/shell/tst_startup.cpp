@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace saldiro;
 using saldiro::testing::TestData;
@@ -109,9 +110,16 @@ void StartupTest::startsWithoutPassword()
     frame.show();
     QVERIFY(shell::startUp(frame));
     QCOMPARE(childWindows(frame), (QStringList{"Form1", "Form6"}));
-    // The splash lies on top, then goes after its interval.
+    // The splash lies on top, then goes after its interval (cut short here: its timer runs out).
     QCOMPARE(frame.area()->subWindowList(QMdiArea::StackingOrder).last()->widget()->objectName(), QStringLiteral("Form6"));
-    QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<QWidget*>(QStringLiteral("Form6")), 6000);
+    auto* timer = frame.splashWindow()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
+    QTest::qWait(50);
+    QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form6")));
+    timer->start(0);
+    QTRY_VERIFY(!frame.findChild<QWidget*>(QStringLiteral("Form6")));
     QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form1"))->isVisible());
     QVERIFY(dialogs.shown().isEmpty());
 }

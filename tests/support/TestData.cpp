@@ -53,6 +53,13 @@ QString TestData::backupFile() const
     return dir_.filePath(QStringLiteral("sr_backup.mdb"));
 }
 
+void TestData::inOneAction(const std::function<void()>& fill)
+{
+    data::Opening db;
+    fill();
+    db.commit();
+}
+
 void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
 {
     data::Opening db;

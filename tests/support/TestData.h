@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -26,7 +27,11 @@ public:
     static QString pristineDataFile();
     static QString binaryDirectory();
 
-    // One committed action each.
+    // Runs `fill` (calls of the fixtures below) as one committed action: books of many rows
+    // cost one write of the file, not one write and sync for every row.
+    void inOneAction(const std::function<void()>& fill);
+
+    // One committed action each (a part of the action of inOneAction() when inside it).
     void exec(const char* sql, std::initializer_list<QVariant> params = {});
     // Makes every later insert into `table` and update of it fail in the engine (a CHECK
     // constraint that no row passes), as a full disk would; the rows stay as they are.
