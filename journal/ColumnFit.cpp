@@ -11,12 +11,12 @@
 namespace saldiro::journal {
 
 ColumnFit::ColumnFit(QTableView* view, int spare, QList<int> capped, int cap)
-    : QObject(view), view_(view), spare_(spare), capped_(std::move(capped)), cap_(cap)
+    : QObject(view), view_(view), viewport_(view->viewport()), spare_(spare), capped_(std::move(capped)), cap_(cap)
 {
     QAbstractItemModel* model = view->model();
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         widths_.clear();
         measure(0, view_->model()->rowCount() - 1);
@@ -85,7 +85,9 @@ int ColumnFit::neededWidth() const
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+    // Compared with the viewport kept at the start: the view itself may be half destroyed when
+    // its viewport's last events come.
+    if (watched == viewport_ && event->type() == QEvent::Resize)
         apply();
     return QObject::eventFilter(watched, event);
 }

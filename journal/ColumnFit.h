@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QTableView;
+class QWidget;
 
 namespace saldiro::journal {
 
@@ -26,6 +27,7 @@ private:
     void apply();
 
     QTableView* view_;
+    QWidget* viewport_;
     int spare_;
     QList<int> capped_;
     int cap_;
