@@ -1,5 +1,6 @@
 #include "Opening.h"
 
+#include "BooksChange.h"
 #include "DataFile.h"
 #include "ErrorReporter.h"
 #include "KeyDerivation.h"
@@ -280,7 +281,10 @@ void Opening::commit()
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
+    BooksChange change{s.connection->takeWrittenTables()};
     closeConnection(s);
+    // Told once the file is closed, so that a follower may open it to show what is stored.
+    announceChange(change);
 }
 
 Statement Opening::select(std::string_view sql, std::initializer_list<QVariant> params) const

@@ -2,6 +2,7 @@
 // The one thin RAII layer over the SQLCipher C API. Nothing outside data/ calls sqlite3_*.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -50,8 +51,13 @@ public:
     EngineError lastError() const;
     sqlite3* handle() const { return db_; }
 
+    // The tables of the main file that statements prepared since the last call write (rolled-back
+    // writes included: the caller asks only after a commit).
+    QSet<QString> takeWrittenTables();
+
 private:
     sqlite3* db_ = nullptr;
+    QSet<QString> written_;
 };
 
 // One prepared statement; parameters are bound by position, results read by name or index.

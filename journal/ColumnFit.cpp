@@ -85,7 +85,8 @@ int ColumnFit::neededWidth() const
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+    // A view laid out while hidden is resized before it is shown: fitted again once it shows.
+    if (watched == view_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         apply();
     return QObject::eventFilter(watched, event);
 }

@@ -1,0 +1,58 @@
+#include "ChangeFollowing.h"
+
+#include "data/BooksChange.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace saldiro::ui {
+
+ChangeFollowing::ChangeFollowing(QWidget* window, std::function<void()> refresh, Concern follows)
+    : QObject(window), window_(window), refresh_(std::move(refresh))
+{
+    data::ChangeNotice* notice = data::ChangeNotice::installed();
+    if (!notice)
+        return;
+    if (!follows)
+        follows = [](const data::BooksChange& change) { return change.touchesMoney(); };
+    connect(notice, &data::ChangeNotice::changed, this, [this, follows](const data::BooksChange& change) {
+        if (!follows(change))
+            return;
+        behind_ = true;
+        // The acting window's own refresh comes first; what it leaves behind is caught up after.
+        if (!catchUpQueued_) {
+            catchUpQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                catchUpQueued_ = false;
+                catchUp();
+            });
+        }
+    });
+    connect(notice, &data::ChangeNotice::settling, this, [this] { catchUp(); });
+    window_->installEventFilter(this);
+}
+
+void ChangeFollowing::settleOthers()
+{
+    shown();
+    data::settleChanges();
+}
+
+bool ChangeFollowing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Show && behind_)
+        QTimer::singleShot(0, this, [this] { catchUp(); });
+    return false;
+}
+
+void ChangeFollowing::catchUp()
+{
+    // A hidden window costs nothing now; it catches up when it is shown.
+    if (!behind_ || !window_->isVisible())
+        return;
+    behind_ = false;
+    refresh_();
+}
+
+}  // namespace saldiro::ui
