@@ -14,8 +14,8 @@ struct BooksChange {
     QSet<QString> tables;
 
     bool touches(const QString& table) const { return tables.contains(table); }
-    // Whether it changed what the money windows show: not only the history, the import's own
-    // tables or the settings row (password, backup date).
+    // Whether it changed what the money windows show: not only the history or the import's own
+    // tables (the remainder is a row of Tech, so Tech counts).
     bool touchesMoney() const;
     bool operator==(const BooksChange&) const = default;
 };
