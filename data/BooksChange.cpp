@@ -15,7 +15,7 @@ bool BooksChange::touchesMoney() const
 {
     static const QSet<QString> aside{QStringLiteral("History"), QStringLiteral("History_Rows"),
                                      QStringLiteral("ImportRule"), QStringLiteral("ImportSeen"),
-                                     QStringLiteral("ImportPreset")};
+                                     QStringLiteral("ImportPreset"), QStringLiteral("Tech")};
     for (const QString& table : tables) {
         if (!aside.contains(table))
             return true;

@@ -14,8 +14,9 @@ struct BooksChange {
     QSet<QString> tables;
 
     bool touches(const QString& table) const { return tables.contains(table); }
-    // Whether it changed what the money windows show: not only the history or the import's own
-    // tables (the remainder is a row of Tech, so Tech counts).
+    // Whether it changed what the money windows show: not only the history, the import's own
+    // tables or Tech. Tech's remainder moves only with a bank or expense row (remainder = bank
+    // sum − expense sum), so Tech alone is the password or the backup date.
     bool touchesMoney() const;
     bool operator==(const BooksChange&) const = default;
 };

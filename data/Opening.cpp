@@ -221,6 +221,7 @@ std::unique_ptr<Connection> openDataFile()
     // A file of an older version gets the tables it lacks inside this action's transaction:
     // stored with the first action that commits, rolled back with one that does not.
     upgradeSchema(*connection);
+    connection->noteWrittenTables();
     return connection;
 }
 

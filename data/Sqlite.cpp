@@ -53,6 +53,10 @@ Connection::Connection(const QString& path, bool create)
     // The program's schema has no triggers: one planted in a file never runs in our actions.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     registerSqlFunctions(db_);
+}
+
+void Connection::noteWrittenTables()
+{
     sqlite3_set_authorizer(db_, noteWrites, &written_);
 }
 

@@ -51,8 +51,11 @@ public:
     EngineError lastError() const;
     sqlite3* handle() const { return db_; }
 
-    // The tables of the main file that statements prepared since the last call write (rolled-back
-    // writes included: the caller asks only after a commit).
+    // From now on notes the tables of the main file that the statements prepared write: only an
+    // action's connection to the books (a copy's or a re-key's engine work stays untouched).
+    void noteWrittenTables();
+    // The tables noted since the last call (rolled-back writes included: the caller asks only
+    // after a commit).
     QSet<QString> takeWrittenTables();
 
 private:

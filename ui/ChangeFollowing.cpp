@@ -3,10 +3,18 @@
 #include "data/BooksChange.h"
 
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 namespace saldiro::ui {
+namespace {
+
+// How often a change waits for the message box its action shows to close.
+constexpr int kNestedLoopWaitMs = 50;
+
+}  // namespace
+
 
 ChangeFollowing::ChangeFollowing(QWidget* window, std::function<void()> refresh, Concern follows)
     : QObject(window), window_(window), refresh_(std::move(refresh))
@@ -23,14 +31,30 @@ ChangeFollowing::ChangeFollowing(QWidget* window, std::function<void()> refresh,
         // The acting window's own refresh comes first; what it leaves behind is caught up after.
         if (!catchUpQueued_) {
             catchUpQueued_ = true;
-            QTimer::singleShot(0, this, [this] {
-                catchUpQueued_ = false;
-                catchUp();
-            });
+            actionLevel_ = QThread::currentThread()->loopLevel();
+            catchUpAfterAction();
         }
     });
     connect(notice, &data::ChangeNotice::settling, this, [this] { catchUp(); });
     window_->installEventFilter(this);
+}
+
+void ChangeFollowing::catchUpAfterAction()
+{
+    // A message the action shows after its commit runs an event loop of its own; the action (and
+    // the acting window's own refresh) is over only once the loop it was called from runs again.
+    // An action outside any loop (before the program's loop starts) waits for no loop.
+    const auto insideItsMessage = [this] {
+        return actionLevel_ > 0 && QThread::currentThread()->loopLevel() > actionLevel_;
+    };
+    QTimer::singleShot(insideItsMessage() ? kNestedLoopWaitMs : 0, this, [this, insideItsMessage] {
+        if (insideItsMessage()) {
+            catchUpAfterAction();
+            return;
+        }
+        catchUpQueued_ = false;
+        catchUp();
+    });
 }
 
 void ChangeFollowing::settleOthers()

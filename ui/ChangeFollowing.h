@@ -35,11 +35,13 @@ protected:
 
 private:
     void catchUp();
+    void catchUpAfterAction();
 
     QWidget* window_;
     std::function<void()> refresh_;
     bool behind_ = false;
     bool catchUpQueued_ = false;
+    int actionLevel_ = 0;  // the event loop the changing action was called from
 };
 
 }  // namespace saldiro::ui

@@ -6,7 +6,9 @@
 #include "data/BooksChange.h"
 #include "ui/ChangeFollowing.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 using namespace saldiro;
@@ -16,6 +18,8 @@ class ChangeFollowingTest : public QObject {
 private slots:
     void refreshesOnceWhatItsOwnActionLeftBehind_data();
     void refreshesOnceWhatItsOwnActionLeftBehind();
+    void waitsForTheMessageItsActionShows_data();
+    void waitsForTheMessageItsActionShows();
     void aHiddenWindowCatchesUpWhenShown();
     void aWindowWithoutTheNoticeFollowsNothing();
 };
@@ -34,6 +38,7 @@ void ChangeFollowingTest::refreshesOnceWhatItsOwnActionLeftBehind_data()
     QTest::newRow("settled by the acting window") << bills << false << true << 1 << 1;
     QTest::newRow("settled after its own refresh") << bills << true << true << 0 << 0;
     QTest::newRow("the history alone") << QStringList{QStringLiteral("History")} << false << true << 0 << 0;
+    QTest::newRow("the backup date alone") << QStringList{QStringLiteral("Tech")} << false << true << 0 << 0;
 }
 
 void ChangeFollowingTest::refreshesOnceWhatItsOwnActionLeftBehind()
@@ -58,6 +63,43 @@ void ChangeFollowingTest::refreshesOnceWhatItsOwnActionLeftBehind()
     QTest::qWait(20);
     QCOMPARE(refreshed, refreshes);
     QVERIFY(!following->isBehind());
+}
+
+void ChangeFollowingTest::waitsForTheMessageItsActionShows_data()
+{
+    QTest::addColumn<bool>("ownRefresh");  // after the message, as the windows' actions do
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("the acting window, refreshed by itself") << true << 0;
+    QTest::newRow("another window") << false << 1;
+}
+
+// A real message box runs an event loop of its own between the commit and the acting window's
+// refresh: nothing catches up inside it.
+void ChangeFollowingTest::waitsForTheMessageItsActionShows()
+{
+    QFETCH(bool, ownRefresh);
+    QFETCH(int, refreshes);
+    data::ChangeNotice notice;
+    QWidget window;
+    window.show();
+    int refreshed = 0;
+    auto* following = new ui::ChangeFollowing(&window, [&] { ++refreshed; });
+    // The action runs in the program's loop; its message in one of its own.
+    QEventLoop program;
+    int duringMessage = -1;
+    QTimer::singleShot(0, &program, [&] {
+        notice.announce({{QStringLiteral("Bills")}});
+        QEventLoop message;
+        QTimer::singleShot(200, &message, &QEventLoop::quit);
+        message.exec();
+        duringMessage = refreshed;
+        if (ownRefresh)
+            following->shown();
+        QTimer::singleShot(150, &program, &QEventLoop::quit);
+    });
+    program.exec();
+    QCOMPARE(duringMessage, 0);
+    QCOMPARE(refreshed, refreshes);
 }
 
 void ChangeFollowingTest::aHiddenWindowCatchesUpWhenShown()
