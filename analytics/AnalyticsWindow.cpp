@@ -12,6 +12,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "reports/ReportPreview.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -58,6 +59,7 @@ AnalyticsWindow::AnalyticsWindow(QWidget* parent) : QWidget(parent)
     setFocusOrder();
     setFixedSize(kWindowSize);
     load();
+    new ui::ChangeFollowing(this, [this] { refreshFigures(); });
 }
 
 AnalyticsWindow::~AnalyticsWindow() = default;

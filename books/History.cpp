@@ -1,6 +1,5 @@
 #include "History.h"
 
-#include "HistoryNotice.h"
 #include "HistoryTables.h"
 #include "Settings.h"
 #include "Rows.h"
@@ -103,7 +102,6 @@ std::optional<QString> undoLast(const data::Opening& db)
     if (newestCopy.isValid() && !(backupDate(db) >= newestCopy))
         storeBackupDate(db, newestCopy);
     db.run("UPDATE History SET F3 = 1 WHERE F0 = ?", {entry->number});
-    tellHistoryChanged();
     return entry->description;
 }
 
@@ -115,7 +113,6 @@ std::optional<QString> redoNext(const data::Opening& db)
     for (const QString& name : tablesOf(db, entry->number))
         putBack(db, entry->number, recordedTable(name.toStdString()), "1");
     db.run("UPDATE History SET F3 = 0 WHERE F0 = ?", {entry->number});
-    tellHistoryChanged();
     return entry->description;
 }
 

@@ -1,6 +1,5 @@
 #include "Recording.h"
 
-#include "HistoryNotice.h"
 #include "HistoryTables.h"
 #include "Rows.h"
 
@@ -95,7 +94,6 @@ qint64 Recording::entry() const
     entry_ = lastInsertedRow(db_);
     db_.run("UPDATE temp.History_Open SET F0 = ?", {entry_});
     trimHistory(db_);
-    tellHistoryChanged();
     return entry_;
 }
 
@@ -173,7 +171,6 @@ void describeAction(const data::Opening& db, const QString& description)
     prepareOpenEntry(db, description);
     db.run("UPDATE temp.History_Open SET F1 = ?", {description.left(kDescriptionLimit)});
     db.run("UPDATE History SET F1 = ? WHERE F0 = (SELECT F0 FROM temp.History_Open)", {description.left(kDescriptionLimit)});
-    tellHistoryChanged();
 }
 
 }  // namespace saldiro::books

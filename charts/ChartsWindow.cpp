@@ -6,6 +6,7 @@
 
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -112,6 +113,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     connect(B1, &QPushButton::clicked, this, &ChartsWindow::closeWindow);
 
     resize(990, 600);
+    new ui::ChangeFollowing(this, [this] { ChartBegin(); });
     ChartBegin();
 }
 

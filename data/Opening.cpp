@@ -1,5 +1,6 @@
 #include "Opening.h"
 
+#include "BooksChange.h"
 #include "DataFile.h"
 #include "ErrorReporter.h"
 #include "KeyDerivation.h"
@@ -220,6 +221,7 @@ std::unique_ptr<Connection> openDataFile()
     // A file of an older version gets the tables it lacks inside this action's transaction:
     // stored with the first action that commits, rolled back with one that does not.
     upgradeSchema(*connection);
+    connection->noteWrittenTables();
     return connection;
 }
 
@@ -280,7 +282,10 @@ void Opening::commit()
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
+    BooksChange change{s.connection->takeWrittenTables()};
     closeConnection(s);
+    // Told once the file is closed, so that a follower may open it to show what is stored.
+    announceChange(change);
 }
 
 Statement Opening::select(std::string_view sql, std::initializer_list<QVariant> params) const

@@ -33,7 +33,7 @@ public:
     // Stores the action's writes. On the outermost opening it commits and closes the
     // connection (no statement may follow); a failing commit is reported like a failing
     // statement and throws ActionAborted. On a nested opening it does nothing: the outermost
-    // one decides.
+    // one decides. A commit that wrote rows tells the installed ChangeNotice which tables.
     void commit();
 
     // True while an action holds the data file open.

@@ -6,7 +6,28 @@
 
 #include <QDate>
 
+#include <cstring>
+#include <utility>
+
 namespace saldiro::data {
+namespace {
+
+bool isBooksTable(const char* database, const char* table)
+{
+    return database && table && std::strcmp(database, "main") == 0 && std::strncmp(table, "sqlite_", 7) != 0;
+}
+
+// Told of every statement as it is prepared: a writing one names the table it writes. Every
+// statement of an action is run once prepared, so this is the action's written tables (a
+// condition that matched no row still counts). Refuses nothing.
+int noteWrites(void* written, int action, const char* table, const char*, const char* database, const char*)
+{
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && isBooksTable(database, table))
+        static_cast<QSet<QString>*>(written)->insert(QString::fromUtf8(table));
+    return SQLITE_OK;
+}
+
+}  // namespace
 
 EngineError errorOf(sqlite3* db, int rc)
 {
@@ -32,6 +53,16 @@ Connection::Connection(const QString& path, bool create)
     // The program's schema has no triggers: one planted in a file never runs in our actions.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     registerSqlFunctions(db_);
+}
+
+void Connection::noteWrittenTables()
+{
+    sqlite3_set_authorizer(db_, noteWrites, &written_);
+}
+
+QSet<QString> Connection::takeWrittenTables()
+{
+    return std::exchange(written_, {});
 }
 
 Connection::~Connection()

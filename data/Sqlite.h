@@ -2,6 +2,7 @@
 // The one thin RAII layer over the SQLCipher C API. Nothing outside data/ calls sqlite3_*.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -50,8 +51,16 @@ public:
     EngineError lastError() const;
     sqlite3* handle() const { return db_; }
 
+    // From now on notes the tables of the main file that the statements prepared write: only an
+    // action's connection to the books (a copy's or a re-key's engine work stays untouched).
+    void noteWrittenTables();
+    // The tables noted since the last call (rolled-back writes included: the caller asks only
+    // after a commit).
+    QSet<QString> takeWrittenTables();
+
 private:
     sqlite3* db_ = nullptr;
+    QSet<QString> written_;
 };
 
 // One prepared statement; parameters are bound by position, results read by name or index.

@@ -8,6 +8,7 @@
 #include "books/import/ImportRules.h"
 #include "books/import/UserPresets.h"
 #include "data/Action.h"
+#include "data/BooksChange.h"
 #include "data/Opening.h"
 #include "ui/Choosers.h"
 #include "ui/DialogService.h"
@@ -123,8 +124,7 @@ void ImportWindow::importRows()
                               done.skipped > 0 ? texts::kImportedSomeTaken.arg(done.imported).arg(done.skipped)
                                                : texts::kImported.arg(done.imported));
     reread(false);
-    if (refreshWindows_)
-        refreshWindows_();
+    data::settleChanges();
 }
 
 }  // namespace saldiro::importing

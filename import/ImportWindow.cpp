@@ -25,8 +25,8 @@ namespace saldiro::importing {
 
 using statements::RowState;
 
-ImportWindow::ImportWindow(ui::FileChooser chooser, std::function<void()> refreshWindows, QWidget* parent)
-    : QWidget(parent), chooser_(std::move(chooser)), refreshWindows_(std::move(refreshWindows))
+ImportWindow::ImportWindow(ui::FileChooser chooser, QWidget* parent)
+    : QWidget(parent), chooser_(std::move(chooser))
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(texts::kCaption);

@@ -24,9 +24,9 @@ class ImportRowsModel;
 class ImportWindow : public QWidget {
     Q_OBJECT
 public:
-    // `chooser` picks another statement file; `refreshWindows` runs after an import so the
-    // other windows show the new figures.
-    ImportWindow(ui::FileChooser chooser, std::function<void()> refreshWindows, QWidget* parent = nullptr);
+    // `chooser` picks another statement file. After an import the other windows show the new
+    // figures at once (they follow the books' changes).
+    explicit ImportWindow(ui::FileChooser chooser, QWidget* parent = nullptr);
     ~ImportWindow() override;
 
     // Reads the statement at `path` and shows its rows. False when it is no statement (a
@@ -59,7 +59,6 @@ private:
     void rowAccountChosen();   // RowAccountCombo
 
     ui::FileChooser chooser_;
-    std::function<void()> refreshWindows_;
     QString path_;
     statements::Statement statement_;
     std::optional<statements::ColumnMap> ownColumns_;

@@ -3,10 +3,12 @@
 #include "ColumnFit.h"
 #include "JournalTexts.h"
 
+#include "data/BooksChange.h"
 #include "data/Currency.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -153,6 +155,8 @@ BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
     connect(BinRestore, &QPushButton::clicked, this, &BinWindow::restoreChosen);
     connect(BinEmpty, &QPushButton::clicked, this, &BinWindow::emptyBin);
+    // The bin shows what the history keeps: every change may concern it.
+    following_ = new ui::ChangeFollowing(this, [this] { refresh(); }, [](const data::BooksChange&) { return true; });
     refresh();
 }
 
@@ -171,6 +175,7 @@ QSize BinWindow::sizeHint() const
 
 void BinWindow::refresh()
 {
+    following_->shown();
     model_->reload();
 }
 
@@ -195,7 +200,7 @@ void BinWindow::restoreChosen()
     refresh();
     if (!stored)
         return;
-    emit booksChanged();
+    following_->settleOthers();
     QString text = QStringLiteral("Восстановлено операций: %1").arg(done.restored);
     if (done.withoutPurse > 0)
         text += QStringLiteral("\r\nКошелька уже нет: расходы восстановлены без кошелька (%1)").arg(done.withoutPurse);

@@ -12,6 +12,10 @@
 class QPushButton;
 class QTableView;
 
+namespace saldiro::ui {
+class ChangeFollowing;
+}
+
 namespace saldiro::journal {
 
 class ColumnFit;
@@ -51,11 +55,9 @@ public:
     // As wide as every column needs (the frame opens it at this size).
     QSize sizeHint() const override;
 
-signals:
-    // Operations were restored: the other windows show the books again.
-    void booksChanged();
-
 private:
+    ui::ChangeFollowing* following_ = nullptr;
+
     void restoreChosen();
     void emptyBin();
 

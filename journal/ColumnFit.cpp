@@ -86,8 +86,9 @@ int ColumnFit::neededWidth() const
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
     // Compared with the viewport kept at the start: the view itself may be half destroyed when
-    // its viewport's last events come.
-    if (watched == viewport_ && event->type() == QEvent::Resize)
+    // its viewport's last events come. A view laid out while hidden is resized before it is
+    // shown: fitted again once it shows.
+    if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         apply();
     return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "data/Currency.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/TableExport.h"
@@ -59,6 +60,7 @@ JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent)
     totals_->setInterval(0);
     connect(totals_, &QTimer::timeout, this, &JournalWindow::showTotals);
     buildControls();
+    following_ = new ui::ChangeFollowing(this, [this] { refresh(); });
     refresh();
 }
 
@@ -134,6 +136,7 @@ void JournalWindow::buildControls()
 
 void JournalWindow::refresh()
 {
+    following_->shown();
     // One opening for the lists and the first page: the model's reading shares it.
     data::runAction([&] {
         data::Opening db;
@@ -212,7 +215,7 @@ void JournalWindow::editCurrent()
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &JournalEditor::saved, this, [this] {
         refresh();
-        emit booksChanged();
+        following_->settleOthers();
     });
     editor->open();
 }
@@ -245,7 +248,7 @@ void JournalWindow::deleteSelected()
         db.commit();
     });
     refresh();
-    emit booksChanged();
+    following_->settleOthers();
 }
 
 }  // namespace saldiro::journal

@@ -13,6 +13,10 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
+namespace saldiro::ui {
+class ChangeFollowing;
+}
+
 namespace saldiro::journal {
 
 class JournalModel;
@@ -26,14 +30,12 @@ public:
     // Reads the registers, the rows and the totals anew (after a change of the books).
     void refresh();
 
-signals:
-    // An edit or a deletion was stored: the other windows show the books again.
-    void booksChanged();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ui::ChangeFollowing* following_ = nullptr;
+
     void buildControls();
     void applyFilter();
     void showTotals();

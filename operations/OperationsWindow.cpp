@@ -1,5 +1,7 @@
 #include "OperationsWindow.h"
 
+#include "ui/ChangeFollowing.h"
+
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Schema.h"
@@ -33,6 +35,11 @@ OperationsWindow::OperationsWindow(QWidget* parent) : QWidget(parent)
     O3->setChecked(true);
     connectActions();
     setFixedSize(fixedSize());
+    // Another window's change: the figures, the lists and the month statistics again.
+    following_ = new ui::ChangeFollowing(this, [this] {
+        RefreshRegisters();
+        RefreshMonthStats();
+    });
 
     // The help file is the frame's business: it opens it when helpRequested is emitted.
     data::runAction([this] {

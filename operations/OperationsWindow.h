@@ -20,6 +20,10 @@ namespace saldiro::books {
 struct ExpenseEntered;
 }
 
+namespace saldiro::ui {
+class ChangeFollowing;
+}
+
 namespace saldiro::operations {
 
 class OperationsWindow : public QWidget {
@@ -50,6 +54,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ui::ChangeFollowing* following_ = nullptr;
+
     void buildControls();
     void buildLayout();
     void connectActions();

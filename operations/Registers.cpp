@@ -12,6 +12,7 @@
 #include "data/Clock.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
 
 #include <QComboBox>
@@ -36,6 +37,7 @@ void OperationsWindow::setAccountItems(const QList<data::ListItem>& items)
 
 void OperationsWindow::refreshRegisters()
 {
+    following_->shown();
     // The boxes are emptied with no undo step of their own (setText, not clear): Ctrl+Z in
     // them then takes back the last operation.
     Combo1->clear();
@@ -58,6 +60,7 @@ void OperationsWindow::refreshRegisters()
 
 void OperationsWindow::refreshMonthStats()
 {
+    following_->shown();
     showMonthStats(readMonthStats());
 }
 

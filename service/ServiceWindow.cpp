@@ -8,6 +8,7 @@
 #include "data/Opening.h"
 #include "data/Schema.h"
 #include "data/Values.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -37,6 +38,7 @@ ServiceWindow::ServiceWindow(OperationsLink operations, QWidget* parent)
     // Fixed at the size its contents need, whatever the font: no caption is ever cut.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
+    following_ = new ui::ChangeFollowing(this, [this] { refreshLists(); });
     load();
 }
 
@@ -214,6 +216,7 @@ void ServiceWindow::load()
 
 void ServiceWindow::BillsRef()
 {
+    following_->shown();
     const QList<QComboBox*> lists{Combo1A, Combo1B, Combo1C};
     for (QComboBox* combo : lists)
         combo->clear();
@@ -242,8 +245,7 @@ bool ServiceWindow::ask(const QString& text, ui::DefaultAnswer defaultAnswer)
 
 void ServiceWindow::refreshOperations()
 {
-    if (operations_.refresh)
-        operations_.refresh();
+    following_->settleOthers();
 }
 
 void ServiceWindow::showBackupDate(const QDate& date)

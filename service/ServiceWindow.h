@@ -22,6 +22,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace saldiro::ui {
+class ChangeFollowing;
+}
+
 namespace saldiro::service {
 
 // What the window does to the operations window, handed over by the main frame; either may
@@ -29,9 +33,6 @@ namespace saldiro::service {
 struct OperationsLink {
     // Fills the expense entry's account chooser R2 (by BillsRef).
     std::function<void(const QList<data::ListItem>&)> showAccountItems;
-    // Refreshes the money figures, the lists and the month statistics (after a deletion or a
-    // clearing, also after a failed one).
-    std::function<void()> refresh;
 };
 
 class ServiceWindow : public QWidget {
@@ -61,6 +62,7 @@ private:
     void info(const QString& title, const QString& text);
     // A question of the window; a destructive one has No as its default answer.
     bool ask(const QString& text, ui::DefaultAnswer defaultAnswer = ui::DefaultAnswer::Yes);
+    // After a deletion or a clearing: the other windows show the books now.
     void refreshOperations();
     void showBackupDate(const QDate& date);  // empty for an invalid date
 
@@ -91,6 +93,7 @@ private:
     void closeWindow();
 
     OperationsLink operations_;
+    ui::ChangeFollowing* following_ = nullptr;
 
     // Курсы
     QGroupBox* Frame4 = nullptr;

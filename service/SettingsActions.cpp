@@ -10,6 +10,7 @@
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
 #include "data/Values.h"
+#include "ui/ChangeFollowing.h"
 #include "ui/DialogService.h"
 
 #include <QLineEdit>
@@ -76,6 +77,7 @@ void ServiceWindow::reportRekeyed(const data::BooksRekeyed& rekeyed, const QStri
 
 void ServiceWindow::showStoredRates()
 {
+    following_->shown();
     data::Opening db;
     const books::Rates rates = books::storedRates(db);
     T7->setText(rateText(rates.dollar));

@@ -5,6 +5,7 @@
 
 #include "books/History.h"
 #include "data/Action.h"
+#include "data/BooksChange.h"
 #include "data/Opening.h"
 #include "ui/Controls.h"
 
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTimer>
 
 namespace saldiro::shell {
 namespace {
@@ -91,17 +91,10 @@ void MainFrame::buildEditMenu()
     QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("Корзина…")), "BinAction");
     connect(bin, &QAction::triggered, this, [this] { showBinWindow(); });
 
-    // Told inside the action's transaction: the menu reads the entry just made there, and once
-    // more when the action is over, so that a rolled-back action does not stay in the menu.
-    historyListening_ = std::make_unique<books::HistoryListening>([this] {
-        updateEditMenu();
-        QTimer::singleShot(0, this, [this] {
+    // Every stored action opens or moves a history entry; a rolled-back one tells nothing.
+    connect(changes_, &data::ChangeNotice::changed, this, [this](const data::BooksChange& change) {
+        if (change.touches(QStringLiteral("History")))
             updateEditMenu();
-            if (journal_)
-                journal_->refresh();
-            if (bin_)
-                bin_->refresh();
-        });
     });
 }
 
@@ -130,8 +123,8 @@ void MainFrame::undo()
         books::undoLast(db);
         db.commit();
     });
-    refreshWindows();
-    updateEditMenu();
+    // The frame acts for every window: each one the change concerns shows the books now.
+    data::settleChanges();
 }
 
 void MainFrame::redo()
@@ -143,26 +136,8 @@ void MainFrame::redo()
         books::redoNext(db);
         db.commit();
     });
-    refreshWindows();
-    updateEditMenu();
-}
-
-void MainFrame::refreshWindows(const QWidget* except)
-{
-    if (operations_) {
-        operations_->RefreshRegisters();
-        operations_->RefreshMonthStats();
-    }
-    if (service_)
-        service_->refreshLists();
-    if (analytics_)
-        analytics_->refreshFigures();
-    if (charts_)
-        charts_->ChartBegin();
-    if (journal_ && journal_ != except)
-        journal_->refresh();
-    if (bin_ && bin_ != except)
-        bin_->refresh();
+    // The frame acts for every window: each one the change concerns shows the books now.
+    data::settleChanges();
 }
 
 journal::JournalWindow* MainFrame::showJournalWindow()
@@ -171,10 +146,6 @@ journal::JournalWindow* MainFrame::showJournalWindow()
         return nullptr;
     if (!journal_) {
         journal_ = new journal::JournalWindow;
-        connect(journal_.data(), &journal::JournalWindow::booksChanged, this, [this] {
-            refreshWindows(journal_);
-            updateEditMenu();
-        });
         addChild(journal_, kJournalPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
                                               | Qt::WindowCloseButtonHint);
     }
@@ -188,10 +159,6 @@ journal::BinWindow* MainFrame::showBinWindow()
         return nullptr;
     if (!bin_) {
         bin_ = new journal::BinWindow;
-        connect(bin_.data(), &journal::BinWindow::booksChanged, this, [this] {
-            refreshWindows(bin_);
-            updateEditMenu();
-        });
         addChild(bin_, kBinPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(bin_->parentWidget()));

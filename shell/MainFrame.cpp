@@ -42,6 +42,7 @@ MainFrame::MainFrame()
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Сальдиро (Версия 2.0)"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/saldiro.png")));
+    changes_ = new data::ChangeNotice(this);
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("ClientArea"));
     area_->setBackground(QColor(0x80, 0x80, 0x80));
@@ -71,7 +72,7 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     // The children die after this part of the frame; their signals must not reach it.
-    historyListening_.reset();
+    disconnect(changes_, nullptr, this, nullptr);
     if (operations_)
         disconnect(operations_, nullptr, this, nullptr);
 }
@@ -213,12 +214,6 @@ service::ServiceWindow* MainFrame::showServiceWindow()
             if (operations_)
                 operations_->setAccountItems(items);
         };
-        link.refresh = [this] {
-            if (!operations_)
-                return;
-            operations_->RefreshMonthStats();
-            operations_->RefreshRegisters();
-        };
         service_ = new service::ServiceWindow(std::move(link));
         connect(service_.data(), &service::ServiceWindow::programEndRequested, this, [this] { close(); });
         addChild(service_, kServicePlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -279,13 +274,7 @@ importing::ImportWindow* MainFrame::showImportWindow(const QString& statementPat
     if (!operations_)
         return nullptr;
     if (!import_) {
-        // After an import the operations window shows the new figures.
-        import_ = new importing::ImportWindow(fileChooser_, [this] {
-            if (!operations_)
-                return;
-            operations_->RefreshMonthStats();
-            operations_->RefreshRegisters();
-        });
+        import_ = new importing::ImportWindow(fileChooser_);
         addChild(import_, kImportPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(import_->parentWidget()));

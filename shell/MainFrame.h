@@ -13,7 +13,7 @@ class QMdiArea;
 class QMdiSubWindow;
 
 #include "analytics/AnalyticsWindow.h"
-#include "books/HistoryNotice.h"
+#include "data/BooksChange.h"
 #include "backups/BackupsWindow.h"
 #include "charts/ChartsWindow.h"
 #include "import/ImportWindow.h"
@@ -54,8 +54,8 @@ public:
     void showHelp();
 
     // "Правка": the operations journal Form7 and the recycle bin Form9, only once the books
-    // are open (Form1); undo and redo of the newest action, after which every window shows the
-    // books again (shell/EditMenu.cpp).
+    // are open (Form1); undo and redo of the newest action, after which every window that shows
+    // what it changed shows the books again at once (shell/EditMenu.cpp).
     journal::JournalWindow* showJournalWindow();
     journal::BinWindow* showBinWindow();
     journal::JournalWindow* journalWindow() const { return journal_; }
@@ -91,9 +91,9 @@ private:
     void buildEditMenu();
     // The texts and states of "Отменить" and "Повторить" as the history holds them.
     void updateEditMenu();
-    // Every open window shows the books as stored.
-    void refreshWindows(const QWidget* except = nullptr);
 
+    // Told after every stored action; made before any window, which follows it from its start.
+    data::ChangeNotice* changes_ = nullptr;
     QMdiArea* area_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
@@ -112,7 +112,6 @@ private:
     QPointer<journal::BinWindow> bin_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
-    std::unique_ptr<books::HistoryListening> historyListening_;
 };
 
 }  // namespace saldiro::shell

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "data/Action.h"
+#include "data/BooksChange.h"
 #include "data/DataFile.h"
 #include "data/KeyDerivation.h"
 #include "data/LookupField.h"
@@ -44,6 +45,8 @@ private slots:
     void lookupField();
     void runStatementRollsBackTheWholeAction();
     void nestedOpeningsShareOneTransaction();
+    void aStoredActionTellsItsTablesOnce_data();
+    void aStoredActionTellsItsTablesOnce();
     void failedOpeningIsFatalAndChangesNothing_data();
     void failedOpeningIsFatalAndChangesNothing();
     void killedActionLeavesTheFileAsBefore();
@@ -124,6 +127,68 @@ void OpeningTest::nestedOpeningsShareOneTransaction()
     QVERIFY(!data::Opening::isOpen());
     QCOMPARE(data.remainder(), 5.0);
     QCOMPARE(data.scalar("SELECT count(*) FROM Cur WHERE F0 = 9").toInt(), 1);
+}
+
+void OpeningTest::aStoredActionTellsItsTablesOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<data::BooksChange>>("told");
+    const QSet<QString> bankAndRemainder{QStringLiteral("Bank"), QStringLiteral("Tech")};
+    QTest::newRow("committed") << "committed" << QList<data::BooksChange>{{bankAndRemainder}};
+    QTest::newRow("nested openings, one commit") << "nested" << QList<data::BooksChange>{{{QStringLiteral("Cur"), QStringLiteral("Tech")}}};
+    QTest::newRow("a condition that matches no row") << "no row" << QList<data::BooksChange>{{{QStringLiteral("Bills")}}};
+    QTest::newRow("the action's own temporary table") << "temporary" << QList<data::BooksChange>{};
+    QTest::newRow("left without commit") << "refused" << QList<data::BooksChange>{};
+    QTest::newRow("an engine error") << "engine error" << QList<data::BooksChange>{};
+    QTest::newRow("a reading") << "reading" << QList<data::BooksChange>{};
+}
+
+// What the frame's notice hears of an action: one change after its commit, none otherwise.
+void OpeningTest::aStoredActionTellsItsTablesOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<data::BooksChange>, told);
+    TestData data;
+    ui::ScriptedDialogService dialogs;
+    data::ChangeNotice notice;
+    QList<data::BooksChange> heard;
+    bool openWhenTold = true;
+    QObject::connect(&notice, &data::ChangeNotice::changed, [&](const data::BooksChange& change) {
+        heard.append(change);
+        openWhenTold = data::Opening::isOpen();
+    });
+    data::runAction([&] {
+        data::Opening db;
+        if (action == QLatin1String("committed")) {
+            db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QStringLiteral("ok")});
+            db.run("UPDATE Tech SET F2 = 10 WHERE F0 = 'OSTATOK'");
+        } else if (action == QLatin1String("nested")) {
+            {
+                data::Opening inner;
+                inner.run("INSERT INTO Cur (F0, F1) VALUES (9, 1)");
+                inner.commit();
+            }
+            QVERIFY(heard.isEmpty());  // the outer opening decides
+            db.run("UPDATE Tech SET F2 = 5 WHERE F0 = 'OSTATOK'");
+        } else if (action == QLatin1String("no row")) {
+            db.run("DELETE FROM Bills WHERE F0 = -1");
+        } else if (action == QLatin1String("temporary")) {
+            db.run("CREATE TEMP TABLE Scratch (F0)");
+            db.run("INSERT INTO temp.Scratch VALUES (1)");
+        } else if (action == QLatin1String("refused")) {
+            db.run("INSERT INTO Cur (F0, F1) VALUES (9, 1)");
+            return;
+        } else if (action == QLatin1String("engine error")) {
+            db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {QDate(2006, 3, 1), 10.0, QString(256, u'x')});
+        } else {
+            db.select("SELECT count(*) FROM Bank").next();
+        }
+        db.commit();
+    });
+    QCOMPARE(heard, told);
+    if (!heard.isEmpty())
+        QVERIFY(!openWhenTold);  // told once the file is closed: a follower may read it
+    QCOMPARE(data.scalar("SELECT count(*) FROM Cur WHERE F0 = 9").toInt(), action == QLatin1String("nested") ? 1 : 0);
 }
 
 void OpeningTest::failedOpeningIsFatalAndChangesNothing_data()

@@ -10,7 +10,9 @@
 #include "books/Conversions.h"
 #include "books/Expenses.h"
 #include "data/Action.h"
+#include "data/BooksChange.h"
 #include "data/Opening.h"
+#include "data/Values.h"
 #include "journal/JournalWindow.h"
 #include "shell/MainFrame.h"
 
@@ -120,6 +122,8 @@ private slots:
     void undoAfterAnExpense();
     void redoAfterUndoAndANewActionDropsIt();
     void undoOfAClearingBringsEveryRowBack();
+    void anExpenseInFormOneShowsInTheJournalAndTheAnalysis();
+    void aRefusedExpenseTellsNoWindow();
     void journalFiltersAndSums();
     void textFilterFoldsRussianCapitals_data();
     void textFilterFoldsRussianCapitals();
@@ -224,6 +228,59 @@ void JournalWindowsTest::undoOfAClearingBringsEveryRowBack()
     QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("80,01"));
     QCOMPARE(control<QComboBox>(service, "Combo1A")->count(), 2);  // the accounts are back in the lists
     QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+// A change made in one window shows in the others that show the books, told once.
+void JournalWindowsTest::anExpenseInFormOneShowsInTheJournalAndTheAnalysis()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QWidget* analytics = frame.showAnalyticsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    QCOMPARE(grid->model()->rowCount(), 4);
+    const QString monthExpenses = control<QLineEdit>(analytics, "T5")->text();
+    QCOMPARE(data::NumberOf(monthExpenses).value_or(-1), 419.99);
+    QList<data::BooksChange> told;
+    QVERIFY(data::ChangeNotice::installed());
+    connect(data::ChangeNotice::installed(), &data::ChangeNotice::changed, this,
+            [&](const data::BooksChange& change) { told.append(change); });
+
+    enterExpense(operations, QStringLiteral("5"), QStringLiteral("Чай"));
+    QCOMPARE(data.count("Bills"), 4);
+    QCOMPARE(told.size(), 1);
+    for (const char* table : {"Bills", "Purse", "Tech", "History"})
+        QVERIFY2(told[0].touches(QLatin1String(table)), table);
+    QVERIFY(!told[0].touches(QStringLiteral("Bank")));
+    QTRY_COMPARE(grid->model()->rowCount(), 5);
+    QCOMPARE(cell(grid, 0, 5), QStringLiteral("Чай"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 5 (банк: 1, расходы: 4)"));
+    QTRY_COMPARE(data::NumberOf(control<QLineEdit>(analytics, "T5")->text()).value_or(-1), 424.99);
+    QCOMPARE(told.size(), 1);  // the refreshes read, they tell nothing
+    QCOMPARE(dialogs.texts().size(), 1);  // the expense's message only
+}
+
+void JournalWindowsTest::aRefusedExpenseTellsNoWindow()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QList<data::BooksChange> told;
+    connect(data::ChangeNotice::installed(), &data::ChangeNotice::changed, this,
+            [&](const data::BooksChange& change) { told.append(change); });
+    enterExpense(operations, QStringLiteral("пять"), QStringLiteral("Чай"));
+    QCOMPARE(data.count("Bills"), 3);
+    QCOMPARE(dialogs.texts().size(), 1);  // the refusal
+    QTest::qWait(0);
+    QVERIFY(told.isEmpty());
+    QVERIFY(!action(frame, "UndoAction")->isEnabled());
 }
 
 void JournalWindowsTest::journalFiltersAndSums()

@@ -7,6 +7,8 @@
 
 #include "WindowLink.h"
 
+#include "data/BooksChange.h"
+
 #include "operations/OperationsWindow.h"
 #include "service/ServiceWindow.h"
 #include "support/ScriptedDialogService.h"
@@ -31,6 +33,7 @@ public:
         service.reset();
         if (!operations)
             operations = std::make_unique<operations::OperationsWindow>();
+        operations->show();
         service = std::make_unique<service::ServiceWindow>(linkTo(operations.get()));
         service->show();
         return service.get();
@@ -89,6 +92,8 @@ public:
 
     TestData data;
     ui::ScriptedDialogService dialogs;
+    // The frame's notice: the operations window shows what the service window changed.
+    data::ChangeNotice changes;
     std::unique_ptr<operations::OperationsWindow> operations;
     std::unique_ptr<service::ServiceWindow> service;
 };

@@ -16,12 +16,6 @@ inline service::OperationsLink linkTo(operations::OperationsWindow* operations)
         if (window)
             window->setAccountItems(items);
     };
-    link.refresh = [window] {
-        if (!window)
-            return;
-        window->RefreshMonthStats();
-        window->RefreshRegisters();
-    };
     return link;
 }
 
