@@ -2,7 +2,10 @@
 
 #include "ui/ChangeFollowing.h"
 
+#include "books/Lists.h"
 #include "data/Action.h"
+#include "data/BooksChange.h"
+#include "data/Opening.h"
 #include "data/Clock.h"
 #include "data/Schema.h"
 #include "data/Values.h"
@@ -36,10 +39,26 @@ OperationsWindow::OperationsWindow(QWidget* parent) : QWidget(parent)
     connectActions();
     setFixedSize(fixedSize());
     // Another window's change: the figures, the lists and the month statistics again.
-    following_ = new ui::ChangeFollowing(this, [this] {
-        RefreshRegisters();
-        RefreshMonthStats();
-    });
+    // The account register alone (the service window's accounts, or their undo) reads only the
+    // expense entry's list again: the loaded purse and what is typed stay, as they always did.
+    following_ = new ui::ChangeFollowing(
+        this,
+        [this] {
+            RefreshRegisters();
+            RefreshMonthStats();
+        },
+        [this](const data::BooksChange& change) {
+            data::BooksChange beyondAccounts = change;
+            beyondAccounts.tables.remove(QStringLiteral("Bills_Dict"));
+            if (change.touches(QStringLiteral("Bills_Dict")) && !beyondAccounts.touchesMoney()) {
+                data::runAction([this] {
+                    data::Opening db;
+                    setAccountItems(books::accountList(db));
+                });
+                return false;
+            }
+            return change.touchesMoney();
+        });
 
     // The help file is the frame's business: it opens it when helpRequested is emitted.
     data::runAction([this] {

@@ -7,8 +7,10 @@
 #include "shell/MainFrame.h"
 #include "shell/Startup.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 using namespace saldiro;
 using saldiro::testing::ServiceFixture;
@@ -27,6 +29,7 @@ private slots:
     void newAccountTakesTheNextFreeCode();
     void newAccountWithEmptyAnswerWritesNothing();
     void renamingKeepsTheCodeAndItsExpenses();
+    void renamingKeepsTheOperationsWindowsEntry();
     void deletingAsksNothing_data();
     void deletingAsksNothing();
     void newWhileLoadedLeavesTheChooserDisabled();
@@ -253,6 +256,32 @@ void ServiceAccountsTest::renamingKeepsTheCodeAndItsExpenses()
     QVERIFY(f.combo("Combo1A")->isEnabled());
     QCOMPARE(f.edit("T1A")->text(), QString());
     QCOMPARE(ServiceFixture::items(f.R2()), QStringList{"2 - Продукты"});
+}
+
+// The account register changes only the expense entry's list: a purse loaded in the operations
+// window stays loaded and a typed entry stays typed.
+void ServiceAccountsTest::renamingKeepsTheOperationsWindowsEntry()
+{
+    ServiceFixture f;
+    f.data.addAccount(2, QStringLiteral("Еда"));
+    f.data.addPurse(1, QStringLiteral("Кошелёк"), 500.0);
+    f.open();
+    auto* purses = f.operations->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    purses->setCurrentIndex(0);
+    QTest::mouseClick(f.operations->findChild<QPushButton*>(QStringLiteral("VC1")), Qt::LeftButton);
+    QVERIFY(!purses->isEnabled());
+    auto* amount = f.operations->findChild<QLineEdit*>(QStringLiteral("R1"));
+    amount->setText(QStringLiteral("12"));
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    f.type("T1A", QStringLiteral("Продукты"));
+    f.click("VC2A");
+    QCoreApplication::processEvents();
+    QVERIFY(f.clean());
+    QCOMPARE(ServiceFixture::items(f.R2()), QStringList{"2 - Продукты"});
+    QVERIFY(!purses->isEnabled());
+    QCOMPARE(amount->text(), QStringLiteral("12"));
+    QCOMPARE(f.operations->findChild<QLineEdit*>(QStringLiteral("T4"))->text(), QStringLiteral("500"));
 }
 
 void ServiceAccountsTest::deletingAsksNothing_data()
