@@ -71,6 +71,26 @@ std::string quoted(std::string_view table)
     return "'" + std::string(table) + "'";
 }
 
+void bindFrom(data::Statement& st, int& index, std::initializer_list<QVariant> values)
+{
+    for (const QVariant& value : values)
+        st.bind(index++, value);
+}
+
+std::string placeholders(std::size_t count)
+{
+    std::string marks;
+    for (std::size_t i = 0; i < count; ++i)
+        marks += i == 0 ? "?" : ", ?";
+    return marks;
+}
+
+// An empty condition picks every row.
+std::string_view everyRowOr(std::string_view where)
+{
+    return where.empty() ? std::string_view("1") : where;
+}
+
 }  // namespace
 
 Recording::Recording(const data::Opening& db, const QString& description) : db_(db)
@@ -156,9 +176,8 @@ void Recording::deleting(std::string_view table, std::string_view where, std::in
     note(table, 3, where, params);
 }
 
-void Recording::inserted(std::string_view table) const
+void Recording::inserted(std::string_view table, qint64 row) const
 {
-    const qint64 row = lastInsertedRow(db_);
     const qint64 entry = this->entry();
     // A rowid the action emptied and the engine gave again is noted already, with its image.
     data::Statement st = db_.select("INSERT INTO History_Rows (F0, F1, F2, F3) SELECT ?, " + quoted(table)
@@ -166,6 +185,53 @@ void Recording::inserted(std::string_view table) const
                                     + quoted(table) + " AND F2 = ?)");
     st.bindAll({entry, row, entry, row});
     data::RunStatement(st);
+}
+
+qint64 Recording::insert(std::string_view table, std::string_view columns, std::initializer_list<QVariant> values) const
+{
+    db_.run("INSERT INTO " + std::string(table) + " (" + std::string(columns) + ") VALUES ("
+                + placeholders(values.size()) + ")",
+            values);
+    // Read before the history's own rows are written.
+    const qint64 row = lastInsertedRow(db_);
+    inserted(table, row);
+    return row;
+}
+
+qint64 Recording::insertFrom(std::string_view table, std::string_view columns, std::string_view select,
+                             std::initializer_list<QVariant> params) const
+{
+    db_.run("INSERT INTO " + std::string(table) + " (" + std::string(columns) + ") " + std::string(select), params);
+    const qint64 row = lastInsertedRow(db_);
+    inserted(table, row);
+    return row;
+}
+
+void Recording::update(std::string_view table, std::string_view assignments, std::initializer_list<QVariant> values,
+                       std::string_view where, std::initializer_list<QVariant> params) const
+{
+    before(table, everyRowOr(where), params);
+    data::Statement st = db_.select("UPDATE " + std::string(table) + " SET " + std::string(assignments) + " WHERE "
+                                    + std::string(everyRowOr(where)));
+    int index = 1;
+    bindFrom(st, index, values);
+    bindFrom(st, index, params);
+    data::RunStatement(st);
+}
+
+void Recording::remove(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    before(table, everyRowOr(where), params);
+    // Without a condition the engine empties the table at once, not row by row.
+    db_.run("DELETE FROM " + std::string(table) + (where.empty() ? std::string() : " WHERE " + std::string(where)),
+            params);
+}
+
+void Recording::removeToBin(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    deleting(table, everyRowOr(where), params);
+    db_.run("DELETE FROM " + std::string(table) + (where.empty() ? std::string() : " WHERE " + std::string(where)),
+            params);
 }
 
 void describeAction(const data::Opening& db, const QString& description)

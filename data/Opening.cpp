@@ -32,6 +32,7 @@ struct SharedOpening {
     DerivedKey key;          // the data file's key for this run, once a login or re-key set it
     DerivedKey passwordKey;  // the database password's key for the last salt asked for
     std::future<DerivedKey> keyAhead;  // started by deriveKeyAhead(), taken by the first opening
+    ActionWatch* watch = nullptr;      // a test's; none in the program
 
     SharedOpening() = default;
     SharedOpening(const SharedOpening&) = delete;
@@ -225,6 +226,8 @@ std::unique_ptr<Connection> openDataFile()
 
 void closeConnection(SharedOpening& s)
 {
+    if (s.watch && s.connection)
+        s.watch->ended();
     s.connection.reset();
     s.failed = false;
 }
@@ -249,6 +252,15 @@ Opening::Opening()
         outermost_ = true;
     }
     ++s.depth;
+    if (outermost_ && s.watch) {
+        try {
+            s.watch->begun(*this);
+        } catch (...) {
+            --s.depth;
+            rollbackAndClose(s);
+            throw;
+        }
+    }
 }
 
 Opening::~Opening()
@@ -268,6 +280,9 @@ void Opening::commit()
     if (!outermost_)
         return;
     SharedOpening& s = shared();
+    // A watch that refuses the action throws here: the destructor rolls it back.
+    if (s.watch && !s.failed)
+        s.watch->committing(*this);
     done_ = true;
     --s.depth;
     if (s.failed) {
@@ -314,6 +329,11 @@ void RunStatement(Statement& statement)
     shared().failed = true;
     errorReporter()->databaseError(e);
     throw ActionAborted{};
+}
+
+void watchActions(ActionWatch* watch)
+{
+    shared().watch = watch;
 }
 
 void forgetDerivedKey()

@@ -44,6 +44,21 @@ private:
     bool done_ = false;
 };
 
+// What a test build checks in every action: told when an action's connection is open, asked
+// before its commit (throwing fails the action: it rolls back), told before the connection
+// closes. The program installs none; then each of these is one branch.
+class ActionWatch {
+public:
+    virtual ~ActionWatch() = default;
+    virtual void begun(const Opening& db) = 0;
+    virtual void committing(const Opening& db) = 0;
+    virtual void ended() = 0;
+};
+
+// Watches every action from now on with `watch` (kept by the caller; nullptr: none). Only
+// between actions.
+void watchActions(ActionWatch* watch);
+
 // Executes a changing statement. On failure: one database error box per engine error,
 // the action's writes are rolled back, and ActionAborted is thrown.
 void RunStatement(Statement& statement);
