@@ -30,16 +30,15 @@ qint64 lastInsertedRow(const data::Opening& db)
     return lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
 }
 
-// The entry of this transaction lives in a table of the connection's own temporary database,
-// which goes with the connection when the action ends (committed or not): F0 the entry once it
-// is opened, F1 the description of the action's first recording.
+// The entry of this transaction is kept by the opening, and goes with the action (committed
+// or not); the first recording names it.
 void prepareOpenEntry(const data::Opening& db, const QString& description)
 {
-    if (lastValue(db, "SELECT count(*) FROM sqlite_temp_master WHERE name = 'History_Open'")->toLongLong() == 0)
-        // The engine is built to keep temporary tables in memory (TEMP_STORE=2).
-        db.run("CREATE TEMP TABLE History_Open (F0 INTEGER, F1 TEXT)");
-    if (!lastValue(db, "SELECT F1 FROM temp.History_Open"))
-        db.run("INSERT INTO temp.History_Open (F0, F1) VALUES (NULL, ?)", {description.left(kDescriptionLimit)});
+    data::ActionEntry& entry = db.actionEntry();
+    if (!entry.named) {
+        entry.named = true;
+        entry.description = description.left(kDescriptionLimit);
+    }
 }
 
 // A new action after an undo: what was undone can no longer be redone.
@@ -100,28 +99,21 @@ Recording::Recording(const data::Opening& db, const QString& description) : db_(
 
 qint64 Recording::entry() const
 {
-    if (entry_ != 0)
-        return entry_;
-    data::Statement open = db_.select("SELECT F0, F1 FROM temp.History_Open");
-    open.next();
-    if (!open.isNull(0)) {
-        entry_ = open.value(0).toLongLong();
-        return entry_;
-    }
+    data::ActionEntry& open = db_.actionEntry();
+    if (open.number != 0)
+        return open.number;
     // The first row this action changes opens its entry.
-    const QString description = open.value(1).toString();
     dropRedoList(db_);
-    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {description, stampOf(data::today())});
-    entry_ = lastInsertedRow(db_);
-    db_.run("UPDATE temp.History_Open SET F0 = ?", {entry_});
+    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {open.description, stampOf(data::today())});
+    open.number = lastInsertedRow(db_);
     trimHistory(db_);
     tellHistoryChanged();
-    return entry_;
+    return open.number;
 }
 
 bool Recording::isOpen() const
 {
-    return entry_ != 0 || !lastValue(db_, "SELECT F0 FROM temp.History_Open")->isNull();
+    return db_.actionEntry().number != 0;
 }
 
 void Recording::note(std::string_view table, int kind, std::string_view where,
@@ -236,9 +228,11 @@ void Recording::removeToBin(std::string_view table, std::string_view where, std:
 
 void describeAction(const data::Opening& db, const QString& description)
 {
-    prepareOpenEntry(db, description);
-    db.run("UPDATE temp.History_Open SET F1 = ?", {description.left(kDescriptionLimit)});
-    db.run("UPDATE History SET F1 = ? WHERE F0 = (SELECT F0 FROM temp.History_Open)", {description.left(kDescriptionLimit)});
+    data::ActionEntry& open = db.actionEntry();
+    open.named = true;
+    open.description = description.left(kDescriptionLimit);
+    if (open.number != 0)
+        db.run("UPDATE History SET F1 = ? WHERE F0 = ?", {open.description, open.number});
     tellHistoryChanged();
 }
 

@@ -50,7 +50,6 @@ private:
     void note(std::string_view table, int kind, std::string_view where, std::initializer_list<QVariant> params) const;
 
     const data::Opening& db_;
-    mutable qint64 entry_ = 0;
 };
 
 // Replaces the description of the transaction's entry: a caller that makes one action of

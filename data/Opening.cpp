@@ -33,6 +33,7 @@ struct SharedOpening {
     DerivedKey passwordKey;  // the database password's key for the last salt asked for
     std::future<DerivedKey> keyAhead;  // started by deriveKeyAhead(), taken by the first opening
     ActionWatch* watch = nullptr;      // a test's; none in the program
+    ActionEntry entry;                 // of the action on `connection`
 
     SharedOpening() = default;
     SharedOpening(const SharedOpening&) = delete;
@@ -229,6 +230,7 @@ void closeConnection(SharedOpening& s)
     if (s.watch && s.connection)
         s.watch->ended();
     s.connection.reset();
+    s.entry = {};
     s.failed = false;
 }
 
@@ -314,6 +316,11 @@ void Opening::run(std::string_view sql, std::initializer_list<QVariant> params) 
 const Connection& Opening::connection() const
 {
     return *shared().connection;
+}
+
+ActionEntry& Opening::actionEntry() const
+{
+    return shared().entry;
 }
 
 bool Opening::isOpen()

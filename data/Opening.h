@@ -15,6 +15,15 @@ namespace saldiro::data {
 // Thrown after a statement's failure has been reported: the action stops here.
 struct ActionAborted {};
 
+// The history entry of the running action, kept for books/Recording as long as the action's
+// transaction: its number once the first changed row opened it, and the description it opens
+// under (the first one named).
+struct ActionEntry {
+    qint64 number = 0;  // 0: not opened
+    bool named = false;
+    QString description;
+};
+
 class Opening {
 public:
     Opening();
@@ -29,6 +38,7 @@ public:
     void run(std::string_view sql, std::initializer_list<QVariant> params = {}) const;
 
     const Connection& connection() const;
+    ActionEntry& actionEntry() const;
 
     // Stores the action's writes. On the outermost opening it commits and closes the
     // connection (no statement may follow); a failing commit is reported like a failing
