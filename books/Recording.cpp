@@ -27,7 +27,7 @@ QString stampOf(const QDate& date)
 
 qint64 lastInsertedRow(const data::Opening& db)
 {
-    return lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
+    return db.connection().lastInsertedRow();
 }
 
 // The entry of this transaction is kept by the opening, and goes with the action (committed

@@ -221,6 +221,11 @@ void Statement::reset()
     sqlite3_clear_bindings(stmt_);
 }
 
+qint64 Connection::lastInsertedRow() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
 ChangeWatch::ChangeWatch(const Connection& connection) : db_(connection.handle())
 {
     sqlite3_update_hook(db_, &ChangeWatch::changed, this);

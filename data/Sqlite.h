@@ -50,6 +50,8 @@ public:
     void executeOrThrow(std::string_view sql) const;
 
     EngineError lastError() const;
+    // The rowid of the last row an INSERT added on this connection (no statement needed).
+    qint64 lastInsertedRow() const;
     sqlite3* handle() const { return db_; }
 
 private:
