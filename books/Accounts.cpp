@@ -21,10 +21,8 @@ AccountChange renameAccount(const data::Opening& db, qint64 account, const QStri
     if (!accountExists(db, account))
         return AccountChange::Gone;
     const Recording recording(db, QStringLiteral("Изменение счета %1 — %2").arg(account).arg(name));
-    recording.before("Bills_Dict", "F0 = ?", {account});
-    db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {account});
-    db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {account, name});
-    recording.inserted("Bills_Dict");
+    recording.remove("Bills_Dict", "F0 = ?", {account});
+    recording.insert("Bills_Dict", "F0, F1", {account, name});
     return AccountChange::Done;
 }
 
@@ -40,8 +38,7 @@ AccountChange deleteAccount(const data::Opening& db, qint64 account)
     if (accountExpenseCount(db, account) > 0)
         return AccountChange::HasExpenses;
     const Recording recording(db, QStringLiteral("Удаление счета %1 — %2").arg(account).arg(accountName(db, account)));
-    recording.before("Bills_Dict", "F0 = ?", {account});
-    db.run("DELETE FROM Bills_Dict WHERE F0 = ?", {account});
+    recording.remove("Bills_Dict", "F0 = ?", {account});
     return AccountChange::Done;
 }
 
@@ -49,8 +46,7 @@ qint64 addAccount(const data::Opening& db, const QString& name)
 {
     const qint64 code = nextAccountCode(db);
     const Recording recording(db, QStringLiteral("Новый счет %1 — %2").arg(code).arg(name));
-    db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {code, name});
-    recording.inserted("Bills_Dict");
+    recording.insert("Bills_Dict", "F0, F1", {code, name});
     return code;
 }
 
@@ -60,8 +56,7 @@ AccountChange moveExpenses(const data::Opening& db, qint64 from, qint64 to)
     if (!accountExists(db, to))
         return AccountChange::Gone;
     const Recording recording(db, QStringLiteral("Перенос расходов со счета %1 на счет %2").arg(from).arg(to));
-    recording.before("Bills", "F2 = ?", {from});
-    db.run("UPDATE Bills SET F2 = ? WHERE F2 = ?", {to, from});
+    recording.update("Bills", "F2 = ?", {to}, "F2 = ?", {from});
     return AccountChange::Done;
 }
 

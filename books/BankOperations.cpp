@@ -18,10 +18,8 @@ BankEntry enterBankOperation(const data::Opening& db, const QDate& date, BankDir
     const Recording recording(db, (stored < 0 ? QStringLiteral("Снятие из банка %1") : QStringLiteral("Поступление в банк %1"))
                                       .arg(data::NumberText(stored < 0 ? -stored : stored))
                                       + (comment.isEmpty() ? QString() : QStringLiteral(" — ") + comment));
-    db.run("INSERT INTO Bank (F1, F2, F3) VALUES (?, ?, ?)", {date, stored, comment});
-    const qint64 number = lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
-    recording.inserted("Bank");
-    noteEntered(db, recording, false, number);
+    const qint64 number = recording.insert("Bank", "F1, F2, F3", {date, stored, comment});
+    noteEntered(recording, false, number);
     return {stored, moveRemainder(db, stored)};
 }
 

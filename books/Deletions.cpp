@@ -61,9 +61,8 @@ Deletion deleteBankOperation(const data::Opening& db, qint64 number)
     if (!row)
         return Deletion::Gone;
     const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(data::NumberText(row->amount)));
-    recording.deleting("Bank", "F0 = ?", {number});
+    recording.removeToBin("Bank", "F0 = ?", {number});
     moveRemainder(db, -row->amount);
-    db.run("DELETE FROM Bank WHERE F0 = ?", {number});
     return Deletion::Deleted;
 }
 
@@ -73,9 +72,8 @@ Deletion deleteExpense(const data::Opening& db, qint64 number)
     if (!row)
         return Deletion::Gone;
     const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(data::NumberText(row->amount), row->name));
-    recording.deleting("Bills", "F0 = ?", {number});
+    recording.removeToBin("Bills", "F0 = ?", {number});
     moveRemainder(db, row->amount);
-    db.run("DELETE FROM Bills WHERE F0 = ?", {number});
     if (row->purse)
         movePurseBalance(db, *row->purse, row->amount, MissingBalance::LeaveAlone);
     return Deletion::Deleted;

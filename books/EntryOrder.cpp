@@ -14,21 +14,18 @@ int tableOf(bool expense)
 
 }  // namespace
 
-void noteEntered(const data::Opening& db, const Recording& recording, bool expense, qint64 number)
+void noteEntered(const Recording& recording, bool expense, qint64 number)
 {
     // A number given again (its operation undone, the counter not) takes the newest place.
-    recording.before("EntryOrder", "F1 = ? AND F2 = ?", {tableOf(expense), number});
-    db.run("DELETE FROM EntryOrder WHERE F1 = ? AND F2 = ?", {tableOf(expense), number});
-    db.run("INSERT INTO EntryOrder (F1, F2) VALUES (?, ?)", {tableOf(expense), number});
-    recording.inserted("EntryOrder");
+    recording.remove("EntryOrder", "F1 = ? AND F2 = ?", {tableOf(expense), number});
+    recording.insert("EntryOrder", "F1, F2", {tableOf(expense), number});
 }
 
-void keepPlace(const data::Opening& db, const Recording& recording, bool wasExpense, qint64 was, bool expense,
+void keepPlace(const Recording& recording, bool wasExpense, qint64 was, bool expense,
                qint64 number)
 {
-    recording.before("EntryOrder", "F1 = ? AND F2 = ?", {tableOf(wasExpense), was});
-    db.run("UPDATE EntryOrder SET F1 = ?, F2 = ? WHERE F1 = ? AND F2 = ?",
-           {tableOf(expense), number, tableOf(wasExpense), was});
+    recording.update("EntryOrder", "F1 = ?, F2 = ?", {tableOf(expense), number}, "F1 = ? AND F2 = ?",
+                     {tableOf(wasExpense), was});
 }
 
 }  // namespace saldiro::books

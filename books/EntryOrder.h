@@ -13,10 +13,10 @@ namespace saldiro::books {
 class Recording;
 
 // Gives the operation just inserted the next place of entry.
-void noteEntered(const data::Opening& db, const Recording& recording, bool expense, qint64 number);
+void noteEntered(const Recording& recording, bool expense, qint64 number);
 
 // An operation that moved to the other table keeps its place of entry.
-void keepPlace(const data::Opening& db, const Recording& recording, bool wasExpense, qint64 was, bool expense,
+void keepPlace(const Recording& recording, bool wasExpense, qint64 was, bool expense,
                qint64 number);
 
 }  // namespace saldiro::books

@@ -17,11 +17,9 @@ std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& d
         return ExpenseRefusal::NoPurseBalance;
     const double amount = data::RoundAmount(expense.amount);
     const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::NumberText(amount), expense.name));
-    db.run("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES (?, ?, ?, ?, ?, ?)",
-           {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
-    const qint64 number = lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
-    recording.inserted("Bills");
-    noteEntered(db, recording, true, number);
+    const qint64 number = recording.insert("Bills", "F1, F2, F3, F4, F5, F6",
+                                           {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
+    noteEntered(recording, true, number);
     moveRemainder(db, -amount);
     const double balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
     return ExpenseEntered{amount, balance, purseTotal(db)};

@@ -1,6 +1,7 @@
 #pragma once
 // How a row of a books table is kept in History_Rows: its columns in F4..F9. Bank, Bills and
-// EntryOrder number their rows in F0 (the rowid itself), so their images start at F1.
+// EntryOrder (and the import rules) number their rows in F0 (the rowid itself), so their images
+// start at F1.
 
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ std::string tableColumns(const RecordedTable& table, std::string_view prefix = {
 // "F4, F5, F6": where History_Rows keeps them.
 std::string imageColumns(const RecordedTable& table);
 
-// The tables an action may write, in the order an undo puts them back.
+// The tables undo covers: every write to them goes through a Recording.
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",
-                                                       "Tech", "Cur", "EntryOrder"};
+                                                       "Tech", "Cur", "EntryOrder", "ImportRule", "ImportPreset"};
 
 }  // namespace saldiro::books

@@ -20,9 +20,8 @@ std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, c
         return EditRefusal::NoPurseBalance;
     const double amount = data::RoundAmount(fields.amount);
     const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
-    recording.before("Bills", "F0 = ?", {number});
-    db.run("UPDATE Bills SET F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ? WHERE F0 = ?",
-           {fields.date, fields.account, amount, fields.name, fields.note, fields.purse, number});
+    recording.update("Bills", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
+                     {fields.date, fields.account, amount, fields.name, fields.note, fields.purse}, "F0 = ?", {number});
     moveRemainder(db, data::RoundAmount(old->amount - amount));
     if (samePurse) {
         movePurseBalance(db, fields.purse, old->amount - amount, MissingBalance::LeaveAlone);
@@ -42,8 +41,7 @@ std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 num
         return EditRefusal::Gone;
     const double amount = data::RoundAmount(signedAmount);
     const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
-    recording.before("Bank", "F0 = ?", {number});
-    db.run("UPDATE Bank SET F1 = ?, F2 = ?, F3 = ? WHERE F0 = ?", {date, amount, comment, number});
+    recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount, comment}, "F0 = ?", {number});
     moveRemainder(db, data::RoundAmount(amount - old->amount));
     return std::nullopt;
 }

@@ -28,10 +28,8 @@ std::optional<double> movePurseBalance(const data::Opening& db, qint64 purse, do
         return std::nullopt;
     const double moved = data::RoundAmount(old.value_or(0.0) + data::RoundAmount(change));
     const Recording recording(db, QStringLiteral("Остаток кошелька %1").arg(purse));
-    recording.before("Purse", "F0 = ?", {purse});
-    db.run("DELETE FROM Purse WHERE F0 = ?", {purse});
-    db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)", {purse, moved});
-    recording.inserted("Purse");
+    recording.remove("Purse", "F0 = ?", {purse});
+    recording.insert("Purse", "F0, F1", {purse, moved});
     return moved;
 }
 
@@ -60,10 +58,8 @@ void savePurse(const data::Opening& db, qint64 purse, const QString& name, const
     const QVariant storedNote =
         note ? QVariant(*note) : lastValue(db, "SELECT F3 FROM Purse_Dict WHERE F0 = ?", {purse}).value_or(QVariant());
     const Recording recording(db, QStringLiteral("Изменение кошелька %1 — %2").arg(purse).arg(name));
-    recording.before("Purse_Dict", "F0 = ?", {purse});
-    db.run("DELETE FROM Purse_Dict WHERE F0 = ?", {purse});
-    db.run("INSERT INTO Purse_Dict (F0, F1, F3) VALUES (?, ?, ?)", {purse, name, storedNote});
-    recording.inserted("Purse_Dict");
+    recording.remove("Purse_Dict", "F0 = ?", {purse});
+    recording.insert("Purse_Dict", "F0, F1, F3", {purse, name, storedNote});
 }
 
 void deletePurse(const data::Opening& db, qint64 purse)
@@ -72,18 +68,15 @@ void deletePurse(const data::Opening& db, qint64 purse)
         db, QStringLiteral("Удаление кошелька %1 — %2")
                 .arg(purse)
                 .arg(textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}))));
-    recording.before("Purse_Dict", "F0 = ?", {purse});
-    recording.before("Purse", "F0 = ?", {purse});
-    db.run("DELETE FROM Purse_Dict WHERE F0 = ?", {purse});
-    db.run("DELETE FROM Purse WHERE F0 = ?", {purse});
+    recording.remove("Purse_Dict", "F0 = ?", {purse});
+    recording.remove("Purse", "F0 = ?", {purse});
 }
 
 qint64 addPurse(const data::Opening& db, const QString& name)
 {
     const qint64 code = nextPurseCode(db);
     const Recording recording(db, QStringLiteral("Новый кошелек %1 — %2").arg(code).arg(name));
-    db.run("INSERT INTO Purse_Dict (F0, F1) VALUES (?, ?)", {code, name});
-    recording.inserted("Purse_Dict");
+    recording.insert("Purse_Dict", "F0, F1", {code, name});
     movePurseBalance(db, code, 0.0, MissingBalance::StartAtZero);
     return code;
 }

@@ -26,19 +26,18 @@ QString stampOf(const QDate& date)
 
 qint64 lastInsertedRow(const data::Opening& db)
 {
-    return lastValue(db, "SELECT last_insert_rowid()")->toLongLong();
+    return db.connection().lastInsertedRow();
 }
 
-// The entry of this transaction lives in a table of the connection's own temporary database,
-// which goes with the connection when the action ends (committed or not): F0 the entry once it
-// is opened, F1 the description of the action's first recording.
+// The entry of this transaction is kept by the opening, and goes with the action (committed
+// or not); the first recording names it.
 void prepareOpenEntry(const data::Opening& db, const QString& description)
 {
-    if (lastValue(db, "SELECT count(*) FROM sqlite_temp_master WHERE name = 'History_Open'")->toLongLong() == 0)
-        // The engine is built to keep temporary tables in memory (TEMP_STORE=2).
-        db.run("CREATE TEMP TABLE History_Open (F0 INTEGER, F1 TEXT)");
-    if (!lastValue(db, "SELECT F1 FROM temp.History_Open"))
-        db.run("INSERT INTO temp.History_Open (F0, F1) VALUES (NULL, ?)", {description.left(kDescriptionLimit)});
+    data::ActionEntry& entry = db.actionEntry();
+    if (!entry.named) {
+        entry.named = true;
+        entry.description = description.left(kDescriptionLimit);
+    }
 }
 
 // A new action after an undo: what was undone can no longer be redone.
@@ -70,6 +69,26 @@ std::string quoted(std::string_view table)
     return "'" + std::string(table) + "'";
 }
 
+void bindFrom(data::Statement& st, int& index, std::initializer_list<QVariant> values)
+{
+    for (const QVariant& value : values)
+        st.bind(index++, value);
+}
+
+std::string placeholders(std::size_t count)
+{
+    std::string marks;
+    for (std::size_t i = 0; i < count; ++i)
+        marks += i == 0 ? "?" : ", ?";
+    return marks;
+}
+
+// An empty condition picks every row.
+std::string_view everyRowOr(std::string_view where)
+{
+    return where.empty() ? std::string_view("1") : where;
+}
+
 }  // namespace
 
 Recording::Recording(const data::Opening& db, const QString& description) : db_(db)
@@ -79,27 +98,20 @@ Recording::Recording(const data::Opening& db, const QString& description) : db_(
 
 qint64 Recording::entry() const
 {
-    if (entry_ != 0)
-        return entry_;
-    data::Statement open = db_.select("SELECT F0, F1 FROM temp.History_Open");
-    open.next();
-    if (!open.isNull(0)) {
-        entry_ = open.value(0).toLongLong();
-        return entry_;
-    }
+    data::ActionEntry& open = db_.actionEntry();
+    if (open.number != 0)
+        return open.number;
     // The first row this action changes opens its entry.
-    const QString description = open.value(1).toString();
     dropRedoList(db_);
-    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {description, stampOf(data::today())});
-    entry_ = lastInsertedRow(db_);
-    db_.run("UPDATE temp.History_Open SET F0 = ?", {entry_});
+    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {open.description, stampOf(data::today())});
+    open.number = lastInsertedRow(db_);
     trimHistory(db_);
-    return entry_;
+    return open.number;
 }
 
 bool Recording::isOpen() const
 {
-    return entry_ != 0 || !lastValue(db_, "SELECT F0 FROM temp.History_Open")->isNull();
+    return db_.actionEntry().number != 0;
 }
 
 void Recording::note(std::string_view table, int kind, std::string_view where,
@@ -154,9 +166,8 @@ void Recording::deleting(std::string_view table, std::string_view where, std::in
     note(table, 3, where, params);
 }
 
-void Recording::inserted(std::string_view table) const
+void Recording::inserted(std::string_view table, qint64 row) const
 {
-    const qint64 row = lastInsertedRow(db_);
     const qint64 entry = this->entry();
     // A rowid the action emptied and the engine gave again is noted already, with its image.
     data::Statement st = db_.select("INSERT INTO History_Rows (F0, F1, F2, F3) SELECT ?, " + quoted(table)
@@ -166,11 +177,60 @@ void Recording::inserted(std::string_view table) const
     data::RunStatement(st);
 }
 
+qint64 Recording::insert(std::string_view table, std::string_view columns, std::initializer_list<QVariant> values) const
+{
+    db_.run("INSERT INTO " + std::string(table) + " (" + std::string(columns) + ") VALUES ("
+                + placeholders(values.size()) + ")",
+            values);
+    // Read before the history's own rows are written.
+    const qint64 row = lastInsertedRow(db_);
+    inserted(table, row);
+    return row;
+}
+
+qint64 Recording::insertFrom(std::string_view table, std::string_view columns, std::string_view select,
+                             std::initializer_list<QVariant> params) const
+{
+    db_.run("INSERT INTO " + std::string(table) + " (" + std::string(columns) + ") " + std::string(select), params);
+    const qint64 row = lastInsertedRow(db_);
+    inserted(table, row);
+    return row;
+}
+
+void Recording::update(std::string_view table, std::string_view assignments, std::initializer_list<QVariant> values,
+                       std::string_view where, std::initializer_list<QVariant> params) const
+{
+    before(table, everyRowOr(where), params);
+    data::Statement st = db_.select("UPDATE " + std::string(table) + " SET " + std::string(assignments) + " WHERE "
+                                    + std::string(everyRowOr(where)));
+    int index = 1;
+    bindFrom(st, index, values);
+    bindFrom(st, index, params);
+    data::RunStatement(st);
+}
+
+void Recording::remove(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    before(table, everyRowOr(where), params);
+    // Without a condition the engine empties the table at once, not row by row.
+    db_.run("DELETE FROM " + std::string(table) + (where.empty() ? std::string() : " WHERE " + std::string(where)),
+            params);
+}
+
+void Recording::removeToBin(std::string_view table, std::string_view where, std::initializer_list<QVariant> params) const
+{
+    deleting(table, everyRowOr(where), params);
+    db_.run("DELETE FROM " + std::string(table) + (where.empty() ? std::string() : " WHERE " + std::string(where)),
+            params);
+}
+
 void describeAction(const data::Opening& db, const QString& description)
 {
-    prepareOpenEntry(db, description);
-    db.run("UPDATE temp.History_Open SET F1 = ?", {description.left(kDescriptionLimit)});
-    db.run("UPDATE History SET F1 = ? WHERE F0 = (SELECT F0 FROM temp.History_Open)", {description.left(kDescriptionLimit)});
+    data::ActionEntry& open = db.actionEntry();
+    open.named = true;
+    open.description = description.left(kDescriptionLimit);
+    if (open.number != 0)
+        db.run("UPDATE History SET F1 = ? WHERE F0 = ?", {open.description, open.number});
 }
 
 }  // namespace saldiro::books

@@ -84,18 +84,16 @@ Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows)
     for (const BinRow& row : missing) {
         if (!row.expense) {
             // The stored row as it was: the amount and comment as kept, null included.
-            db.run("INSERT INTO Bank (F0, F1, F2, F3) SELECT F2, F4, F5, F6 FROM History_Rows "
-                   "WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
-                   {row.entry, row.number});
-            recording.inserted("Bank");
+            recording.insertFrom("Bank", "F0, F1, F2, F3",
+                                 "SELECT F2, F4, F5, F6 FROM History_Rows WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
+                                 {row.entry, row.number});
             moveRemainder(db, row.amount);
         } else {
             const bool purseLives = row.purse && purseBalance(db, *row.purse).has_value();
-            db.run("INSERT INTO Bills (F0, F1, F2, F3, F4, F5, F6) SELECT F2, F4, F5, F6, F7, F8, "
-                   "CASE WHEN ? THEN F9 END FROM History_Rows "
-                   "WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
-                   {purseLives, row.entry, row.number});
-            recording.inserted("Bills");
+            recording.insertFrom("Bills", "F0, F1, F2, F3, F4, F5, F6",
+                                 "SELECT F2, F4, F5, F6, F7, F8, CASE WHEN ? THEN F9 END FROM History_Rows "
+                                 "WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
+                                 {purseLives, row.entry, row.number});
             moveRemainder(db, -row.amount);
             if (purseLives)
                 movePurseBalance(db, *row.purse, -row.amount, MissingBalance::LeaveAlone);

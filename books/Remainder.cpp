@@ -14,8 +14,7 @@ const QString kRemainderKey = QStringLiteral("OSTATOK");
 void storeRemainder(const data::Opening& db, double value)
 {
     const Recording recording(db, QStringLiteral("Остаток в банке"));
-    recording.before("Tech", "F0 = ?", {kRemainderKey});
-    db.run("UPDATE Tech SET F2 = ? WHERE F0 = ?", {value, kRemainderKey});
+    recording.update("Tech", "F2 = ?", {value}, "F0 = ?", {kRemainderKey});
 }
 
 }  // namespace

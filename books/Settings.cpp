@@ -31,11 +31,12 @@ void storeRates(const data::Opening& db, double dollar, double euro)
     const Recording recording(db, QStringLiteral("Курсы валют: доллар %1, евро %2")
                                       .arg(data::NumberText(data::RoundAmount(dollar)),
                                            data::NumberText(data::RoundAmount(euro))));
-    recording.before("Cur", "F0 = ? OR F0 = ?", {kDollarRow, kEuroRow});
-    db.run("UPDATE Cur SET F1 = ? WHERE F0 = ?", {data::RoundAmount(dollar), kDollarRow});
-    db.run("UPDATE Cur SET F1 = ? WHERE F0 = ?", {data::RoundAmount(euro), kEuroRow});
+    recording.update("Cur", "F1 = ?", {data::RoundAmount(dollar)}, "F0 = ?", {kDollarRow});
+    recording.update("Cur", "F1 = ?", {data::RoundAmount(euro)}, "F0 = ?", {kEuroRow});
 }
 
+// The login password's row and the backup date are written without a record: neither is a
+// change of the books that an undo could take back (docs/journal.md).
 void storeLoginPassword(const data::Opening& db, const QString& storedForm)
 {
     removeLoginPassword(db);
@@ -58,9 +59,5 @@ void storeBackupDate(const data::Opening& db, const QDate& date)
     db.run("UPDATE Tech SET F3 = ? WHERE F0 = 'BACKUP'", {date});
 }
 
-void forgetBackupDate(const data::Opening& db)
-{
-    db.run("UPDATE Tech SET F3 = NULL WHERE F0 = 'BACKUP'");
-}
 
 }  // namespace saldiro::books

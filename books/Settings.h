@@ -21,6 +21,7 @@ Rates storedRates(const data::Opening& db);
 // Both rates, rounded to the cent.
 void storeRates(const data::Opening& db, double dollar, double euro);
 
+// Neither the PW row nor the backup date is recorded for undo (no change of the books).
 // Replaces the PW row with the stored (hashed) form; the password itself never comes here.
 void storeLoginPassword(const data::Opening& db, const QString& storedForm);
 void removeLoginPassword(const data::Opening& db);
@@ -28,6 +29,5 @@ void removeLoginPassword(const data::Opening& db);
 // Invalid when no backup is named.
 QDate backupDate(const data::Opening& db);
 void storeBackupDate(const data::Opening& db, const QDate& date);
-void forgetBackupDate(const data::Opening& db);
 
 }  // namespace saldiro::books

@@ -33,6 +33,8 @@ struct SharedOpening {
     DerivedKey key;          // the data file's key for this run, once a login or re-key set it
     DerivedKey passwordKey;  // the database password's key for the last salt asked for
     std::future<DerivedKey> keyAhead;  // started by deriveKeyAhead(), taken by the first opening
+    ActionWatch* watch = nullptr;      // a test's; none in the program
+    ActionEntry entry;                 // of the action on `connection`
 
     SharedOpening() = default;
     SharedOpening(const SharedOpening&) = delete;
@@ -227,7 +229,10 @@ std::unique_ptr<Connection> openDataFile()
 
 void closeConnection(SharedOpening& s)
 {
+    if (s.watch && s.connection)
+        s.watch->ended();
     s.connection.reset();
+    s.entry = {};
     s.failed = false;
 }
 
@@ -251,6 +256,15 @@ Opening::Opening()
         outermost_ = true;
     }
     ++s.depth;
+    if (outermost_ && s.watch) {
+        try {
+            s.watch->begun(*this);
+        } catch (...) {
+            --s.depth;
+            rollbackAndClose(s);
+            throw;
+        }
+    }
 }
 
 Opening::~Opening()
@@ -270,6 +284,9 @@ void Opening::commit()
     if (!outermost_)
         return;
     SharedOpening& s = shared();
+    // A watch that refuses the action throws here: the destructor rolls it back.
+    if (s.watch && !s.failed)
+        s.watch->committing(*this);
     done_ = true;
     --s.depth;
     if (s.failed) {
@@ -306,6 +323,11 @@ const Connection& Opening::connection() const
     return *shared().connection;
 }
 
+ActionEntry& Opening::actionEntry() const
+{
+    return shared().entry;
+}
+
 bool Opening::isOpen()
 {
     return shared().depth > 0;
@@ -319,6 +341,11 @@ void RunStatement(Statement& statement)
     shared().failed = true;
     errorReporter()->databaseError(e);
     throw ActionAborted{};
+}
+
+void watchActions(ActionWatch* watch)
+{
+    shared().watch = watch;
 }
 
 void forgetDerivedKey()

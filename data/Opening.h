@@ -15,6 +15,15 @@ namespace saldiro::data {
 // Thrown after a statement's failure has been reported: the action stops here.
 struct ActionAborted {};
 
+// The history entry of the running action, kept for books/Recording as long as the action's
+// transaction: its number once the first changed row opened it, and the description it opens
+// under (the first one named).
+struct ActionEntry {
+    qint64 number = 0;  // 0: not opened
+    bool named = false;
+    QString description;
+};
+
 class Opening {
 public:
     Opening();
@@ -29,6 +38,7 @@ public:
     void run(std::string_view sql, std::initializer_list<QVariant> params = {}) const;
 
     const Connection& connection() const;
+    ActionEntry& actionEntry() const;
 
     // Stores the action's writes. On the outermost opening it commits and closes the
     // connection (no statement may follow); a failing commit is reported like a failing
@@ -43,6 +53,21 @@ private:
     bool outermost_ = false;
     bool done_ = false;
 };
+
+// What a test build checks in every action: told when an action's connection is open, asked
+// before its commit (throwing fails the action: it rolls back), told before the connection
+// closes. The program installs none; then each of these is one branch.
+class ActionWatch {
+public:
+    virtual ~ActionWatch() = default;
+    virtual void begun(const Opening& db) = 0;
+    virtual void committing(const Opening& db) = 0;
+    virtual void ended() = 0;
+};
+
+// Watches every action from now on with `watch` (kept by the caller; nullptr: none). Only
+// between actions.
+void watchActions(ActionWatch* watch);
 
 // Executes a changing statement. On failure: one database error box per engine error,
 // the action's writes are rolled back, and ActionAborted is thrown.

@@ -252,4 +252,27 @@ void Statement::reset()
     sqlite3_clear_bindings(stmt_);
 }
 
+qint64 Connection::lastInsertedRow() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+ChangeWatch::ChangeWatch(const Connection& connection) : db_(connection.handle())
+{
+    sqlite3_update_hook(db_, &ChangeWatch::changed, this);
+}
+
+ChangeWatch::~ChangeWatch()
+{
+    sqlite3_update_hook(db_, nullptr, nullptr);
+}
+
+void ChangeWatch::changed(void* watch, int, const char* database, const char* table, long long rowid)
+{
+    // The connection's temporary tables (the open history entry) are no books.
+    if (qstrcmp(database, "main") != 0)
+        return;
+    static_cast<ChangeWatch*>(watch)->changes_.append({QString::fromUtf8(table), rowid});
+}
+
 }  // namespace saldiro::data

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <QList>
+
 #include <initializer_list>
 #include <string_view>
 
@@ -49,6 +51,8 @@ public:
     void executeOrThrow(std::string_view sql) const;
 
     EngineError lastError() const;
+    // The rowid of the last row an INSERT added on this connection (no statement needed).
+    qint64 lastInsertedRow() const;
     sqlite3* handle() const { return db_; }
 
     // From now on notes the tables of the main file that the statements prepared write: only an
@@ -97,5 +101,30 @@ private:
 };
 
 EngineError errorOf(sqlite3* db, int rc);
+
+// A row of the main database that a statement inserted, updated or deleted.
+struct RowChange {
+    QString table;
+    qint64 rowid = 0;
+};
+
+// Collects every row change the engine tells of on `connection` while the watch lives (its
+// update hook; one watch per connection). Rows a table loses when a DELETE without a condition
+// empties it at once are not told. For tests: the program installs none.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(const Connection& connection);
+    ~ChangeWatch();
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+    const QList<RowChange>& changes() const { return changes_; }
+
+private:
+    static void changed(void* watch, int operation, const char* database, const char* table, long long rowid);
+
+    sqlite3* db_ = nullptr;
+    QList<RowChange> changes_;
+};
 
 }  // namespace saldiro::data

@@ -1,5 +1,7 @@
 #include "ImportRules.h"
 
+#include "books/Recording.h"
+
 #include "data/Opening.h"
 
 namespace saldiro::statements {
@@ -21,19 +23,20 @@ qint64 saveImportRule(const data::Opening& db, const QString& pattern, const QSt
 {
     const QString p = pattern.simplified().left(255);
     const QString m = mcc.trimmed().left(4);
+    const books::Recording recording(
+        db, QStringLiteral("Правило импорта: «%1» — счет %2").arg(p.isEmpty() ? QStringLiteral("MCC ") + m : p).arg(account));
     if (p.isEmpty())
-        db.run("DELETE FROM ImportRule WHERE (F1 IS NULL OR F1 = '') AND F2 = ?", {m});
+        recording.remove("ImportRule", "(F1 IS NULL OR F1 = '') AND F2 = ?", {m});
     else
-        db.run("DELETE FROM ImportRule WHERE lower(F1) = lower(?)", {p});
-    db.run("INSERT INTO ImportRule (F1, F2, F3) VALUES (?, ?, ?)",
-           {p.isEmpty() ? QVariant() : QVariant(p), p.isEmpty() ? QVariant(m) : QVariant(), account});
-    data::Statement id = db.select("SELECT last_insert_rowid()");
-    return id.next() ? id.value(0).toLongLong() : 0;
+        recording.remove("ImportRule", "lower(F1) = lower(?)", {p});
+    return recording.insert("ImportRule", "F1, F2, F3",
+                            {p.isEmpty() ? QVariant() : QVariant(p), p.isEmpty() ? QVariant(m) : QVariant(), account});
 }
 
 void deleteImportRule(const data::Opening& db, qint64 id)
 {
-    db.run("DELETE FROM ImportRule WHERE F0 = ?", {id});
+    const books::Recording recording(db, QStringLiteral("Удаление правила импорта %1").arg(id));
+    recording.remove("ImportRule", "F0 = ?", {id});
 }
 
 std::optional<qint64> ruleAccount(const QList<ImportRule>& rules, const QString& description, const QString& mcc)

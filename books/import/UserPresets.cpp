@@ -1,5 +1,7 @@
 #include "UserPresets.h"
 
+#include "books/Recording.h"
+
 #include "data/Opening.h"
 
 namespace saldiro::statements {
@@ -17,8 +19,9 @@ QList<ColumnMap> userPresets(const data::Opening& db)
 
 void saveUserPreset(const data::Opening& db, const ColumnMap& map)
 {
-    db.run("DELETE FROM ImportPreset WHERE F0 = ?", {map.name});
-    db.run("INSERT INTO ImportPreset (F0, F1) VALUES (?, ?)", {map.name.left(50), QString::fromUtf8(presetToJson(map))});
+    const books::Recording recording(db, QStringLiteral("Карта столбцов «%1»").arg(map.name.left(50)));
+    recording.remove("ImportPreset", "F0 = ?", {map.name});
+    recording.insert("ImportPreset", "F0, F1", {map.name.left(50), QString::fromUtf8(presetToJson(map))});
 }
 
 }  // namespace saldiro::statements

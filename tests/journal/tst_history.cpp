@@ -1,6 +1,9 @@
 // The history of books/: a seeded random sequence of actions, undos and redos, checked after
 // every step against the states the steps made (undo gives back exactly the rows before,
-// redo exactly the rows after) and the money invariants; the upgrade of a version-1 file.
+// redo exactly the rows after) and the money invariants, every action watched for writes
+// without their record; the upgrade of a version-1 file.
+
+#include "WriteWatch.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
@@ -18,6 +21,9 @@
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
+#include "books/import/ImportRules.h"
+#include "books/import/Presets.h"
+#include "books/import/UserPresets.h"
 #include "data/DataFileCheck.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -85,6 +91,8 @@ auto inAction(Body&& body)
         return result;
     } catch (const data::FatalError& e) {
         qFatal("the action failed: %d %s", e.code, qPrintable(e.description));
+    } catch (const testing::UnrecordedWrite& e) {
+        qFatal("the action changed rows without their record: %s", qPrintable(e.rows));
     }
 }
 
@@ -106,6 +114,7 @@ private slots:
     void undoKeepsTheDateOfALaterCopy_data();
     void undoKeepsTheDateOfALaterCopy();
     void severalCallsInOneTransactionAreOneEntry();
+    void importRulesAndColumnMapsAreUndone();
     void aConversionKeepsTheMoneyAndIsOneUndo_data();
     void aConversionKeepsTheMoneyAndIsOneUndo();
     void aVersionOneFileIsUpgradedOnOpening();
@@ -116,6 +125,7 @@ void HistoryTest::randomActionsUndosAndRedos()
 {
     TestData data;
     ui::ScriptedDialogService dialogs;
+    const testing::WriteWatch watch;
     QRandomGenerator random(20061);
     QMap<qint64, qint64> purseOperations;
     QList<State> states{snapshot(data, purseOperations)};
@@ -276,6 +286,7 @@ void HistoryTest::randomActionsUndosAndRedos()
     QVERIFY(dialogs.shown().isEmpty());
     // The sequence reaches deep undos and redos, not only one step back.
     QVERIFY2(undos > 50 && redos > 20, qPrintable(QStringLiteral("%1 undos, %2 redos").arg(undos).arg(redos)));
+    QVERIFY(watch.actionsChecked() > 400);
 }
 
 void HistoryTest::aClearingIsUndoneWholeAndItsOperationsAreInTheBin()
@@ -366,6 +377,48 @@ void HistoryTest::severalCallsInOneTransactionAreOneEntry()
     }
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).redo,
              QStringLiteral("Импорт выписки: 2 операции"));
+}
+
+void HistoryTest::importRulesAndColumnMapsAreUndone()
+{
+    TestData data;
+    data.addAccount(7, QStringLiteral("Еда"));
+    data.addAccount(8, QStringLiteral("Аптека"));
+    const testing::WriteWatch watch;
+    const auto rules = [&] { return data.rows("SELECT F0, F1, F2, F3 FROM ImportRule ORDER BY F0"); };
+    const auto maps = [&] { return data.rows("SELECT F0, F1 FROM ImportPreset ORDER BY F0"); };
+    const auto undo = [] { return inAction([](const data::Opening& db) { return books::undoLast(db); }); };
+    const auto redo = [] { return inAction([](const data::Opening& db) { return books::redoNext(db); }); };
+
+    inAction([](const data::Opening& db) { return statements::saveImportRule(db, QStringLiteral("Пятёрочка"), {}, 7); });
+    const QList<QVariantList> oneRule = rules();
+    // Saved again for another account: the rule of that text is replaced, in one action.
+    inAction([](const data::Opening& db) { return statements::saveImportRule(db, QStringLiteral("Пятёрочка"), {}, 8); });
+    const QList<QVariantList> replaced = rules();
+    QCOMPARE(replaced.size(), 1);
+    QCOMPARE(replaced[0][3].toLongLong(), 8);
+    QCOMPARE(undo(), QStringLiteral("Правило импорта: «Пятёрочка» — счет 8"));
+    QCOMPARE(rules(), oneRule);
+    QCOMPARE(redo(), QStringLiteral("Правило импорта: «Пятёрочка» — счет 8"));
+    QCOMPARE(rules(), replaced);
+
+    inAction([](const data::Opening& db) {
+        statements::saveUserPreset(db, statements::userColumnMap(QStringLiteral("Мой банк"), QStringLiteral("Дата"),
+                                                                 QStringLiteral("Сумма"), QStringLiteral("Описание")));
+        return 0;
+    });
+    const QList<QVariantList> oneMap = maps();
+    QCOMPARE(oneMap.size(), 1);
+    QCOMPARE(undo(), QStringLiteral("Карта столбцов «Мой банк»"));
+    QVERIFY(maps().isEmpty());
+    QCOMPARE(rules(), replaced);
+    QCOMPARE(redo(), QStringLiteral("Карта столбцов «Мой банк»"));
+    QCOMPARE(maps(), oneMap);
+
+    inAction([&](const data::Opening& db) { statements::deleteImportRule(db, replaced[0][0].toLongLong()); return 0; });
+    QVERIFY(rules().isEmpty());
+    QCOMPARE(undo(), QStringLiteral("Удаление правила импорта %1").arg(replaced[0][0].toLongLong()));
+    QCOMPARE(rules(), replaced);
 }
 
 void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo_data()

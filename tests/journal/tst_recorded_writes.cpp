@@ -1,0 +1,225 @@
+// Writes that cannot forget their history: every action of books/ run under the watch of the
+// engine's changes, which fails an action that changed a row of a table undo covers without
+// noting it; a write added without its record is caught and rolled back.
+
+#include "WriteWatch.h"
+
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "books/Accounts.h"
+#include "books/BankOperations.h"
+#include "books/Clearing.h"
+#include "books/Conversions.h"
+#include "books/Deletions.h"
+#include "books/Expenses.h"
+#include "books/History.h"
+#include "books/OperationEdits.h"
+#include "books/Purses.h"
+#include "books/RecycleBin.h"
+#include "books/Recording.h"
+#include "books/Settings.h"
+#include "books/import/ImportRules.h"
+#include "books/import/Presets.h"
+#include "books/import/UserPresets.h"
+#include "data/Opening.h"
+
+#include <functional>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+using saldiro::testing::UnrecordedWrite;
+using saldiro::testing::WriteWatch;
+
+using Action = std::function<void(const data::Opening&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+// Runs `action` as the program does; the rows the watch refused, or nothing.
+std::optional<QString> refusedRows(const Action& action)
+{
+    try {
+        data::Opening db;
+        action(db);
+        db.commit();
+    } catch (const UnrecordedWrite& refused) {
+        return refused.rows;
+    }
+    return std::nullopt;
+}
+
+// A few rows of every kind, so that each action has something to change.
+void fillBooks(TestData& data)
+{
+    data.addAccount(7, QStringLiteral("Еда"));
+    data.addAccount(8, QStringLiteral("Дом"));
+    data.addPurse(1, QStringLiteral("Наличные"), 500.0);
+    data.addPurse(2, QStringLiteral("Карта"), 100.0);
+    data.addBank(QDate(2006, 3, 1), 1000.0, QStringLiteral("Зарплата"));
+    data.addBank(QDate(2006, 3, 2), -50.0, QStringLiteral("Снятие"));
+    data.addExpense(QDate(2006, 3, 3), 7, 25.0, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1);
+    data.addExpense(QDate(2006, 3, 4), 8, 40.0, QStringLiteral("Лампа"), {}, 2);
+    data.setRemainder(1000.0 - 50.0 - 25.0 - 40.0);
+}
+
+qint64 firstExpense(TestData& data)
+{
+    return data.scalar("SELECT min(F0) FROM Bills").toLongLong();
+}
+
+}  // namespace
+
+class RecordedWritesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aWriteWithoutItsRecordFailsTheAction_data();
+    void aWriteWithoutItsRecordFailsTheAction();
+    void everyActionRecordsWhatItChanges_data();
+    void everyActionRecordsWhatItChanges();
+    void theLoginPasswordAndTheBackupDateAreNoActions();
+};
+
+void RecordedWritesTest::aWriteWithoutItsRecordFailsTheAction_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("rates updated without their record")
+        << Action([](const data::Opening& db) { db.run("UPDATE Cur SET F1 = 31.5 WHERE F0 = 2"); })
+        << QStringLiteral("Cur 1");
+    QTest::newRow("expenses moved without their record")
+        << Action([](const data::Opening& db) { db.run("UPDATE Bills SET F2 = 8 WHERE F2 = 7"); })
+        << QStringLiteral("Bills 1");
+    QTest::newRow("an account added without its record")
+        << Action([](const data::Opening& db) { db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (9, 'Кино')"); })
+        << QStringLiteral("Bills_Dict 3");
+    QTest::newRow("a table emptied at once without its record")
+        << Action([](const data::Opening& db) { db.run("DELETE FROM Purse"); })
+        << QStringLiteral("Purse 2, Purse 3");
+    QTest::newRow("an import rule saved without its record")
+        << Action([](const data::Opening& db) { db.run("INSERT INTO ImportRule (F1, F2, F3) VALUES ('аптека', NULL, 7)"); })
+        << QStringLiteral("ImportRule 1");
+    // A recorded action does not cover a row it never noted.
+    QTest::newRow("a write added to a recorded action")
+        << Action([](const data::Opening& db) {
+               books::storeRates(db, 30.0, 40.0);
+               db.run("UPDATE Purse SET F1 = 0 WHERE F0 = 2");
+           })
+        << QStringLiteral("Purse 2");
+    // An undo covers the rows of the entry it takes back, no others.
+    QTest::newRow("a write added to an undo")
+        << Action([](const data::Opening& db) {
+               books::undoLast(db);
+               db.run("UPDATE Purse SET F1 = 0 WHERE F0 = 2");
+           })
+        << QStringLiteral("Purse 2");
+}
+
+void RecordedWritesTest::aWriteWithoutItsRecordFailsTheAction()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, rows);
+    TestData data;
+    fillBooks(data);
+    {
+        data::Opening db;
+        books::purseOperation(db, 1, books::PurseDirection::Put, 10.0);
+        db.commit();
+    }
+    const QByteArray before = data.fileBytes();
+    WriteWatch watch;
+    const std::optional<QString> refused = refusedRows(action);
+    QVERIFY2(refused.has_value(), "the write without its record was stored");
+    QCOMPARE(*refused, rows);
+    // Refused means rolled back: the file is as it was.
+    QCOMPARE(data.fileBytes(), before);
+    QCOMPARE(watch.actionsChecked(), 1);
+}
+
+void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("newEntry");  // or the newest one taken back
+    const auto add = [](const char* name, Action action, bool newEntry = true) { QTest::newRow(name) << action << newEntry; };
+    add("bank operation", [](const data::Opening& db) {
+        books::enterBankOperation(db, QDate(2006, 3, 5), books::BankDirection::Deposit, 10.0, QStringLiteral("Возврат"));
+    });
+    add("expense", [](const data::Opening& db) {
+        books::enterExpense(db, {QDate(2006, 3, 5), 7, 12.5, QStringLiteral("Сыр"), {}, 1});
+    });
+    add("purse operation", [](const data::Opening& db) { books::purseOperation(db, 2, books::PurseDirection::Take, 5.0); });
+    add("new purse", [](const data::Opening& db) { books::addPurse(db, QStringLiteral("Копилка")); });
+    add("purse saved", [](const data::Opening& db) { books::savePurse(db, 1, QStringLiteral("Кошелек"), QStringLiteral("в столе")); });
+    add("purse deleted", [](const data::Opening& db) { books::deletePurse(db, 2); });
+    add("new account", [](const data::Opening& db) { books::addAccount(db, QStringLiteral("Кино")); });
+    add("account renamed", [](const data::Opening& db) { books::renameAccount(db, 7, QStringLiteral("Продукты")); });
+    add("expenses moved", [](const data::Opening& db) { books::moveExpenses(db, 7, 8); });
+    add("rates", [](const data::Opening& db) { books::storeRates(db, 28.5, 34.25); });
+    add("expense edited", [](const data::Opening& db) {
+        books::editExpense(db, 1, {QDate(2006, 3, 6), 8, 30.0, QStringLiteral("Батон"), {}, 2});
+    });
+    add("bank edited", [](const data::Opening& db) { books::editBankOperation(db, 2, QDate(2006, 3, 2), -60.0, QStringLiteral("Банкомат")); });
+    add("operations deleted", [](const data::Opening& db) { books::deleteOperations(db, {{true, 1}, {false, 2}}); });
+    add("withdrawal made an expense", [](const data::Opening& db) {
+        books::convertToExpense(db, 2, {QDate(2006, 3, 2), 7, 50.0, QStringLiteral("Банкомат"), {}, 1});
+    });
+    add("expense made a withdrawal", [](const data::Opening& db) { books::convertToBankOperation(db, 2, QDate(2006, 3, 4), -40.0, QStringLiteral("Лампа")); });
+    add("restored from the bin", [](const data::Opening& db) {
+        books::deleteExpense(db, 1);
+        books::restoreFromBin(db, books::binRows(db, 0, 10));
+    });
+    add("clearing", [](const data::Opening& db) { books::clearBooks(db); });
+    add("undo of the newest action", [](const data::Opening& db) { books::undoLast(db); });
+    add("undo and redo", [](const data::Opening& db) {
+        books::undoLast(db);
+        books::redoNext(db);
+    }, false);
+    add("import rule saved", [](const data::Opening& db) { statements::saveImportRule(db, QStringLiteral("Аптека"), {}, 7); });
+    add("import rule by code saved", [](const data::Opening& db) { statements::saveImportRule(db, {}, QStringLiteral("5411"), 7); });
+    add("column map saved", [](const data::Opening& db) {
+        statements::saveUserPreset(db, statements::userColumnMap(QStringLiteral("Мой банк"), QStringLiteral("Дата"),
+                                                                 QStringLiteral("Сумма"), QStringLiteral("Описание")));
+    });
+    add("several calls as one action", [](const data::Opening& db) {
+        books::describeAction(db, QStringLiteral("Импорт выписки: 2 операций"));
+        books::enterExpense(db, {QDate(2006, 3, 7), 8, 3.0, QStringLiteral("Спички"), {}, 2});
+        books::enterBankOperation(db, QDate(2006, 3, 7), books::BankDirection::Withdrawal, 7.0, {});
+    });
+}
+
+void RecordedWritesTest::everyActionRecordsWhatItChanges()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, newEntry);
+    TestData data;
+    fillBooks(data);
+    QCOMPARE(firstExpense(data), 1);
+    WriteWatch watch;
+    // An entry to take back first, for the undo rows.
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::purseOperation(db, 1, books::PurseDirection::Put, 10.0); }));
+    const QList<QVariantList> history = data.rows("SELECT * FROM History ORDER BY F0");
+    const std::optional<QString> refused = refusedRows(action);
+    QVERIFY2(!refused, qPrintable(QStringLiteral("changed without a record: ") + refused.value_or(QString())));
+    QCOMPARE(watch.actionsChecked(), 2);
+    // The action was stored: a new entry of the undo list, or the newest one taken back (an undo and
+    // its redo leave the list as it was).
+    QCOMPARE(data.rows("SELECT * FROM History ORDER BY F0") != history, newEntry);
+}
+
+void RecordedWritesTest::theLoginPasswordAndTheBackupDateAreNoActions()
+{
+    TestData data;
+    fillBooks(data);
+    WriteWatch watch;
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::storeLoginPassword(db, QStringLiteral("stored form")); }));
+    QCOMPARE(data.scalar("SELECT F1 FROM Tech WHERE F0 = 'PW'").toString(), QStringLiteral("stored form"));
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::storeBackupDate(db, QDate(2006, 3, 15)); }));
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::removeLoginPassword(db); }));
+    QCOMPARE(watch.actionsChecked(), 3);
+    // Neither is an entry of the undo list.
+    QCOMPARE(data.count("History"), 0);
+}
+
+SALDIRO_TEST_MAIN(RecordedWritesTest)
+
+#include "tst_recorded_writes.moc"
