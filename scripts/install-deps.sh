@@ -2,8 +2,8 @@
 # Installs the Debian packages the build, the tests (appstreamcli checks the metainfo) and the
 # screenshots need; with --fuzz, also the compiler of the fuzzers (only `make fuzz` needs it);
 # with --package, also what CPack's Debian generator runs (only `make package` needs it); with
-# --lintian, that and lintian, which checks the package (CI). --list prints the list and installs nothing (scripts/check-deps.sh
-# reads it).
+# --lintian, that and lintian, which checks the package (CI). --list prints the list and
+# installs nothing (scripts/check-deps.sh reads it).
 # Idempotent: packages already present are not touched, and the package lists are refreshed at
 # most once.
 set -euo pipefail

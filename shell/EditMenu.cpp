@@ -23,8 +23,8 @@ namespace {
 constexpr QPoint kJournalPlace{20, 20};
 constexpr QPoint kBinPlace{50, 60};
 
-const QString kUndo = QStringLiteral("Отменить");
-const QString kRedo = QStringLiteral("Повторить");
+const QString kUndo = QStringLiteral("&Отменить");
+const QString kRedo = QStringLiteral("&Повторить");
 
 bool matchesShortcut(const QKeyEvent& key, const QAction& action)
 {
@@ -85,10 +85,10 @@ void MainFrame::buildEditMenu()
     connect(redo_, &QAction::triggered, this, [this] { redo(); });
     new OperationShortcuts(this, undo_, redo_);
     editMenu_->addSeparator();
-    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("Журнал операций…")), "JournalAction");
+    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("&Журнал операций…")), "JournalAction");
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, [this] { showJournalWindow(); });
-    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("Корзина…")), "BinAction");
+    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("&Корзина…")), "BinAction");
     connect(bin, &QAction::triggered, this, [this] { showBinWindow(); });
 
     // Every stored action opens or moves a history entry; a rolled-back one tells nothing.
