@@ -108,9 +108,13 @@ void MainFrame::updateEditMenu()
             state = books::historyState(db);
         });
     }
-    undo_->setText(state.undo.isEmpty() ? kUndo : kUndo + QStringLiteral(": ") + state.undo);
+    // A '&' of a name is shown as typed, not taken for a mnemonic.
+    const auto item = [](const QString& command, QString what) {
+        return what.isEmpty() ? command : command + QStringLiteral(": ") + what.replace(u'&', QStringLiteral("&&"));
+    };
+    undo_->setText(item(kUndo, state.undo));
     undo_->setEnabled(!state.undo.isEmpty());
-    redo_->setText(state.redo.isEmpty() ? kRedo : kRedo + QStringLiteral(": ") + state.redo);
+    redo_->setText(item(kRedo, state.redo));
     redo_->setEnabled(!state.redo.isEmpty());
 }
 

@@ -80,6 +80,7 @@ private slots:
     void altAndTheLetterOpensTheMenu_data();
     void altAndTheLetterOpensTheMenu();
     void aboutIsReachedByKeysAlone();
+    void anAmpersandOfANameIsShownAsTyped();
 };
 
 void EditMenuTest::keysInABoxWithNothingToUndo_data()
@@ -277,6 +278,26 @@ void EditMenuTest::aboutIsReachedByKeysAlone()
     pressLetter(help, u'О');
     QTRY_COMPARE(dialogs.shown().size(), 1);
     QVERIFY(dialogs.texts().constFirst().contains(QStringLiteral("Сальдиро, версия 2.0")));
+}
+
+void EditMenuTest::anAmpersandOfANameIsShownAsTyped()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    chooseIn(operations, "Combo1", QStringLiteral("1"));
+    clickIn(operations, "VC1");
+    typeIn(operations, "R1", QStringLiteral("5"));
+    chooseIn(operations, "R2", QStringLiteral("1"));
+    typeIn(operations, "R3", QStringLiteral("Чай & сахар"));
+    clickIn(operations, "B3");
+    QCOMPARE(data.count("Bills"), 1);
+    // "&&" is the menu's way of showing one '&'; the item keeps its own mnemonic.
+    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("&Отменить: Расход 5 — Чай && сахар"));
+    QCOMPARE(mnemonicOf(action(frame, "UndoAction")), QKeySequence(Qt::ALT | Qt::Key(u'О')));
 }
 
 SALDIRO_TEST_MAIN(EditMenuTest)
