@@ -3,7 +3,7 @@
 # the desktop file (desktop-file-validate), the AppStream metainfo (appstreamcli validate), the
 # man pages (man's warnings), the icon at every size, the copyright file, and `saldiro --version`
 # with no display.
-# Needs desktop-file-utils, appstream, man-db and file (not in the build's install list).
+# Needs desktop-file-utils, man-db and file (not in the build's install list) and appstream.
 #   bash scripts/check-install.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,7 +28,7 @@ check() {  # check WHAT COMMAND...
   fi
 }
 check "desktop file" desktop-file-validate "$prefix/share/applications/$id.desktop"
-check "metainfo" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+check "metainfo" appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for page in saldiro saldiro-datafile; do
   check "man page $page.1.gz" bash -c '[[ -z $(LC_ALL=C.UTF-8 MANROFFSEQ="" man --warnings -l "$1" 2>&1 >/dev/null) ]]' _ \
     "$prefix/share/man/man1/$page.1.gz"

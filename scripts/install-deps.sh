@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need; with --fuzz, also
-# the compiler of the fuzzers (only `make fuzz` needs it); with --package, also what CPack's
-# Debian generator runs (only `make package` needs it); with --lintian, that and lintian, which
-# checks the package (CI). --list prints the list and installs nothing (scripts/check-deps.sh
-# reads it).
+# Installs the Debian packages the build, the tests (appstreamcli checks the metainfo) and the
+# screenshots need; with --fuzz, also the compiler of the fuzzers (only `make fuzz` needs it);
+# with --package, also what CPack's Debian generator runs (only `make package` needs it); with
+# --lintian, that and lintian, which checks the package (CI). --list prints the list and
+# installs nothing (scripts/check-deps.sh reads it).
 # Idempotent: packages already present are not touched, and the package lists are refreshed at
 # most once.
 set -euo pipefail
@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libsqlcipher-dev libssl-dev libsodium-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
+  appstream
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 # dpkg-shlibdeps (the package's library dependencies) and file (which files are programs).
@@ -20,7 +21,7 @@ package_packages=(dpkg-dev file)
 # The checker of the package (.ci/run).
 lintian_packages=(lintian)
 # The validators of the installed desktop files (scripts/check-install.sh).
-check_install_packages=(desktop-file-utils appstream man-db file)
+check_install_packages=(desktop-file-utils man-db file)
 
 case "${1:-}" in
   --list) printf '%s\n' "${packages[@]}"; exit 0 ;;

@@ -23,8 +23,8 @@ namespace {
 constexpr QPoint kJournalPlace{20, 20};
 constexpr QPoint kBinPlace{50, 60};
 
-const QString kUndo = QStringLiteral("Отменить");
-const QString kRedo = QStringLiteral("Повторить");
+const QString kUndo = QStringLiteral("&Отменить");
+const QString kRedo = QStringLiteral("&Повторить");
 
 bool matchesShortcut(const QKeyEvent& key, const QAction& action)
 {
@@ -85,10 +85,10 @@ void MainFrame::buildEditMenu()
     connect(redo_, &QAction::triggered, this, [this] { redo(); });
     new OperationShortcuts(this, undo_, redo_);
     editMenu_->addSeparator();
-    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("Журнал операций…")), "JournalAction");
+    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("&Журнал операций…")), "JournalAction");
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, [this] { showJournalWindow(); });
-    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("Корзина…")), "BinAction");
+    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("&Корзина…")), "BinAction");
     connect(bin, &QAction::triggered, this, [this] { showBinWindow(); });
 
     // Every stored action opens or moves a history entry; a rolled-back one tells nothing.
@@ -108,9 +108,13 @@ void MainFrame::updateEditMenu()
             state = books::historyState(db);
         });
     }
-    undo_->setText(state.undo.isEmpty() ? kUndo : kUndo + QStringLiteral(": ") + state.undo);
+    // A '&' of a name is shown as typed, not taken for a mnemonic.
+    const auto item = [](const QString& command, QString what) {
+        return what.isEmpty() ? command : command + QStringLiteral(": ") + what.replace(u'&', QStringLiteral("&&"));
+    };
+    undo_->setText(item(kUndo, state.undo));
     undo_->setEnabled(!state.undo.isEmpty());
-    redo_->setText(state.redo.isEmpty() ? kRedo : kRedo + QStringLiteral(": ") + state.redo);
+    redo_->setText(item(kRedo, state.redo));
     redo_->setEnabled(!state.redo.isEmpty());
 }
 

@@ -53,7 +53,7 @@ MainFrame::MainFrame()
     setCentralWidget(area_);
     buildMenu();
     buildEditMenu();
-    connect(insertFileAction(QStringLiteral("Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
+    connect(insertFileAction(QStringLiteral("&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
         if (!operations_)
             return;
         const QString path = fileChooser_(this, {ui::FileChoice::Purpose::Open, QStringLiteral("Импорт выписки"),
@@ -62,7 +62,7 @@ MainFrame::MainFrame()
         if (!path.isEmpty())
             showImportWindow(path);
     });
-    connect(insertFileAction(QStringLiteral("Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
+    connect(insertFileAction(QStringLiteral("&Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
             [this] { showBackupsWindow(); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
@@ -81,18 +81,18 @@ void MainFrame::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    fileMenu_ = ui::named(bar->addMenu(QStringLiteral("Файл")), "FileMenu");
-    editMenu_ = ui::named(bar->addMenu(QStringLiteral("Правка")), "EditMenu");
-    QMenu* help = ui::named(bar->addMenu(QStringLiteral("Справка")), "HelpMenu");
+    fileMenu_ = ui::named(bar->addMenu(QStringLiteral("&Файл")), "FileMenu");
+    editMenu_ = ui::named(bar->addMenu(QStringLiteral("&Правка")), "EditMenu");
+    QMenu* help = ui::named(bar->addMenu(QStringLiteral("&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
-    QAction* quit = ui::named(fileMenu_->addAction(QStringLiteral("Выход")), "QuitAction");
+    QAction* quit = ui::named(fileMenu_->addAction(QStringLiteral("&Выход")), "QuitAction");
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QAction* helpAction = ui::named(help->addAction(QStringLiteral("Помощь")), "HelpAction");
+    QAction* helpAction = ui::named(help->addAction(QStringLiteral("&Помощь")), "HelpAction");
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpAction, &QAction::triggered, this, [this] { showHelp(); });
-    QAction* about = ui::named(help->addAction(QStringLiteral("О программе")), "AboutAction");
+    QAction* about = ui::named(help->addAction(QStringLiteral("&О программе")), "AboutAction");
     connect(about, &QAction::triggered, this, [this] {
         ui::dialogs().information(this, QStringLiteral("О программе"),
                                   QStringLiteral("Сальдиро, версия 2.0\r\nДомашняя бухгалтерия\r\nhttps://saldiro.example"));

@@ -154,7 +154,7 @@ void JournalWindowsTest::undoAfterAnExpense()
 
     enterExpense(operations, QStringLiteral("99,99"), QStringLiteral("Хлеб"));
     QCOMPARE(data.count("Bills"), 4);
-    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 99,99 — Хлеб"));
+    QTRY_COMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Расход 99,99 — Хлеб"));
     QVERIFY(action(frame, "UndoAction")->isEnabled());
     QCOMPARE(action(frame, "UndoAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QVERIFY(!action(frame, "RedoAction")->isEnabled());
@@ -167,7 +167,7 @@ void JournalWindowsTest::undoAfterAnExpense()
     // The operations window shows the books as stored: 80,01 in purses, 500 in the bank.
     QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("80,01"));
     QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("500"));
-    QCOMPARE(action(frame, "RedoAction")->text(), QStringLiteral("Повторить: Расход 99,99 — Хлеб"));
+    QCOMPARE(action(frame, "RedoAction")->text().remove(u'&'), QStringLiteral("Повторить: Расход 99,99 — Хлеб"));
     QVERIFY(!action(frame, "UndoAction")->isEnabled());
     QCOMPARE(dialogs.texts().size(), 1);  // the expense's message only
 }
@@ -189,7 +189,7 @@ void JournalWindowsTest::redoAfterUndoAndANewActionDropsIt()
     QCOMPARE(data.rows("SELECT F3, F4 FROM Bills WHERE F0 = 4"), (QList<QVariantList>{{5.0, QStringLiteral("Чай")}}));
     QCOMPARE(data.remainder(), 575.01);
     QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("75,01"));
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 5 — Чай"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Расход 5 — Чай"));
     QVERIFY(!action(frame, "RedoAction")->isEnabled());
 
     // Undone again, then a new action: what was undone can no longer be redone.
@@ -197,8 +197,8 @@ void JournalWindowsTest::redoAfterUndoAndANewActionDropsIt()
     QVERIFY(action(frame, "RedoAction")->isEnabled());
     enterExpense(operations, QStringLiteral("7"), QStringLiteral("Сыр"));
     QTRY_VERIFY(!action(frame, "RedoAction")->isEnabled());
-    QCOMPARE(action(frame, "RedoAction")->text(), QStringLiteral("Повторить"));
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 7 — Сыр"));
+    QCOMPARE(action(frame, "RedoAction")->text().remove(u'&'), QStringLiteral("Повторить"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Расход 7 — Сыр"));
 }
 
 void JournalWindowsTest::undoOfAClearingBringsEveryRowBack()
@@ -221,7 +221,7 @@ void JournalWindowsTest::undoOfAClearingBringsEveryRowBack()
     dialogs.answerQuestion(true);
     clickIn(service, "C16");
     QCOMPARE(data.count("Bills"), 0);
-    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Очистка базы данных"));
+    QTRY_COMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Очистка базы данных"));
 
     action(frame, "UndoAction")->trigger();
     QCOMPARE(rowsOf(), before);
@@ -513,7 +513,7 @@ void JournalWindowsTest::editMovesTheRemainderByTheDifference()
     QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01 - 50.01);
     QCOMPARE(control<QLineEdit>(operations, "T10")->text(), QStringLiteral("30"));
     QCOMPARE(cell(grid, 2, 2), QStringLiteral("150,00"));
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Изменение расхода N 1 — Хлеб и сыр"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Изменение расхода N 1 — Хлеб и сыр"));
     action(frame, "UndoAction")->trigger();
     QCOMPARE(data.remainder(), 580.01);
     QCOMPARE(cell(grid, 2, 2), QStringLiteral("99,99"));
@@ -566,7 +566,7 @@ void JournalWindowsTest::aWithdrawalBecomesAnExpenseAndBack()
     QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("500"));
     QCOMPARE(cell(grid, 0, 1), QStringLiteral("Расход"));
     QCOMPARE(cell(grid, 0, 3), QStringLiteral("1 - Еда"));
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Снятие N 2 стало расходом — Пятёрочка"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Снятие N 2 стало расходом — Пятёрочка"));
     const QList<QVariantList> after = rowsOf();
 
     action(frame, "UndoAction")->trigger();
@@ -594,7 +594,7 @@ void JournalWindowsTest::aWithdrawalBecomesAnExpenseAndBack()
              (QList<QVariantList>{{QStringLiteral("2006-03-05"), -85.0, QStringLiteral("Пятёрочка — карта")}}));
     QCOMPARE(data.remainder(), 495.01);
     QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 80.01);
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход N 4 стал снятием — Пятёрочка — карта"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Расход N 4 стал снятием — Пятёрочка — карта"));
     // A deposit stays a deposit: only money out changes kind.
     grid->setCurrentIndex(grid->model()->index(4, 0));
     QCOMPARE(cell(grid, 4, 5), QStringLiteral("Зарплата"));
@@ -715,7 +715,7 @@ void JournalWindowsTest::severalRowsDeletedAsOneAction()
     QCOMPARE(data.remainder(), 580.01 - 1000.0 + 300.0);
     QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 380.01);
     QCOMPARE(grid->model()->rowCount(), 2);
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Удаление операций: 2"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Удаление операций: 2"));
     action(frame, "UndoAction")->trigger();
     QCOMPARE(data.count("Bank"), 1);
     QCOMPARE(data.count("Bills"), 3);
@@ -758,7 +758,7 @@ void JournalWindowsTest::restoreFromTheBin()
     QCOMPARE(data.remainder(), 580.01);
     QCOMPARE(binGrid->model()->rowCount(), 0);
     QCOMPARE(grid->model()->rowCount(), 4);  // the journal follows
-    QCOMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Восстановление из корзины: 1"));
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Восстановление из корзины: 1"));
     Q_UNUSED(operations);
 
     // Emptied after its question.

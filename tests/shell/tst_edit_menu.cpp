@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 using namespace saldiro;
@@ -73,6 +76,11 @@ private slots:
     void keysInABoxWithNothingToUndo();
     void typingInTheBoxIsTakenBackFirst();
     void ctrlZRightAfterTheStart();
+    void everyMenuItemHasItsOwnMnemonic();
+    void altAndTheLetterOpensTheMenu_data();
+    void altAndTheLetterOpensTheMenu();
+    void aboutIsReachedByKeysAlone();
+    void anAmpersandOfANameIsShownAsTyped();
 };
 
 void EditMenuTest::keysInABoxWithNothingToUndo_data()
@@ -96,7 +104,7 @@ void EditMenuTest::keysInABoxWithNothingToUndo()
     QWidget* operations = frame.showOperationsWindow();
     enterExpense(operations);
     QCOMPARE(data.count("Bills"), 1);
-    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("Отменить: Расход 5 — Чай"));
+    QTRY_COMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Расход 5 — Чай"));
     activate(&frame);
     auto* focused = control<QLineEdit>(operations, qPrintable(box));
     focused->setFocus();
@@ -106,7 +114,7 @@ void EditMenuTest::keysInABoxWithNothingToUndo()
     press(Qt::Key_Z);
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.remainder(), 1000.0);
-    QCOMPARE(action(frame, "RedoAction")->text(), QStringLiteral("Повторить: Расход 5 — Чай"));
+    QCOMPARE(action(frame, "RedoAction")->text().remove(u'&'), QStringLiteral("Повторить: Расход 5 — Чай"));
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(data.count("Bills"), 1);
     QCOMPARE(data.remainder(), 995.0);
@@ -183,6 +191,113 @@ void EditMenuTest::ctrlZRightAfterTheStart()
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.remainder(), 1000.0);
     QCOMPARE(control<QLineEdit>(operations, "T12")->text(), QStringLiteral("15.03.2006"));
+}
+
+// A Cyrillic letter as the Russian layout gives it (QTest's keyClick knows Latin ones only).
+void pressLetter(QWidget* widget, char16_t letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(QChar(letter).toUpper().unicode()),
+                        QString(QChar(letter).toLower()), modifiers);
+}
+
+// The letter after '&': what Alt (in a menu, the letter alone) presses.
+QKeySequence mnemonicOf(const QAction* action)
+{
+    return QKeySequence::mnemonic(action->text());
+}
+
+void EditMenuTest::everyMenuItemHasItsOwnMnemonic()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    auto* bar = frame.findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+    QVERIFY(bar);
+    QList<QKeySequence> menuKeys;
+    for (QAction* menuAction : bar->actions()) {
+        QVERIFY2(!mnemonicOf(menuAction).isEmpty(), qPrintable(menuAction->text()));
+        QVERIFY2(!menuKeys.contains(mnemonicOf(menuAction)), qPrintable(menuAction->text()));
+        menuKeys << mnemonicOf(menuAction);
+        QList<QKeySequence> itemKeys;
+        for (QAction* item : menuAction->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            QVERIFY2(!mnemonicOf(item).isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!itemKeys.contains(mnemonicOf(item)), qPrintable(item->text()));
+            itemKeys << mnemonicOf(item);
+        }
+    }
+    QCOMPARE(menuKeys.size(), 3);
+}
+
+void EditMenuTest::altAndTheLetterOpensTheMenu_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Файл") << int(u'Ф') << "FileMenu";
+    QTest::newRow("Правка") << int(u'П') << "EditMenu";
+    QTest::newRow("Справка") << int(u'С') << "HelpMenu";
+}
+
+void EditMenuTest::altAndTheLetterOpensTheMenu()
+{
+    QFETCH(int, letter);
+    QFETCH(QString, menu);
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    activate(&frame);
+    auto* opened = frame.findChild<QMenu*>(menu);
+    QVERIFY(opened);
+    QVERIFY(!opened->isVisible());
+    pressLetter(QApplication::focusWidget(), char16_t(letter), Qt::AltModifier);
+    QTRY_VERIFY(opened->isVisible());
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!opened->isVisible());
+}
+
+void EditMenuTest::aboutIsReachedByKeysAlone()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    activate(&frame);
+    auto* help = frame.findChild<QMenu*>(QStringLiteral("HelpMenu"));
+    QVERIFY(help);
+    pressLetter(QApplication::focusWidget(), u'С', Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible());
+    pressLetter(help, u'О');
+    QTRY_COMPARE(dialogs.shown().size(), 1);
+    QVERIFY(dialogs.texts().constFirst().contains(QStringLiteral("Сальдиро, версия 2.0")));
+}
+
+void EditMenuTest::anAmpersandOfANameIsShownAsTyped()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    chooseIn(operations, "Combo1", QStringLiteral("1"));
+    clickIn(operations, "VC1");
+    typeIn(operations, "R1", QStringLiteral("5"));
+    chooseIn(operations, "R2", QStringLiteral("1"));
+    typeIn(operations, "R3", QStringLiteral("Чай & сахар"));
+    clickIn(operations, "B3");
+    QCOMPARE(data.count("Bills"), 1);
+    // "&&" is the menu's way of showing one '&'; the item keeps its own mnemonic.
+    QTRY_COMPARE(action(frame, "UndoAction")->text(), QStringLiteral("&Отменить: Расход 5 — Чай && сахар"));
+    QCOMPARE(mnemonicOf(action(frame, "UndoAction")), QKeySequence(Qt::ALT | Qt::Key(u'О')));
 }
 
 SALDIRO_TEST_MAIN(EditMenuTest)
