@@ -38,6 +38,9 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
     label->setFont(font);
     chart = new ExpenseChartView;
     chart->setObjectName(QString::fromLatin1(chartName));
+    // The frame's title names the chart; the view's surface is what takes the focus.
+    chart->setAccessibleName(caption);
+    chart->viewport()->setAccessibleName(caption);
     // A hidden chart keeps its room: a window first opened without expenses has its full
     // size when the charts come.
     QSizePolicy policy = chart->sizePolicy();
