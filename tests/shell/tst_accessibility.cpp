@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <functional>
@@ -162,6 +163,19 @@ void AccessibilityTest::anUnnamedControlFailsTheWalk()
 
     planted->setAccessibleName(QStringLiteral("Посаженное поле"));
     QVERIFY(unnamedControls(window).isEmpty());
+
+    // A named grid with a column whose header says nothing.
+    auto* model = new QStandardItemModel(1, 2, window);
+    model->setHorizontalHeaderLabels({QStringLiteral("Дата"), QString()});
+    auto* grid = new QTableView(window);
+    grid->setObjectName(QStringLiteral("PlantedGrid"));
+    grid->setAccessibleName(QStringLiteral("Посаженная таблица"));
+    grid->setModel(model);
+    grid->show();
+    QVERIFY(unnamedControls(window).isEmpty());
+    const QStringList columns = unnamedColumns(window);
+    QCOMPARE(columns.size(), 1);
+    QVERIFY2(columns.first().contains(QStringLiteral("PlantedGrid, column 1")), qPrintable(columns.first()));
 }
 
 SALDIRO_TEST_MAIN(AccessibilityTest)
