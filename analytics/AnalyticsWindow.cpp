@@ -44,7 +44,7 @@ constexpr QSize kWindowSize{1020, 690};
 // A captioned pair of label and box in a frame's grid.
 void addRow(QGridLayout* layout, int row, QLabel* label, QWidget* box)
 {
-    label->setBuddy(box);
+    ui::caption(label, box);
     layout->addWidget(label, row, 0);
     layout->addWidget(box, row, 1);
 }
@@ -120,7 +120,7 @@ void AnalyticsWindow::buildControls()
     Label7 = ui::named<QLabel>("Label7", QStringLiteral("По счету"));
     R2 = ui::dropDown("R2");
     R2->setMinimumContentsLength(24);
-    Label7->setBuddy(R2);
+    ui::caption(Label7, R2);
     O2 = ui::named<QRadioButton>("O2", QStringLiteral("Расходы"));
     O1 = ui::named<QRadioButton>("O1", QStringLiteral("Поступления"));
     O1->setChecked(true);

@@ -74,8 +74,14 @@ QComboBox* dropDown(QAnyStringView name, QWidget* parent, int minimumContentsLen
 QLabel* caption(const QString& text, QWidget* control, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setBuddy(control);
+    caption(label, control);
     return label;
+}
+
+void caption(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
 }
 
 QTableView* gridView(QAnyStringView name, QWidget* parent)

@@ -7,10 +7,13 @@
 #include "support/TestMain.h"
 
 #include "shell/MainFrame.h"
+#include "ui/Controls.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -47,7 +50,14 @@ void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed, int depth 
         return;
     const QAccessible::State state = node->state();
     const bool control = qobject_cast<QWidget*>(node->object()) != nullptr;
-    if (control && !state.invisible && state.focusable && node->text(QAccessible::Name).trimmed().isEmpty())
+    const QString name = node->text(QAccessible::Name).trimmed();
+    // A drop-down list is read by its chosen item; what it is, by the label it is related to
+    // (over AT-SPI) or its own name.
+    const bool byValue = control && node->role() == QAccessible::ComboBox
+                         && name == node->text(QAccessible::Value).trimmed()
+                         && node->relations(QAccessible::Label).isEmpty()
+                         && static_cast<QWidget*>(node->object())->accessibleName().isEmpty();
+    if (control && !state.invisible && state.focusable && (name.isEmpty() || byValue))
         unnamed << QStringLiteral("%1 (role %2)").arg(described(node->object())).arg(int(node->role()));
     for (int i = 0; i < node->childCount(); ++i)
         collectUnnamed(node->child(i), unnamed, depth + 1);
@@ -162,6 +172,17 @@ void AccessibilityTest::anUnnamedControlFailsTheWalk()
     QVERIFY2(unnamed.first().contains(QStringLiteral("Planted")), qPrintable(unnamed.first()));
 
     planted->setAccessibleName(QStringLiteral("Посаженное поле"));
+    QVERIFY(unnamedControls(window).isEmpty());
+
+    // A drop-down list read only by its chosen item, until a caption stands beside it.
+    auto* list = new QComboBox(window);
+    list->setObjectName(QStringLiteral("PlantedList"));
+    list->addItem(QStringLiteral("Наличные"));
+    list->show();
+    const QStringList lists = unnamedControls(window);
+    QCOMPARE(lists.size(), 1);
+    QVERIFY2(lists.first().contains(QStringLiteral("PlantedList")), qPrintable(lists.first()));
+    ui::caption(QStringLiteral("Кошелек"), list, window)->show();
     QVERIFY(unnamedControls(window).isEmpty());
 
     // A named grid with a column whose header says nothing.
