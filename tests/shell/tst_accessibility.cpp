@@ -88,6 +88,20 @@ QStringList unnamedColumns(QWidget* window)
     return unnamed;
 }
 
+// What a screen reader says the control is: a drop-down list's label comes by its relation,
+// any other control's by its name.
+QString readName(QWidget* control)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    if (!node)
+        return {};
+    if (node->role() == QAccessible::ComboBox) {
+        const auto labels = node->relations(QAccessible::Label);
+        return labels.isEmpty() ? control->accessibleName() : labels.first().first->text(QAccessible::Name);
+    }
+    return node->text(QAccessible::Name);
+}
+
 void fillBooks(TestData& data)
 {
     data.addAccount(1, QStringLiteral("Еда"));
@@ -115,6 +129,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyFocusableControlIsNamed_data();
     void everyFocusableControlIsNamed();
+    void aBoxIsNamedByTheLabelBesideIt_data();
+    void aBoxIsNamedByTheLabelBesideIt();
     void anUnnamedControlFailsTheWalk();
 };
 
@@ -150,6 +166,50 @@ void AccessibilityTest::everyFocusableControlIsNamed()
     const QStringList columns = unnamedColumns(window);
     QVERIFY2(columns.isEmpty(), qPrintable(columns.join(QStringLiteral("; "))));
     QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void AccessibilityTest::aBoxIsNamedByTheLabelBesideIt_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const Opening service = [](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showServiceWindow(); };
+    const Opening charts = [](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); f.showAnalyticsWindow(); return f.showChartsWindow(); };
+    const Opening journal = [](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showJournalWindow(); };
+    QTest::newRow("service USD rate") << service << "T7" << "Курс USD";
+    QTest::newRow("service EUR rate") << service << "T8" << "Курс EUR";
+    QTest::newRow("service last rescue") << service << "T1" << "Последнее спасение";
+    QTest::newRow("service account name") << service << "T1A" << "Наименование";
+    QTest::newRow("service move from") << service << "Combo1B" << "С какого счета переносить";
+    QTest::newRow("service move to") << service << "Combo1C" << "На какой счет";
+    QTest::newRow("charts month") << charts << "T1" << "Месяц";
+    QTest::newRow("charts year") << charts << "T2" << "Год";
+    QTest::newRow("journal kind") << journal << "JournalKind" << "Вид";
+    QTest::newRow("import encoding") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return openImport(f); })
+                                     << "EncodingCombo" << "Кодировка:";
+    QTest::newRow("operations purse") << Opening([](shell::MainFrame& f) -> QWidget* { return f.showOperationsWindow(); })
+                                      << "Combo1" << "Выбор кошелька";
+    QTest::newRow("password") << Opening([](shell::MainFrame& f) -> QWidget* { return f.showPasswordWindow(); })
+                              << "T1" << "Введите пароль";
+}
+
+// Not the title of the frame around it, nor the item a list has chosen.
+void AccessibilityTest::aBoxIsNamedByTheLabelBesideIt()
+{
+    QFETCH(Opening, open);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* window = open(frame);
+    QVERIFY(window);
+    QAccessible::setActive(true);
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(readName(widget), name);
 }
 
 // The walk finds a box that nobody named, planted in a window that passes it otherwise.
