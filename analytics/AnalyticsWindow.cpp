@@ -44,7 +44,7 @@ constexpr QSize kWindowSize{1020, 690};
 // A captioned pair of label and box in a frame's grid.
 void addRow(QGridLayout* layout, int row, QLabel* label, QWidget* box)
 {
-    label->setBuddy(box);
+    ui::caption(label, box);
     layout->addWidget(label, row, 0);
     layout->addWidget(box, row, 1);
 }
@@ -105,6 +105,8 @@ void AnalyticsWindow::buildControls()
     // The yearly table.
     Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Статистика по счетам за год"));
     DataGrid1 = ui::gridView("DataGrid1");
+    // The frame's title is the grid's name; a screen reader does not read a frame's title.
+    DataGrid1->setAccessibleName(Frame1->title());
     ui::attachTableExport(DataGrid1, QStringLiteral("Годовая таблица"), MemoryTable::ValueRole);
     // The room for the columns is known only once the grid is laid out, and changes with it;
     // scrolled after the grid has finished its own layout.
@@ -118,7 +120,7 @@ void AnalyticsWindow::buildControls()
     Label7 = ui::named<QLabel>("Label7", QStringLiteral("По счету"));
     R2 = ui::dropDown("R2");
     R2->setMinimumContentsLength(24);
-    Label7->setBuddy(R2);
+    ui::caption(Label7, R2);
     O2 = ui::named<QRadioButton>("O2", QStringLiteral("Расходы"));
     O1 = ui::named<QRadioButton>("O1", QStringLiteral("Поступления"));
     O1->setChecked(true);
@@ -129,6 +131,9 @@ void AnalyticsWindow::buildControls()
     DataGrid2Caption->setAutoFillBackground(true);
     DataGrid2Caption->setBackgroundRole(QPalette::Button);
     DataGrid2 = ui::gridView("DataGrid2");
+    // Its caption, receipts or expenses as chosen, names it (a table does not take its name
+    // from a label, so the name follows the caption).
+    DataGrid2->setAccessibleName(DataGrid2Caption->text());
     ui::attachTableExport(DataGrid2, QStringLiteral("Детализация"), MemoryTable::ValueRole);
     auto* choices = new QHBoxLayout;
     choices->addWidget(Label7);
@@ -292,6 +297,7 @@ void AnalyticsWindow::StatDet(std::unique_ptr<MemoryTable> details)
         return;
     }
     DataGrid2Caption->setText(O1->isChecked() ? texts::kReceipts : texts::kExpenses);
+    DataGrid2->setAccessibleName(DataGrid2Caption->text());
     bind(DataGrid2, std::move(details), details_);
     if (details_->rowCount() > 0)
         DataGrid2->setCurrentIndex(details_->index(0, 0));

@@ -36,6 +36,8 @@ BackupsWindow::BackupsWindow(QWidget* parent) : QWidget(parent)
 
     BackupsList = ui::named<QTreeWidget>("BackupsList", this);
     BackupsList->setColumnCount(2);
+    // Named for a screen reader, which has no caption beside the list to read.
+    BackupsList->setAccessibleName(QStringLiteral("Резервные копии"));
     // A copy is made at the first start of its day, before anything is written that day.
     BackupsNote = ui::named<QLabel>("BackupsNote",
                                     QStringLiteral("Копия делается при первом запуске за день и хранит книги "

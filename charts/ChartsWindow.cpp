@@ -38,6 +38,9 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
     label->setFont(font);
     chart = new ExpenseChartView;
     chart->setObjectName(QString::fromLatin1(chartName));
+    // The frame's title names the chart; the view's surface is what takes the focus.
+    chart->setAccessibleName(caption);
+    chart->viewport()->setAccessibleName(caption);
     // A hidden chart keeps its room: a window first opened without expenses has its full
     // size when the charts come.
     QSizePolicy policy = chart->sizePolicy();
@@ -68,6 +71,8 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     Label2 = ui::named<QLabel>("Label2", QStringLiteral("Год"));
     T2 = ui::centredFigureBox("T2");
     T2->setText(QStringLiteral("Text2"));
+    ui::caption(Label1, T1);
+    ui::caption(Label2, T2);
     T1->setMinimumWidth(150);
     T2->setMaximumWidth(90);
     auto* period = new QHBoxLayout(Frame2);
@@ -80,7 +85,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     Frame4 = ui::named<QGroupBox>("Frame4", QStringLiteral("Исключить"));
     Label5 = ui::named<QLabel>("Label5", QStringLiteral("расходы >"));
     T3 = ui::named<QLineEdit>("T3");
-    Label5->setBuddy(T3);
+    ui::caption(Label5, T3);
     Command1 = ui::button("Command1", QString());
     Command1->setIcon(QIcon(QStringLiteral(":/resources/chart_bars.png")));
     Command1->setIconSize(QSize(32, 32));

@@ -66,6 +66,7 @@ void ImportWindow::buildControls()
     rows_ = new ImportRowsModel(this);
     RowsGrid = ui::gridView("RowsGrid", this);
     RowsGrid->setModel(rows_);
+    RowsGrid->setAccessibleName(QStringLiteral("Операции выписки"));
     // Every column is as wide as its texts; the description takes the room that is left (and
     // shows a long one whole in its tip).
     RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -90,22 +91,22 @@ void ImportWindow::buildControls()
 void ImportWindow::buildLayout()
 {
     auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel(QStringLiteral("Файл:"), this));
+    file->addWidget(ui::caption(QStringLiteral("Файл:"), FileBox, this));
     file->addWidget(FileBox, 1);
     file->addWidget(ChooseFileButton);
     // The format and the map found take what the lists leave of the line.
     auto* reading = new QHBoxLayout;
-    reading->addWidget(new QLabel(QStringLiteral("Кодировка:"), this));
+    reading->addWidget(ui::caption(QStringLiteral("Кодировка:"), EncodingCombo, this));
     reading->addWidget(EncodingCombo);
-    reading->addWidget(new QLabel(QStringLiteral("Раскладка:"), this));
+    reading->addWidget(ui::caption(QStringLiteral("Раскладка:"), PresetCombo, this));
     reading->addWidget(PresetCombo);
     reading->addWidget(FormatLabel, 1);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(new QLabel(QStringLiteral("Дата:"), this));
+    columns->addWidget(ui::caption(QStringLiteral("Дата:"), DateColumnCombo, this));
     columns->addWidget(DateColumnCombo);
-    columns->addWidget(new QLabel(QStringLiteral("Сумма:"), this));
+    columns->addWidget(ui::caption(QStringLiteral("Сумма:"), AmountColumnCombo, this));
     columns->addWidget(AmountColumnCombo);
-    columns->addWidget(new QLabel(QStringLiteral("Описание:"), this));
+    columns->addWidget(ui::caption(QStringLiteral("Описание:"), DescriptionColumnCombo, this));
     columns->addWidget(DescriptionColumnCombo);
     columns->addStretch();
     // The column lists are as wide as the file's headers: their buttons share the purse's line.
@@ -113,14 +114,14 @@ void ImportWindow::buildLayout()
     purse->addWidget(ApplyColumnsButton);
     purse->addWidget(SavePresetButton);
     purse->addStretch();
-    purse->addWidget(new QLabel(QStringLiteral("Расходы оплачены из кошелька:"), this));
+    purse->addWidget(ui::caption(QStringLiteral("Расходы оплачены из кошелька:"), PurseCombo, this));
     purse->addWidget(PurseCombo);
     auto* rule = new QHBoxLayout;
-    rule->addWidget(new QLabel(QStringLiteral("Счет операции:"), this));
+    rule->addWidget(ui::caption(QStringLiteral("Счет операции:"), RowAccountCombo, this));
     rule->addWidget(RowAccountCombo);
-    rule->addWidget(new QLabel(QStringLiteral("Правило: описание содержит"), this));
+    rule->addWidget(ui::caption(QStringLiteral("Правило: описание содержит"), RulePatternBox, this));
     rule->addWidget(RulePatternBox, 1);
-    rule->addWidget(new QLabel(QStringLiteral("или MCC"), this));
+    rule->addWidget(ui::caption(QStringLiteral("или MCC"), RuleMccBox, this));
     rule->addWidget(RuleMccBox);
     rule->addWidget(SaveRuleButton);
     auto* bottom = new QHBoxLayout;

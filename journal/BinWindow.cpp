@@ -139,6 +139,7 @@ BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
     model_ = new BinModel(this);
     BinGrid = ui::gridView("BinGrid", this);
     BinGrid->setModel(model_);
+    BinGrid->setAccessibleName(QStringLiteral("Корзина"));
     BinGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     BinGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Opened wide enough for every column; the name takes what is left. A long name or note

@@ -79,6 +79,7 @@ void JournalWindow::buildControls()
     JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
+    JournalGrid->setAccessibleName(QStringLiteral("Журнал операций"));
     ui::attachTableExport(JournalGrid, QStringLiteral("Журнал операций"), JournalModel::ValueRole);
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -98,7 +99,7 @@ void JournalWindow::buildControls()
     auto* layout = new QGridLayout(this);
     int column = 0;
     auto add = [&](const QString& label, QWidget* control) {
-        layout->addWidget(new QLabel(label, this), 0, column);
+        layout->addWidget(ui::caption(label, control, this), 0, column);
         layout->addWidget(control, 1, column++);
     };
     add(QStringLiteral("С даты"), JournalFrom);

@@ -144,7 +144,7 @@ void OperationsWindow::buildControls()
         {Label5, T9}, {Label7, R1}, {Label8, R2}, {Label9, R3}, {Label10, R4}, {L5, Combo1},
         {L1, T1}, {L3, T3}, {Label6, T14}, {Label3, S1}, {Label11, S2}, {Label12, S3}, {Label13, S4}};
     for (const auto& [l, w] : buddies)
-        l->setBuddy(w);
+        ui::caption(l, w);
 }
 
 void OperationsWindow::buildLayout()

@@ -52,18 +52,22 @@ void ServiceWindow::buildControls()
     Label3 = ui::named<QLabel>(QStringLiteral("Label3"), QStringLiteral("Курс EUR"), Frame4);
     T8 = ui::centredBox(QStringLiteral("T8"), Frame4);
     B7 = ui::button(QStringLiteral("B7"), QStringLiteral("Задать"), Frame4);
+    ui::caption(Label1, T7);
+    ui::caption(Label3, T8);
 
     Frame1 = ui::named<QGroupBox>(QStringLiteral("Frame1"), QStringLiteral("Спасение"), this);
     C1 = ui::button(QStringLiteral("C1"), QStringLiteral("Спасти"), Frame1);
     C2 = ui::button(QStringLiteral("C2"), QStringLiteral("Восстановить"), Frame1);
     Label4 = ui::named<QLabel>(QStringLiteral("Label4"), QStringLiteral("Последнее спасение"), Frame1);
     T1 = ui::centredFigureBox(QStringLiteral("T1"), Frame1);
+    ui::caption(Label4, T1);
 
     Frame2 = ui::named<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("Счета"), this);
     Combo1A = ui::dropDown(QStringLiteral("Combo1A"), Frame2, 12);
     Label2 = ui::named<QLabel>(QStringLiteral("Label2"), QStringLiteral("Наименование"), Frame2);
     T1A = ui::named<QLineEdit>(QStringLiteral("T1A"), Frame2);
     T1A->setMaxLength(data::textLimit("Bills_Dict", 1));
+    ui::caption(Label2, T1A);
     VC1A = ui::button(QStringLiteral("VC1A"), QStringLiteral("На редакцию"), Frame2);
     VC2A = ui::button(QStringLiteral("VC2A"), QStringLiteral("Сохранить"), Frame2);
     VC4A = ui::button(QStringLiteral("VC4A"), QStringLiteral("Новый"), Frame2);
@@ -75,6 +79,8 @@ void ServiceWindow::buildControls()
     Label6 = ui::named<QLabel>(QStringLiteral("Label6"), QStringLiteral("На какой счет"), Frame3);
     Combo1C = ui::dropDown(QStringLiteral("Combo1C"), Frame3, 12);
     C3 = ui::button(QStringLiteral("C3"), QStringLiteral("Операция"), Frame3);
+    ui::caption(Label5, Combo1B);
+    ui::caption(Label6, Combo1C);
 
     Frame5 = ui::named<QGroupBox>(QStringLiteral("Frame5"), QStringLiteral("Удаление операций"), this);
     Frame8 = ui::named<QGroupBox>(QStringLiteral("Frame8"), QStringLiteral("Дата операций"), Frame5);

@@ -50,6 +50,7 @@ PasswordWindow::PasswordWindow(QWidget* parent) : QWidget(parent)
 
     Label1 = ui::named<QLabel>("Label1", QStringLiteral("Введите пароль"), this);
     T1 = ui::named<QLineEdit>("T1", this);
+    Label1->setBuddy(T1);
     T1->setEchoMode(QLineEdit::Password);
     T1->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     Command1 = ui::button("Command1", QStringLiteral("Вход"), this);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -68,6 +69,19 @@ QComboBox* dropDown(QAnyStringView name, QWidget* parent, int minimumContentsLen
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(minimumContentsLength);
     return list;
+}
+
+QLabel* caption(const QString& text, QWidget* control, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    caption(label, control);
+    return label;
+}
+
+void caption(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
 }
 
 QTableView* gridView(QAnyStringView name, QWidget* parent)

@@ -8,6 +8,7 @@
 #include <utility>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -44,6 +45,12 @@ QLineEdit* centredBox(QAnyStringView name, QWidget* parent = nullptr);
 
 // A drop-down list: non-editable, as wide as `minimumContentsLength` characters at least.
 QComboBox* dropDown(QAnyStringView name, QWidget* parent = nullptr, int minimumContentsLength = 0);
+
+// The label that stands beside `control` as its caption: a screen reader reads it as the
+// control's name (a drop-down list would otherwise be named by its chosen item).
+QLabel* caption(const QString& text, QWidget* control, QWidget* parent = nullptr);
+// Makes `label`, made elsewhere, the caption of `control`.
+void caption(QLabel* label, QWidget* control);
 
 // A read-only table view with one selected cell at a time; Tab leaves it, arrows move in it.
 QTableView* gridView(QAnyStringView name, QWidget* parent = nullptr);
