@@ -31,6 +31,7 @@ using saldiro::testing::TestData;
 using saldiro::testing::chooseIn;
 using saldiro::testing::clickIn;
 using saldiro::testing::control;
+using saldiro::testing::entries;
 using Column = saldiro::importing::ImportRowsModel::Column;
 
 namespace {
@@ -52,16 +53,6 @@ Qt::CheckState toggle(QTableView* grid, int row)
     grid->setCurrentIndex(box);
     QTest::keyClick(grid, Qt::Key_Space);
     return Qt::CheckState(box.data(Qt::CheckStateRole).toInt());
-}
-
-// Every entry of a list as "text=code" (the code the entry keeps as its data).
-QStringList entries(QWidget* window, const char* name)
-{
-    auto* list = control<QComboBox>(window, name);
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i) + QStringLiteral("=") + list->itemData(i).toString();
-    return shown;
 }
 
 // Leaves every entry of the list showing its name alone: no text that names a code.

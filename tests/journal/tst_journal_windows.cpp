@@ -44,22 +44,6 @@ void fillBooks(TestData& data)
     data.setRemainder(1000.0 - 99.99 - 20.0 - 300.0);
 }
 
-QAction* action(shell::MainFrame& frame, const char* name)
-{
-    auto* found = frame.findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no action %s", name);
-    return found;
-}
-
-// Shortcuts reach an active window only.
-void activate(QWidget* frame)
-{
-    frame->activateWindow();
-    QApplication::setActiveWindow(frame);
-    QVERIFY(QTest::qWaitForWindowActive(frame));
-}
-
 QString cell(QTableView* grid, int row, int column)
 {
     return grid->model()->index(row, column).data().toString();
@@ -94,16 +78,6 @@ QString cutCell(QTableView* grid)
         }
     }
     return {};
-}
-
-// Every entry of a list as "text=code" (the code the entry keeps as its data).
-QStringList entries(QWidget* window, const char* name)
-{
-    auto* list = control<QComboBox>(window, name);
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i) + QStringLiteral("=") + list->itemData(i).toString();
-    return shown;
 }
 
 // Leaves every entry of the list showing its name alone: no text that names a code.

@@ -43,22 +43,6 @@ void enterExpense(QWidget* operations)
     clickIn(operations, "B3");
 }
 
-QAction* action(QWidget& frame, const char* name)
-{
-    auto* found = frame.findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no action %s", name);
-    return found;
-}
-
-// Shortcuts reach an active window only.
-void activate(QWidget* frame)
-{
-    frame->activateWindow();
-    QApplication::setActiveWindow(frame);
-    QVERIFY(QTest::qWaitForWindowActive(frame));
-}
-
 // The keys as the user presses them: to the widget that has the focus.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 {

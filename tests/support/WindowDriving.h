@@ -4,6 +4,8 @@
 #include "support/Typing.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -51,6 +53,33 @@ inline void chooseIn(QWidget* window, const char* name, const QString& prefix)
         }
     }
     qFatal("no item %s in %s", qPrintable(prefix), name);
+}
+
+// The frame's action of that object name (the menu's items).
+inline QAction* action(QWidget& frame, const char* name)
+{
+    auto* found = frame.findChild<QAction*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no action %s", name);
+    return found;
+}
+
+// Shortcuts reach an active window only.
+inline void activate(QWidget* frame)
+{
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+}
+
+// Every entry of a list as "text=code" (the code the entry keeps as its data).
+inline QStringList entries(QWidget* window, const char* name)
+{
+    auto* list = control<QComboBox>(window, name);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i) + QStringLiteral("=") + list->itemData(i).toString();
+    return shown;
 }
 
 }  // namespace saldiro::testing
