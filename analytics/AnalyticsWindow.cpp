@@ -254,10 +254,10 @@ AnalyticsWindow::Figures AnalyticsWindow::readFigures(const data::Opening& db, c
 
 void AnalyticsWindow::StatMY(const books::Totals& totals)
 {
-    T5->setText(data::NumberText(totals.expensesMonth));
-    T6->setText(data::NumberText(totals.expensesYear));
-    T3->setText(data::NumberText(totals.receiptsMonth));
-    T4->setText(data::NumberText(totals.receiptsYear));
+    T5->setText(data::numberText(totals.expensesMonth));
+    T6->setText(data::numberText(totals.expensesYear));
+    T3->setText(data::numberText(totals.receiptsMonth));
+    T4->setText(data::numberText(totals.receiptsYear));
 }
 
 void AnalyticsWindow::StatS(std::unique_ptr<MemoryTable> yearly)
@@ -278,7 +278,7 @@ void AnalyticsWindow::showMonthAndTotal()
 {
     if (!yearly_ || yearly_->rowCount() == 0)
         return;
-    const int month = yearly_->columnOf(data::MonthNames().value(period().month - 1));
+    const int month = yearly_->columnOf(data::monthNames().value(period().month - 1));
     const int total = yearly_->columnCount() - 1;
     if (month < 0)
         return;

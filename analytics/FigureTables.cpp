@@ -20,7 +20,7 @@ const QString kNote = QStringLiteral("Примечание");
 QList<Column> yearlyColumns()
 {
     QList<Column> columns{{kAccount, ColumnKind::Text, 20, false, 2000}};
-    for (const QString& month : data::MonthNames())
+    for (const QString& month : data::monthNames())
         columns.append({month, ColumnKind::Currency});
     columns.append({kAccounts, ColumnKind::Text, 20, false, 2000});
     columns.append({kTotal, ColumnKind::Currency});
@@ -32,7 +32,7 @@ void addYearlyRow(MemoryTable& table, const QString& text, const books::MonthAmo
     MemoryTable::Row row = table.newRow();
     row.setText(kAccount, text).setText(kAccounts, text);
     for (int m = 0; m < 12; ++m)
-        row.setCurrency(data::MonthNames()[m], months[m]);
+        row.setCurrency(data::monthNames()[m], months[m]);
     row.setCurrency(kTotal, books::yearTotal(months));
     table.save(std::move(row));
 }
@@ -49,7 +49,7 @@ std::unique_ptr<MemoryTable> makeYearlyTable(const books::YearlyTable& figures)
 {
     auto table = std::make_unique<MemoryTable>(yearlyColumns());
     for (const books::AccountYear& account : figures.accounts)
-        addYearlyRow(*table, data::CodeNameItem(account.code, account.name), account.months);
+        addYearlyRow(*table, data::codeNameItem(account.code, account.name), account.months);
     addYearlyRow(*table, texts::kTotalsRow, figures.monthTotals);
     return table;
 }

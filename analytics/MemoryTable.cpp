@@ -101,7 +101,7 @@ QString MemoryTable::text(int row, int column) const
         return amount->moneyText();
     }
     if (const auto* date = std::get_if<QDate>(&value))
-        return data::DateText(*date);
+        return data::dateText(*date);
     return {};
 }
 

@@ -73,7 +73,7 @@ void BackupsWindow::refill()
     const QStringList copies = data::datedBackupFiles();
     for (auto it = copies.crbegin(); it != copies.crend(); ++it) {
         auto* item = new QTreeWidgetItem(BackupsList);
-        item->setText(0, data::DateText(data::dayOfDatedBackup(*it)));
+        item->setText(0, data::dateText(data::dayOfDatedBackup(*it)));
         item->setText(1, sizeText(QFileInfo(*it).size()));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, kPathRole, *it);

@@ -2,9 +2,9 @@
 
 #include "Measure.h"
 
-#include "books/import/ImportPlan.h"
-#include "books/import/StatementReader.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/ImportPlan.h"
+#include "books/statements/StatementReader.h"
+#include "books/statements/UserPresets.h"
 #include "data/DataFile.h"
 #include "data/Opening.h"
 

@@ -5,8 +5,8 @@
 #include "books/BankOperations.h"
 #include "books/Expenses.h"
 #include "books/Purses.h"
-#include "books/import/ImportPlan.h"
-#include "books/import/StatementReader.h"
+#include "books/statements/ImportPlan.h"
+#include "books/statements/StatementReader.h"
 #include "data/DataFile.h"
 #include "data/Opening.h"
 

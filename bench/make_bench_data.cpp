@@ -156,7 +156,7 @@ double priceBetween(std::mt19937_64& random, double low, double high)
         value = low;
     if (value >= 1000)
         return std::round(value / 10.0) * 10.0;
-    return data::RoundAmount(value);
+    return data::roundAmount(value);
 }
 
 void generate(const Options& o)
@@ -217,13 +217,13 @@ void generate(const Options& o)
         auto add = [&](const QDate& date, double amount, const QString& comment) {
             if (date < first || date > last)
                 return;
-            insert.bindAll({date, data::RoundAmount(amount), comment});
+            insert.bindAll({date, data::roundAmount(amount), comment});
             data::RunStatement(insert);
             insert.reset();
         };
         for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
             const double spent = expensesByMonth[month.year() * 100 + month.month()];
-            const QString monthName = data::MonthNames().value(month.month() - 1);
+            const QString monthName = data::monthNames().value(month.month() - 1);
             add(month.addDays(4), std::round(spent * 0.66), QStringLiteral("Зарплата за ") + monthName.toLower());
             add(month.addDays(19), std::round(spent * 0.44), QStringLiteral("Аванс"));
             if (month.month() % 3 == 0)
@@ -239,13 +239,13 @@ void generate(const Options& o)
         data::Statement sums =
             db.select("SELECT (SELECT total(F2) FROM Bank) - (SELECT total(F3) FROM Bills) AS Rest");
         if (sums.next())
-            remainder = data::RoundAmount(sums.value(0));
+            remainder = data::roundAmount(sums.value(0));
     }
     db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {remainder});
     const double inPurses = std::max(0.0, remainder * 0.2);
     for (std::size_t i = 0; i < purses().size(); ++i)
         db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)",
-               {qint64(i + 1), data::RoundAmount(inPurses * purses()[i].weight / 100.0)});
+               {qint64(i + 1), data::roundAmount(inPurses * purses()[i].weight / 100.0)});
     db.commit();
 }
 

@@ -14,9 +14,9 @@ BankEntry enterBankOperation(const data::Opening& db, const QDate& date, BankDir
                              const QString& comment)
 {
     // The signed amount is rounded (halves towards plus infinity), as the row keeps it.
-    const double stored = data::RoundAmount(direction == BankDirection::Deposit ? amount : -amount);
+    const double stored = data::roundAmount(direction == BankDirection::Deposit ? amount : -amount);
     const Recording recording(db, (stored < 0 ? QStringLiteral("Снятие из банка %1") : QStringLiteral("Поступление в банк %1"))
-                                      .arg(data::NumberText(stored < 0 ? -stored : stored))
+                                      .arg(data::numberText(stored < 0 ? -stored : stored))
                                       + (comment.isEmpty() ? QString() : QStringLiteral(" — ") + comment));
     const qint64 number = recording.insert("Bank", "F1, F2, F3", {date, stored, comment});
     noteEntered(recording, false, number);

@@ -46,7 +46,7 @@ QString monthItem(const data::Opening& db, int month)
     std::optional<QVariant> name;
     while (rows.next())
         name = rows.value(0);
-    return name ? data::CodeNameItem(month, *name) : QString();
+    return name ? data::codeNameItem(month, *name) : QString();
 }
 
 }  // namespace saldiro::books

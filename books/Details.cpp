@@ -32,7 +32,7 @@ QList<ReceiptRow> receiptsDetails(const data::Opening& db, const Period& period)
     data::Statement st =
         db.select("SELECT F1, F2, F3, F0 FROM Bank WHERE F1 >= ? AND F1 < ? ORDER BY F1 DESC", {range.from, range.to});
     while (st.next())
-        rows.append({data::StoredDate(st.value("F1")), amountOf(st.value("F2")), textOf(st.value("F3")),
+        rows.append({data::storedDate(st.value("F1")), amountOf(st.value("F2")), textOf(st.value("F3")),
                      st.value("F0").toLongLong()});
     return rows;
 }
@@ -49,7 +49,7 @@ QList<ExpenseRow> expenseDetails(const data::Opening& db, const Period& period, 
         "ORDER BY Bills.F1 DESC",
         {account, range.from, range.to});
     while (st.next())
-        rows.append({data::StoredDate(st.value("F1A")), amountOf(st.value("F3A")), textOf(st.value("F4A")),
+        rows.append({data::storedDate(st.value("F1A")), amountOf(st.value("F3A")), textOf(st.value("F4A")),
                      textOf(st.value("F1B")), st.value("F0A").toLongLong(), textOf(st.value("F5A"))});
     return rows;
 }

@@ -15,8 +15,8 @@ std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& d
 {
     if (!purseBalance(db, expense.purse))
         return ExpenseRefusal::NoPurseBalance;
-    const double amount = data::RoundAmount(expense.amount);
-    const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::NumberText(amount), expense.name));
+    const double amount = data::roundAmount(expense.amount);
+    const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::numberText(amount), expense.name));
     const qint64 number = recording.insert("Bills", "F1, F2, F3, F4, F5, F6",
                                            {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
     noteEntered(recording, true, number);

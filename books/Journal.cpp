@@ -138,7 +138,7 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     query.params.emplace_back(offset);
     data::Statement st = prepared(db, query);
     while (st.next()) {
-        rows.append({st.value(0).toLongLong() == 1, st.value(1).toLongLong(), data::StoredDate(st.value(2)),
+        rows.append({st.value(0).toLongLong() == 1, st.value(1).toLongLong(), data::storedDate(st.value(2)),
                      st.value(3).isNull() ? 0.0 : st.value(3).toDouble(), codeOf(st.value(4)), codeOf(st.value(5)),
                      textOf(st.value(6)), textOf(st.value(7))});
     }
@@ -155,10 +155,10 @@ JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter
     while (st.next()) {
         if (st.value(0).toLongLong() == 1) {
             totals.expenseCount = st.value(1).toLongLong();
-            totals.expenseSum = data::RoundAmount(st.value(2).toDouble());
+            totals.expenseSum = data::roundAmount(st.value(2).toDouble());
         } else {
             totals.bankCount = st.value(1).toLongLong();
-            totals.bankSum = data::RoundAmount(st.value(2).toDouble());
+            totals.bankSum = data::roundAmount(st.value(2).toDouble());
         }
     }
     return totals;

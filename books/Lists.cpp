@@ -26,7 +26,7 @@ QList<data::ListItem> codeNameList(const data::Opening& db, std::string_view sql
     data::Statement rows = db.select(sql);
     while (rows.next()) {
         const QVariant code = rows.value("F0");
-        items.append({codeOf(code), data::CodeNameItem(code, rows.value("F1"))});
+        items.append({codeOf(code), data::codeNameItem(code, rows.value("F1"))});
     }
     return items;
 }

@@ -18,11 +18,11 @@ std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, c
     const bool samePurse = old->purse && *old->purse == fields.purse;
     if (!samePurse && !purseBalance(db, fields.purse))
         return EditRefusal::NoPurseBalance;
-    const double amount = data::RoundAmount(fields.amount);
+    const double amount = data::roundAmount(fields.amount);
     const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
     recording.update("Bills", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
                      {fields.date, fields.account, amount, fields.name, fields.note, fields.purse}, "F0 = ?", {number});
-    moveRemainder(db, data::RoundAmount(old->amount - amount));
+    moveRemainder(db, data::roundAmount(old->amount - amount));
     if (samePurse) {
         movePurseBalance(db, fields.purse, old->amount - amount, MissingBalance::LeaveAlone);
     } else {
@@ -39,10 +39,10 @@ std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 num
     const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
         return EditRefusal::Gone;
-    const double amount = data::RoundAmount(signedAmount);
+    const double amount = data::roundAmount(signedAmount);
     const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
     recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount, comment}, "F0 = ?", {number});
-    moveRemainder(db, data::RoundAmount(amount - old->amount));
+    moveRemainder(db, data::roundAmount(amount - old->amount));
     return std::nullopt;
 }
 

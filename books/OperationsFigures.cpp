@@ -12,7 +12,7 @@ namespace saldiro::books {
 
 double bankFigure(double remainder, double purseTotal)
 {
-    return data::RoundAmount(remainder - purseTotal);
+    return data::roundAmount(remainder - purseTotal);
 }
 
 double bankFigure(const data::Opening& db)
@@ -26,8 +26,8 @@ MonthStatistics monthStatistics(const data::Opening& db, const QDate& today)
     const DateRange current = monthRange(month);
     const DateRange before = monthRange(previousMonth(month));
     // Sums of doubles carry noise below the cent.
-    return {data::RoundAmount(bankSum(db, current)), data::RoundAmount(expenseSum(db, current)),
-            data::RoundAmount(bankSum(db, before)), data::RoundAmount(expenseSum(db, before))};
+    return {data::roundAmount(bankSum(db, current)), data::roundAmount(expenseSum(db, current)),
+            data::roundAmount(bankSum(db, before)), data::roundAmount(expenseSum(db, before))};
 }
 
 }  // namespace saldiro::books

@@ -39,7 +39,7 @@ Period analysisPeriod(const QString& monthText, const QString& yearText)
 {
     bool ok = false;
     const int year = yearText.trimmed().toInt(&ok);
-    return analysisPeriod(data::CodeOf(monthText), ok ? std::optional<qint64>(year) : std::nullopt);
+    return analysisPeriod(data::codeOf(monthText), ok ? std::optional<qint64>(year) : std::nullopt);
 }
 
 Period previousMonth(const Period& month)

@@ -10,7 +10,7 @@ namespace saldiro::books {
 
 double purseTotal(const data::Opening& db)
 {
-    return data::RoundAmount(amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse")));
+    return data::roundAmount(amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse")));
 }
 
 std::optional<double> purseBalance(const data::Opening& db, qint64 purse)
@@ -26,7 +26,7 @@ std::optional<double> movePurseBalance(const data::Opening& db, qint64 purse, do
     const std::optional<double> old = purseBalance(db, purse);
     if (!old && missing == MissingBalance::LeaveAlone)
         return std::nullopt;
-    const double moved = data::RoundAmount(old.value_or(0.0) + data::RoundAmount(change));
+    const double moved = data::roundAmount(old.value_or(0.0) + data::roundAmount(change));
     const Recording recording(db, QStringLiteral("Остаток кошелька %1").arg(purse));
     recording.remove("Purse", "F0 = ?", {purse});
     recording.insert("Purse", "F0, F1", {purse, moved});
@@ -39,7 +39,7 @@ double purseOperation(const data::Opening& db, qint64 purse, PurseDirection dire
     const QString name = textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}));
     const Recording recording(db, (direction == PurseDirection::Put ? QStringLiteral("В кошелек %1 — %2")
                                                                     : QStringLiteral("Из кошелька %1 — %2"))
-                                      .arg(data::NumberText(data::RoundAmount(amount)), name));
+                                      .arg(data::numberText(data::roundAmount(amount)), name));
     return *movePurseBalance(db, purse, change, MissingBalance::StartAtZero);
 }
 

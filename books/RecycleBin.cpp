@@ -54,15 +54,15 @@ QList<BinRow> binRows(const data::Opening& db, qint64 offset, int limit)
         row.deletedAt = textOf(st.value(1));
         row.expense = st.value(2).toString() == QStringLiteral("Bills");
         row.number = st.value(3).toLongLong();
-        row.date = data::StoredDate(st.value(4));
+        row.date = data::storedDate(st.value(4));
         if (row.expense) {
             row.account = codeOf(st.value(5));
-            row.amount = data::RoundAmount(st.value(6));
+            row.amount = data::roundAmount(st.value(6));
             row.name = textOf(st.value(7));
             row.note = textOf(st.value(8));
             row.purse = codeOf(st.value(9));
         } else {
-            row.amount = data::RoundAmount(st.value(5));
+            row.amount = data::roundAmount(st.value(5));
             row.name = textOf(st.value(6));
         }
         rows.append(row);

@@ -26,7 +26,7 @@ double remainder(const data::Opening& db)
 
 double moveRemainder(const data::Opening& db, double storedAmount)
 {
-    const double moved = data::RoundAmount(remainder(db) + storedAmount);
+    const double moved = data::roundAmount(remainder(db) + storedAmount);
     storeRemainder(db, moved);
     return moved;
 }

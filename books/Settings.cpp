@@ -29,10 +29,10 @@ Rates storedRates(const data::Opening& db)
 void storeRates(const data::Opening& db, double dollar, double euro)
 {
     const Recording recording(db, QStringLiteral("Курсы валют: доллар %1, евро %2")
-                                      .arg(data::NumberText(data::RoundAmount(dollar)),
-                                           data::NumberText(data::RoundAmount(euro))));
-    recording.update("Cur", "F1 = ?", {data::RoundAmount(dollar)}, "F0 = ?", {kDollarRow});
-    recording.update("Cur", "F1 = ?", {data::RoundAmount(euro)}, "F0 = ?", {kEuroRow});
+                                      .arg(data::numberText(data::roundAmount(dollar)),
+                                           data::numberText(data::roundAmount(euro))));
+    recording.update("Cur", "F1 = ?", {data::roundAmount(dollar)}, "F0 = ?", {kDollarRow});
+    recording.update("Cur", "F1 = ?", {data::roundAmount(euro)}, "F0 = ?", {kEuroRow});
 }
 
 // The login password's row and the backup date are written without a record: neither is a
@@ -51,7 +51,7 @@ void removeLoginPassword(const data::Opening& db)
 QDate backupDate(const data::Opening& db)
 {
     const std::optional<QVariant> stored = lastValue(db, "SELECT F3 FROM Tech WHERE F0 = 'BACKUP'");
-    return data::StoredDate(stored ? *stored : QVariant());
+    return data::storedDate(stored ? *stored : QVariant());
 }
 
 void storeBackupDate(const data::Opening& db, const QDate& date)

@@ -11,7 +11,7 @@ Totals monthAndYearTotals(const data::Opening& db, const Period& period)
     const DateRange month = monthRange(period);
     const DateRange year = yearRange(period.year);
     // Sums of doubles carry noise below the cent; the window shows cents.
-    const auto cents = [](double sum) { return data::RoundAmount(sum); };
+    const auto cents = [](double sum) { return data::roundAmount(sum); };
     return {cents(bankSum(db, month)), cents(bankSum(db, year)), cents(expenseSum(db, month)),
             cents(expenseSum(db, year))};
 }

@@ -29,7 +29,7 @@ std::optional<data::Currency> thresholdOf(const QString& text)
 {
     if (text.isEmpty())
         return kDefaultThreshold;
-    const std::optional<double> number = data::NumberOf(text);
+    const std::optional<double> number = data::numberOf(text);
     if (!number)
         return std::nullopt;
     return data::Currency::fromDouble(*number);

@@ -85,7 +85,7 @@ QChart* makeExpenseChart(const ChartData& data)
             // that looks like HTML as HTML).
             if (status)
                 QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(set->label().trimmed() + QStringLiteral(": ")
-                                                                            + data::NumberText(set->at(0))));
+                                                                            + data::numberText(set->at(0))));
             else
                 QToolTip::hideText();
         });

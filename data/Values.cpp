@@ -39,7 +39,7 @@ bool isGroupSeparator(QChar c, const QString& group)
 
 }  // namespace
 
-std::optional<double> NumberOf(const QString& text)
+std::optional<double> numberOf(const QString& text)
 {
     const QLocale locale;
     const QString decimal = locale.decimalPoint();
@@ -98,25 +98,25 @@ std::optional<double> NumberOf(const QString& text)
     return value;
 }
 
-bool IsNumber(const QString& text)
+bool isNumber(const QString& text)
 {
-    return NumberOf(text).has_value();
+    return numberOf(text).has_value();
 }
 
-double RoundAmount(double value)
+double roundAmount(double value)
 {
     const double rounded = std::floor(value * 100.0 + 0.5) / 100.0;
     return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
 }
 
-double RoundAmount(const QVariant& value)
+double roundAmount(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return 0.0;
-    return RoundAmount(value.toDouble());
+    return roundAmount(value.toDouble());
 }
 
-QString NumberText(double value)
+QString numberText(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -141,11 +141,11 @@ QString NumberText(double value)
     return text;
 }
 
-QString NumberText(const QVariant& value)
+QString numberText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid() || value.toString().isEmpty())
         return QStringLiteral("0");
-    return NumberText(value.toDouble());
+    return numberText(value.toDouble());
 }
 
 namespace {
@@ -209,7 +209,7 @@ DateLayout dateLayout()
 
 }  // namespace
 
-std::optional<QDate> DateOf(const QString& text)
+std::optional<QDate> dateOf(const QString& text)
 {
     const DateLayout layout = dateLayout();
     const QString trimmed = text.trimmed();
@@ -268,54 +268,54 @@ std::optional<QDate> DateOf(const QString& text)
     return date;
 }
 
-bool IsDate(const QString& text)
+bool isDate(const QString& text)
 {
-    return DateOf(text).has_value();
+    return dateOf(text).has_value();
 }
 
-QString DateText(const QDate& date)
+QString dateText(const QDate& date)
 {
     // Digits as typed (0-9), whatever digits the locale writes.
     return QLocale::c().toString(date, dateLayout().format);
 }
 
-QDate StoredDate(const QVariant& stored)
+QDate storedDate(const QVariant& stored)
 {
     if (stored.isNull() || !stored.isValid())
         return {};
     return QDate::fromString(stored.toString().left(10), Qt::ISODate);
 }
 
-QString CodeNameItem(const QVariant& code, const QVariant& name)
+QString codeNameItem(const QVariant& code, const QVariant& name)
 {
     QString codeText;
     if (!code.isNull() && code.isValid()) {
         const double number = code.toDouble();
-        codeText = number == std::floor(number) ? QString::number(code.toLongLong()) : NumberText(number);
+        codeText = number == std::floor(number) ? QString::number(code.toLongLong()) : numberText(number);
     }
     return codeText + QStringLiteral(" - ") + (name.isNull() ? QString() : name.toString());
 }
 
-QString CodePart(const QString& item)
+QString codePart(const QString& item)
 {
     return TextPiece(item, QStringLiteral(" -"), 1);
 }
 
-std::optional<qint64> CodeOf(const QString& item)
+std::optional<qint64> codeOf(const QString& item)
 {
     bool ok = false;
-    const qint64 code = CodePart(item).toLongLong(&ok);
+    const qint64 code = codePart(item).toLongLong(&ok);
     if (!ok)
         return std::nullopt;
     return code;
 }
 
-QString NamePart(const QString& item)
+QString namePart(const QString& item)
 {
     return TextPiece(item, QStringLiteral("- "), 2);
 }
 
-const QStringList& MonthNames()
+const QStringList& monthNames()
 {
     static const QStringList names{
         QStringLiteral("Январь"),  QStringLiteral("Февраль"), QStringLiteral("Март"),

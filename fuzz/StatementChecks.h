@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 
-#include "books/import/Statement.h"
+#include "books/statements/Statement.h"
 
 namespace saldiro::fuzz {
 

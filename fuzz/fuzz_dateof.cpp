@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QLocale::setDefault(locale);
     const QString text = fuzz::textOf(data[0], data + 1, size - 1);
 
-    const std::optional<QDate> date = data::DateOf(text);
-    if (data::IsDate(text) != date.has_value())
-        fuzz::broken("IsDate disagrees with DateOf", text);
+    const std::optional<QDate> date = data::dateOf(text);
+    if (data::isDate(text) != date.has_value())
+        fuzz::broken("isDate disagrees with dateOf", text);
     if (!date)
         return 0;
     if (!date->isValid() || date->year() < 1000 || date->year() > 9999)
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool numeric = !format.contains(QStringLiteral("MMM"));
     const bool fullYear = format.contains(QStringLiteral("yyyy"));
     if (numeric && (fullYear || (date->year() >= 1930 && date->year() <= 2029))) {
-        if (data::DateOf(data::DateText(*date)) != date)
+        if (data::dateOf(data::dateText(*date)) != date)
             fuzz::broken("a date does not read back from its text", text);
     }
     return 0;

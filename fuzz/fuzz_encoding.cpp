@@ -4,8 +4,8 @@
 
 #include "StatementChecks.h"
 
-#include "books/import/StatementReader.h"
-#include "books/import/TextDecoding.h"
+#include "books/statements/StatementReader.h"
+#include "books/statements/TextDecoding.h"
 
 using namespace saldiro;
 

@@ -5,9 +5,9 @@
 
 #include "StatementChecks.h"
 
-#include "books/import/Fingerprints.h"
-#include "books/import/Presets.h"
-#include "books/import/StatementReader.h"
+#include "books/statements/Fingerprints.h"
+#include "books/statements/Presets.h"
+#include "books/statements/StatementReader.h"
 
 #include <algorithm>
 

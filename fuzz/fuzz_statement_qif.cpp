@@ -3,7 +3,7 @@
 
 #include "StatementChecks.h"
 
-#include "books/import/StatementReader.h"
+#include "books/statements/StatementReader.h"
 
 using namespace saldiro;
 

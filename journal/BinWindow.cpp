@@ -36,7 +36,7 @@ QString deletedText(const QString& stored)
     const QDateTime at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!at.isValid())
         return stored;
-    return data::DateText(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm"));
+    return data::dateText(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm"));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ QVariant BinModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case 0: return deletedText(row.deletedAt);
-    case 1: return data::DateText(row.date);
+    case 1: return data::dateText(row.date);
     case 2: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
     case 3: return data::Currency::fromDouble(row.amount).moneyText();
     case 4: return row.name;

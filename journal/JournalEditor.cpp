@@ -47,8 +47,8 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     EditKind->setCurrentIndex(row.expense ? 1 : 0);
     // Money out changes kind: a withdrawal becomes the expense it was, an expense a withdrawal.
     EditKind->setEnabled(row.expense || row.amount < 0);
-    EditDate = ui::named<QLineEdit>("EditDate", data::DateText(row.date), this);
-    EditAmount = ui::named<QLineEdit>("EditAmount", data::NumberText(row.amount), this);
+    EditDate = ui::named<QLineEdit>("EditDate", data::dateText(row.date), this);
+    EditAmount = ui::named<QLineEdit>("EditAmount", data::numberText(row.amount), this);
     EditAccount = ui::dropDown("EditAccount", this, 20);
     choose(EditAccount, accounts, row.account);
     EditPurse = ui::dropDown("EditPurse", this, 20);
@@ -76,8 +76,8 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     kindChanged();
     connect(EditKind, &QComboBox::currentIndexChanged, this, [this] {
         // The same money shown as the other kind keeps it: a withdrawal of −85 is an expense of 85.
-        if (const std::optional<double> amount = data::NumberOf(EditAmount->text()))
-            EditAmount->setText(data::NumberText(-*amount));
+        if (const std::optional<double> amount = data::numberOf(EditAmount->text()))
+            EditAmount->setText(data::numberText(-*amount));
         // A withdrawal has only its comment: the note goes into it, where the user sees it.
         if (!expenseChosen() && !EditNote->text().isEmpty()) {
             EditName->setText(EditName->text().isEmpty() ? EditNote->text()
@@ -112,7 +112,7 @@ void JournalEditor::info(const QString& title, const QString& text)
 void JournalEditor::save()
 {
     const bool expense = expenseChosen();
-    const std::optional<double> amount = data::NumberOf(EditAmount->text());
+    const std::optional<double> amount = data::numberOf(EditAmount->text());
     const std::optional<qint64> account = ui::chosenCode(EditAccount);
     const std::optional<qint64> purse = ui::chosenCode(EditPurse);
     if (expense) {
@@ -124,7 +124,7 @@ void JournalEditor::save()
         info(texts::kError, texts::kNotANumber);
         return;
     }
-    const std::optional<QDate> date = data::DateOf(EditDate->text());
+    const std::optional<QDate> date = data::dateOf(EditDate->text());
     if (!date) {
         info(texts::kError, texts::kBadDate);
         return;

@@ -94,7 +94,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
         return code ? items.value(*code, QString::number(*code)) : QString();
     };
     switch (column) {
-    case books::JournalColumn::Date: return data::DateText(row.date);
+    case books::JournalColumn::Date: return data::dateText(row.date);
     case books::JournalColumn::Kind: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
     case books::JournalColumn::Amount: return data::Currency::fromDouble(row.amount).moneyText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);

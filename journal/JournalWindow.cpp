@@ -45,7 +45,7 @@ void fillFilterChooser(QComboBox* list, const QList<data::ListItem>& items)
 
 std::optional<double> boundOf(const QLineEdit* box)
 {
-    return data::NumberOf(box->text());
+    return data::numberOf(box->text());
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ void JournalWindow::applyFilter()
 {
     books::JournalFilter filter;
     // A bound that is no date or number yet (while it is typed) bounds nothing.
-    filter.from = data::DateOf(JournalFrom->text()).value_or(QDate());
-    filter.to = data::DateOf(JournalTo->text()).value_or(QDate());
+    filter.from = data::dateOf(JournalFrom->text()).value_or(QDate());
+    filter.to = data::dateOf(JournalTo->text()).value_or(QDate());
     filter.text = JournalText->text();
     filter.amountFrom = boundOf(JournalAmountFrom);
     filter.amountTo = boundOf(JournalAmountTo);
@@ -240,7 +240,7 @@ void JournalWindow::deleteSelected()
     if (!ui::dialogs().question(this, texts::kDeletion,
                                 QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())
-                                    .arg(data::NumberText(data::RoundAmount(sum))),
+                                    .arg(data::numberText(data::roundAmount(sum))),
                                 ui::DefaultAnswer::No))
         return;
     data::runAction([&] {

@@ -28,13 +28,13 @@ void OperationsWindow::bankOperation()
     data::runAction(
         [&] {
             const QString amountText = T9->text();
-            const std::optional<double> amount = data::NumberOf(amountText);
+            const std::optional<double> amount = data::numberOf(amountText);
             if (!amount) {
                 info(texts::kError, texts::kNotANumber);
                 finish();
                 return;
             }
-            const std::optional<QDate> date = data::DateOf(T12->text());
+            const std::optional<QDate> date = data::dateOf(T12->text());
             if (!date) {
                 info(texts::kError, texts::kBadDate);
                 finish();

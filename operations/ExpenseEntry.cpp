@@ -24,13 +24,13 @@ void OperationsWindow::enterExpense()
     data::runAction(
         [this] {
             const QString amountText = R1->text();
-            const std::optional<double> typed = data::NumberOf(amountText);
+            const std::optional<double> typed = data::numberOf(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
                 info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
                 return;
             }
-            const std::optional<QDate> date = data::DateOf(T12->text());
+            const std::optional<QDate> date = data::dateOf(T12->text());
             if (!date) {
                 info(texts::kError, texts::kBadDate);
                 return;
@@ -47,7 +47,7 @@ void OperationsWindow::enterExpense()
                 info(texts::kError, texts::kPurseNotLoaded);
                 return;
             }
-            if (!data::IsNumber(T4->text())) {
+            if (!data::isNumber(T4->text())) {
                 info(texts::kError, texts::kNoPurseBalance);
                 return;
             }

@@ -64,7 +64,7 @@ OperationsWindow::OperationsWindow(QWidget* parent) : QWidget(parent)
     data::runAction([this] {
         refreshRegisters();
         refreshMonthStats();
-        T12->setText(data::DateText(data::today()));
+        T12->setText(data::dateText(data::today()));
     });
 }
 

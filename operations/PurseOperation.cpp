@@ -28,7 +28,7 @@ void OperationsWindow::purseOperation()
                 reportNoPurseChosen();
                 return;
             }
-            const std::optional<double> amount = data::NumberOf(amountText);
+            const std::optional<double> amount = data::numberOf(amountText);
             if (!amount) {
                 info(texts::kError, texts::kNotANumber);
                 return;

@@ -48,8 +48,8 @@ void OperationsWindow::refreshRegisters()
         data::Opening db;
         ui::fillChooser(R2, books::accountList(db));
         ui::fillChooser(Combo1, books::purseList(db));
-        T10->setText(data::NumberText(books::purseTotal(db)));
-        T11->setText(data::NumberText(books::bankFigure(db)));
+        T10->setText(data::numberText(books::purseTotal(db)));
+        T11->setText(data::numberText(books::bankFigure(db)));
         T1->setText(QString());
         T3->setText(QString());
         T4->setText(QString());
@@ -68,8 +68,8 @@ OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
 {
     data::Opening db;
     const books::MonthStatistics stats = books::monthStatistics(db, data::today());
-    return {data::NumberText(stats.bankOfMonth), data::NumberText(stats.expensesOfMonth),
-            data::NumberText(stats.bankOfPrevious), data::NumberText(stats.expensesOfPrevious)};
+    return {data::numberText(stats.bankOfMonth), data::numberText(stats.expensesOfMonth),
+            data::numberText(stats.bankOfPrevious), data::numberText(stats.expensesOfPrevious)};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)
@@ -82,8 +82,8 @@ void OperationsWindow::showMonthStats(const MonthStats& stats)
 
 void OperationsWindow::SetPurseBalance(const books::ExpenseEntered& entered)
 {
-    T4->setText(data::NumberText(entered.purseBalance));
-    T10->setText(data::NumberText(entered.purseTotal));
+    T4->setText(data::numberText(entered.purseBalance));
+    T10->setText(data::numberText(entered.purseTotal));
 }
 
 void OperationsWindow::showStoredPurseBalance()
@@ -91,9 +91,9 @@ void OperationsWindow::showStoredPurseBalance()
     data::Opening db;
     if (const std::optional<qint64> code = chosenPurse()) {
         if (const std::optional<double> balance = books::purseBalance(db, *code))
-            T4->setText(data::NumberText(*balance));
+            T4->setText(data::numberText(*balance));
     }
-    T10->setText(data::NumberText(books::purseTotal(db)));
+    T10->setText(data::numberText(books::purseTotal(db)));
 }
 
 std::optional<qint64> OperationsWindow::chosenPurse() const

@@ -3,7 +3,7 @@
 
 The table between the include-rules markers of that page is the only statement of the rules:
 a row names a folder and the folders it may include ("*": any). A folder always includes its
-own files; a file belongs to the longest folder of the table that holds it (books/import/
+own files; a file belongs to the longest folder of the table that holds it (books/statements/
 before books/). A source folder the table does not name fails too, so a new folder is placed
 in the layers before it builds.
 

@@ -66,7 +66,7 @@ void ServiceWindow::saveBackup()
     });
     if (!dated)
         return;
-    T1->setText(data::DateText(data::today()));
+    T1->setText(data::dateText(data::today()));
     info(texts::kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
                                       "расположена в\r\n")
                            + QDir::toNativeSeparators(backup));

@@ -20,7 +20,7 @@ namespace {
 QString question(const QString& first, qint64 number, double amount, const QString& name)
 {
     return first + QStringLiteral("\r\n\r\nОПЕРАЦИЯ N ") + QString::number(number) + QStringLiteral(", НА СУММУ: ")
-           + data::NumberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
+           + data::numberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
 }
 
 // The operations' numbers, each its own code; none chosen.
@@ -36,7 +36,7 @@ void fill(QComboBox* list, const QList<qint64>& numbers)
 
 void ServiceWindow::chooseDate()
 {
-    if (!data::IsDate(T12->text())) {
+    if (!data::isDate(T12->text())) {
         info(texts::kError, texts::kBadDate);
         return;
     }
@@ -47,7 +47,7 @@ void ServiceWindow::ForDel()
 {
     Combo1->clear();
     Combo2->clear();
-    const auto date = data::DateOf(T12->text());
+    const auto date = data::dateOf(T12->text());
     if (!date)
         return;
     data::runAction([&] {

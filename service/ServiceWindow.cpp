@@ -215,7 +215,7 @@ void ServiceWindow::load()
         data::Opening db;
         showStoredRates();
         showBackupDate(books::backupDate(db));
-        T12->setText(data::DateText(data::today()));
+        T12->setText(data::dateText(data::today()));
         BillsRef();
     });
 }
@@ -256,7 +256,7 @@ void ServiceWindow::refreshOperations()
 
 void ServiceWindow::showBackupDate(const QDate& date)
 {
-    T1->setText(date.isValid() ? data::DateText(date) : QString());
+    T1->setText(date.isValid() ? data::dateText(date) : QString());
 }
 
 void ServiceWindow::closeWindow()

@@ -20,7 +20,7 @@ namespace {
 
 QString rateText(const std::optional<double>& rate)
 {
-    return rate ? data::NumberText(*rate) : QString();
+    return rate ? data::numberText(*rate) : QString();
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ void ServiceWindow::showStoredRates()
 
 void ServiceWindow::storeRates()
 {
-    const auto dollar = data::NumberOf(T7->text());
-    const auto euro = data::NumberOf(T8->text());
+    const auto dollar = data::numberOf(T7->text());
+    const auto euro = data::numberOf(T8->text());
     if (!dollar || !euro) {
         info(texts::kError, texts::kNotANumber);
         return;

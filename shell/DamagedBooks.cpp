@@ -47,7 +47,7 @@ void refuseDamagedBooks(QWidget* caller, const QString& problem)
         ui::dialogs().fatalError(kDamagedFile, damaged + QStringLiteral("\r\nИсправной резервной копии нет."));
         return;
     }
-    const QString day = data::DateText(data::dayOfDatedBackup(copy));
+    const QString day = data::dateText(data::dayOfDatedBackup(copy));
     const QString kept = QDir::toNativeSeparators(damagedBooksPath());
     const bool restore = ui::dialogs().question(
         caller, QStringLiteral("ВНИМАНИЕ!!!"),

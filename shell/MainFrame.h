@@ -16,7 +16,7 @@ class QMdiSubWindow;
 #include "data/BooksChange.h"
 #include "backups/BackupsWindow.h"
 #include "charts/ChartsWindow.h"
-#include "import/ImportWindow.h"
+#include "importing/ImportWindow.h"
 #include "journal/BinWindow.h"
 #include "journal/JournalWindow.h"
 #include "operations/OperationsWindow.h"

@@ -84,7 +84,7 @@ QString cellText(const QModelIndex& index, int valueRole)
     case QMetaType::ULongLong:
         return QString::number(value.toLongLong());
     case QMetaType::QDate:
-        return data::DateText(value.toDate());
+        return data::dateText(value.toDate());
     default:
         break;
     }

@@ -329,7 +329,7 @@ void BooksFiguresTest::bankFigureIsTheRemainderLessThePurses()
     // Exactly the cent, not a double near it: what the box shows is read back as typed.
     const double figure = books::bankFigure(db);
     QVERIFY2(figure == inBank, qPrintable(QString::number(figure, 'g', 17)));
-    QCOMPARE(data::NumberText(figure), data::NumberText(inBank));
+    QCOMPARE(data::numberText(figure), data::numberText(inBank));
     QVERIFY(dialogs.shown().isEmpty());
 }
 

@@ -37,7 +37,7 @@ qint64 cents(double amount)
 // A typed amount as a stored amount (rounded, halves towards plus infinity), in cents.
 qint64 storedCents(double typed)
 {
-    return cents(data::RoundAmount(typed));
+    return cents(data::roundAmount(typed));
 }
 
 const QDate kDay(2006, 3, 15);
@@ -79,7 +79,7 @@ struct Model {
 
 double number(const QString& text)
 {
-    const std::optional<double> value = data::NumberOf(text);
+    const std::optional<double> value = data::numberOf(text);
     if (!value)
         qFatal("not an amount: %s", qPrintable(text));
     return *value;
@@ -278,7 +278,7 @@ QString MoneyRulesTest::check(TestData& data, const Model& model)
     const double bankSum = data.scalar("SELECT coalesce(sum(F2), 0) FROM Bank").toDouble();
     const double billsSum = data.scalar("SELECT coalesce(sum(F3), 0) FROM Bills").toDouble();
     const qint64 remainder = cents(data.remainder());
-    if (remainder != cents(data::RoundAmount(bankSum - billsSum)))
+    if (remainder != cents(data::roundAmount(bankSum - billsSum)))
         return QStringLiteral("remainder %1, bank %2 - expenses %3").arg(data.remainder()).arg(bankSum).arg(billsSum);
     qint64 modelRemainder = 0;
     for (qint64 amount : model.bank)

@@ -15,13 +15,13 @@ private slots:
     void numbers();
     void rounding_data();
     void rounding();
-    void numberText_data();
-    void numberText();
+    void numberTexts_data();
+    void numberTexts();
     void numbersUnderOtherLocales_data();
     void numbersUnderOtherLocales();
     void dates_data();
     void dates();
-    void dateText();
+    void dateTexts();
     void datesUnderOtherLocales_data();
     void datesUnderOtherLocales();
     void textPiece_data();
@@ -35,7 +35,7 @@ private slots:
 void ValuesTest::numbers_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<bool>(("expectNumber"));
     QTest::addColumn<double>("value");
     QTest::newRow("decimal comma") << "25,5" << true << 25.5;
     QTest::newRow("negative") << "-3" << true << -3.0;
@@ -77,7 +77,7 @@ void ValuesTest::numbersUnderOtherLocales_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<bool>(("expectNumber"));
     QTest::addColumn<double>("value");
     QTest::newRow("en_US decimal point") << "en_US" << "12.50" << true << 12.5;
     QTest::newRow("en_US comma is no decimal") << "en_US" << "12,50" << false << 0.0;
@@ -90,25 +90,25 @@ void ValuesTest::numbersUnderOtherLocales()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
-    QFETCH(bool, isNumber);
+    QFETCH(bool, expectNumber);
     QFETCH(double, value);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
-    const std::optional<double> number = NumberOf(text);
+    const std::optional<double> number = numberOf(text);
     QLocale::setDefault(before);
-    QCOMPARE(number.has_value(), isNumber);
-    if (isNumber)
+    QCOMPARE(number.has_value(), expectNumber);
+    if (expectNumber)
         QCOMPARE(*number, value);
 }
 
 void ValuesTest::numbers()
 {
     QFETCH(QString, text);
-    QFETCH(bool, isNumber);
+    QFETCH(bool, expectNumber);
     QFETCH(double, value);
-    QCOMPARE(IsNumber(text), isNumber);
-    if (isNumber)
-        QCOMPARE(*NumberOf(text), value);
+    QCOMPARE(isNumber(text), expectNumber);
+    if (expectNumber)
+        QCOMPARE(*numberOf(text), value);
 }
 
 void ValuesTest::rounding_data()
@@ -129,12 +129,12 @@ void ValuesTest::rounding()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
-    QCOMPARE(RoundAmount(value), rounded);
-    QVERIFY(!std::signbit(RoundAmount(-0.005)));
-    QCOMPARE(RoundAmount(QVariant()), 0.0);
+    QCOMPARE(roundAmount(value), rounded);
+    QVERIFY(!std::signbit(roundAmount(-0.005)));
+    QCOMPARE(roundAmount(QVariant()), 0.0);
 }
 
-void ValuesTest::numberText_data()
+void ValuesTest::numberTexts_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -142,18 +142,18 @@ void ValuesTest::numberText_data()
     QTest::newRow("100") << 100.0 << "100";
     QTest::newRow("-0.12") << -0.12 << "-0,12";
     QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0,3";
-    QTest::newRow("-0,005 rounded") << RoundAmount(-0.005) << "0";
+    QTest::newRow("-0,005 rounded") << roundAmount(-0.005) << "0";
     QTest::newRow("no grouping") << 1234567.25 << "1234567,25";
     QTest::newRow("large, no exponent") << 123456789012345.0 << "123456789012345";
     QTest::newRow("small, no exponent") << 0.00001 << "0,00001";
     QTest::newRow("850.51") << 1000 + 250.5 - 300 - 99.99 << "850,51";
 }
 
-void ValuesTest::numberText()
+void ValuesTest::numberTexts()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(NumberText(value), text);
+    QCOMPARE(numberText(value), text);
 }
 
 void ValuesTest::dates_data()
@@ -181,15 +181,15 @@ void ValuesTest::dates()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    QCOMPARE(IsDate(text), date.isValid());
+    QCOMPARE(isDate(text), date.isValid());
     if (date.isValid())
-        QCOMPARE(*DateOf(text), date);
+        QCOMPARE(*dateOf(text), date);
 }
 
-void ValuesTest::dateText()
+void ValuesTest::dateTexts()
 {
-    QCOMPARE(DateText(QDate(2006, 3, 15)), QStringLiteral("15.03.2006"));
-    QCOMPARE(*DateOf(DateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
+    QCOMPARE(dateText(QDate(2006, 3, 15)), QStringLiteral("15.03.2006"));
+    QCOMPARE(*dateOf(dateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
 }
 
 void ValuesTest::datesUnderOtherLocales_data()
@@ -213,9 +213,9 @@ void ValuesTest::datesUnderOtherLocales()
     QFETCH(QString, shown);
     const QLocale before;
     QLocale::setDefault(locale);
-    const QString text = DateText(date);
-    const std::optional<QDate> read = DateOf(text);
-    const std::optional<QDate> dotted = DateOf(QStringLiteral("05.12.2026"));
+    const QString text = dateText(date);
+    const std::optional<QDate> read = dateOf(text);
+    const std::optional<QDate> dotted = dateOf(QStringLiteral("05.12.2026"));
     QLocale::setDefault(before);
     QCOMPARE(text, shown);
     QCOMPARE(read, std::optional<QDate>(date));
@@ -258,8 +258,8 @@ void ValuesTest::items_data()
     QTest::addColumn<QVariant>("code");
     QTest::addColumn<QVariant>("name");
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("codePart");
-    QTest::addColumn<QString>("namePart");
+    QTest::addColumn<QString>("expectCode");
+    QTest::addColumn<QString>("expectName");
     QTest::newRow("account") << QVariant(qint64(12)) << QVariant(QString("Продукты")) << QString("12 - Продукты")
                              << "12" << QString(" Продукты");
     QTest::newRow("two hyphens") << QVariant(qint64(7)) << QVariant(QString("Транспорт - личный"))
@@ -273,14 +273,14 @@ void ValuesTest::items()
     QFETCH(QVariant, code);
     QFETCH(QVariant, name);
     QFETCH(QString, item);
-    QFETCH(QString, codePart);
-    QFETCH(QString, namePart);
-    QCOMPARE(CodeNameItem(code, name), item);
-    QCOMPARE(CodePart(item), codePart);
-    QCOMPARE(NamePart(item), namePart);
-    QCOMPARE(*CodeOf(item), code.toLongLong());
-    QCOMPARE(CodePart(QString()), QString(""));
-    QVERIFY(!CodeOf(QString()).has_value());
+    QFETCH(QString, expectCode);
+    QFETCH(QString, expectName);
+    QCOMPARE(codeNameItem(code, name), item);
+    QCOMPARE(codePart(item), expectCode);
+    QCOMPARE(namePart(item), expectName);
+    QCOMPARE(*codeOf(item), code.toLongLong());
+    QCOMPARE(codePart(QString()), QString(""));
+    QVERIFY(!codeOf(QString()).has_value());
 }
 
 void ValuesTest::currencyText_data()

@@ -4,7 +4,7 @@
 
 #include "support/TestData.h"
 
-#include "import/ImportWindow.h"
+#include "importing/ImportWindow.h"
 #include "shell/MainFrame.h"
 #include "support/ScriptedDialogService.h"
 

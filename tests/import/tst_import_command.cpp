@@ -7,10 +7,10 @@
 #include "ImportChecks.h"
 #include "support/TestMain.h"
 
-#include "books/import/BankValues.h"
-#include "books/import/Fingerprints.h"
-#include "books/import/StatementReader.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/BankValues.h"
+#include "books/statements/Fingerprints.h"
+#include "books/statements/StatementReader.h"
+#include "books/statements/UserPresets.h"
 #include "data/BooksKey.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
@@ -185,7 +185,7 @@ void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
     const Run first = tool({QStringLiteral("import"), data.dataFile(), card});
     QVERIFY2(first.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(first.out + first.err));
     const QString probable = QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: возможно, повтор: %1 ПЯТЕРОЧКА 1234 %2")
-                                 .arg(saldiro::data::DateText(QDate(2005, 12, 28)), saldiro::statements::amountText(-35000));
+                                 .arg(saldiro::data::dateText(QDate(2005, 12, 28)), saldiro::statements::amountText(-35000));
 
     const QByteArray before = data.fileBytes();
     const Run dry = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--dry-run")});

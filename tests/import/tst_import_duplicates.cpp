@@ -6,12 +6,12 @@
 #include "support/TestMain.h"
 
 #include "books/History.h"
-#include "books/import/BankValues.h"
-#include "books/import/Fingerprints.h"
-#include "books/import/ImportPlan.h"
-#include "books/import/ImportRules.h"
-#include "books/import/ProbableDuplicates.h"
-#include "books/import/StatementReader.h"
+#include "books/statements/BankValues.h"
+#include "books/statements/Fingerprints.h"
+#include "books/statements/ImportPlan.h"
+#include "books/statements/ImportRules.h"
+#include "books/statements/ProbableDuplicates.h"
+#include "books/statements/StatementReader.h"
 #include "data/Opening.h"
 #include "support/ScriptedDialogService.h"
 

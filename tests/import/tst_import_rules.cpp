@@ -5,8 +5,8 @@
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
 
-#include "import/ImportRowsModel.h"
-#include "import/ImportWindow.h"
+#include "importing/ImportRowsModel.h"
+#include "importing/ImportWindow.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>

@@ -8,11 +8,11 @@
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
 
-#include "books/import/ImportPlan.h"
-#include "books/import/StatementReader.h"
+#include "books/statements/ImportPlan.h"
+#include "books/statements/StatementReader.h"
 #include "data/Opening.h"
-#include "import/ImportRowsModel.h"
-#include "import/ImportWindow.h"
+#include "importing/ImportRowsModel.h"
+#include "importing/ImportWindow.h"
 #include "shell/MainFrame.h"
 #include "support/ScriptedDialogService.h"
 

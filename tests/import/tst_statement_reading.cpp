@@ -3,8 +3,8 @@
 
 #include "support/TestMain.h"
 
-#include "books/import/BankValues.h"
-#include "books/import/StatementReader.h"
+#include "books/statements/BankValues.h"
+#include "books/statements/StatementReader.h"
 #include "data/Clock.h"
 
 #include <QDir>

@@ -21,9 +21,9 @@
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
-#include "books/import/ImportRules.h"
-#include "books/import/Presets.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/ImportRules.h"
+#include "books/statements/Presets.h"
+#include "books/statements/UserPresets.h"
 #include "data/DataFileCheck.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -185,7 +185,7 @@ void HistoryTest::randomActionsUndosAndRedos()
             inAction([&](const data::Opening& db) {
                 return books::purseOperation(db, purse, put ? books::PurseDirection::Put : books::PurseDirection::Take, amount);
             });
-            purseOperations[purse] += std::llround(data::RoundAmount(put ? amount : -amount) * 100.0);
+            purseOperations[purse] += std::llround(data::roundAmount(put ? amount : -amount) * 100.0);
         } else if (choice < 78) {
             label = QStringLiteral("save or delete purse");
             const qint64 purse = pick(purses);

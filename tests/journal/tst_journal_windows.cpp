@@ -218,7 +218,7 @@ void JournalWindowsTest::anExpenseInFormOneShowsInTheJournalAndTheAnalysis()
     auto* grid = control<QTableView>(journal, "JournalGrid");
     QCOMPARE(grid->model()->rowCount(), 4);
     const QString monthExpenses = control<QLineEdit>(analytics, "T5")->text();
-    QCOMPARE(data::NumberOf(monthExpenses).value_or(-1), 419.99);
+    QCOMPARE(data::numberOf(monthExpenses).value_or(-1), 419.99);
     QList<data::BooksChange> told;
     QVERIFY(data::ChangeNotice::installed());
     connect(data::ChangeNotice::installed(), &data::ChangeNotice::changed, this,
@@ -233,7 +233,7 @@ void JournalWindowsTest::anExpenseInFormOneShowsInTheJournalAndTheAnalysis()
     QTRY_COMPARE(grid->model()->rowCount(), 5);
     QCOMPARE(cell(grid, 0, 5), QStringLiteral("Чай"));
     QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 5 (банк: 1, расходы: 4)"));
-    QTRY_COMPARE(data::NumberOf(control<QLineEdit>(analytics, "T5")->text()).value_or(-1), 424.99);
+    QTRY_COMPARE(data::numberOf(control<QLineEdit>(analytics, "T5")->text()).value_or(-1), 424.99);
     QCOMPARE(told.size(), 1);  // the refreshes read, they tell nothing
     QCOMPARE(dialogs.texts().size(), 1);  // the expense's message only
 }

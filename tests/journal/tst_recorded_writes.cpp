@@ -19,9 +19,9 @@
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
-#include "books/import/ImportRules.h"
-#include "books/import/Presets.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/ImportRules.h"
+#include "books/statements/Presets.h"
+#include "books/statements/UserPresets.h"
 #include "data/Opening.h"
 
 #include <functional>

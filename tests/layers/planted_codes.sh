@@ -11,11 +11,11 @@ trap 'rm -rf "$copy"' EXIT
 failures=0
 # folder | planted line | pass or fail
 cases=(
-  "journal|    filter.account = data::CodeOf(JournalAccount->currentText());|fail"
-  "import|    const auto code = data::CodeOf( PurseCombo->itemText(i) ).value_or(0);|fail"
-  "service|    const QString part = data::CodePart(Combo1B->currentText());|fail"
+  "journal|    filter.account = data::codeOf(JournalAccount->currentText());|fail"
+  "importing|    const auto code = data::codeOf( PurseCombo->itemText(i) ).value_or(0);|fail"
+  "service|    const QString part = data::codePart(Combo1B->currentText());|fail"
   "journal|    filter.account = ui::chosenCode(JournalAccount);|pass"
-  "import|    const QString shown = PurseCombo->currentText();|pass"
+  "importing|    const QString shown = PurseCombo->currentText();|pass"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r folder line expected <<<"$entry"

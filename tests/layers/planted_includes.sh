@@ -10,7 +10,7 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 mkdir -p "$copy/docs"
 cp "$source/docs/architecture.md" "$copy/docs/"
-for folder in data ui books operations service analytics charts reports journal import backups shell app \
+for folder in data ui books operations service analytics charts reports journal importing backups shell app \
               tools bench fuzz tests; do
   cp -r "$source/$folder" "$copy/"
 done
@@ -24,14 +24,14 @@ cases=(
   "data/Values.cpp|ui/DialogService.h|fail"
   "operations/Registers.cpp|service/ServiceWindow.h|fail"
   "charts/ChartData.cpp|analytics/AnalyticsWindow.h|fail"
-  "books/Lists.cpp|books/import/Presets.h|fail"
+  "books/Lists.cpp|books/statements/Presets.h|fail"
   "books/Lists.cpp|../shell/MainFrame.h|fail"
-  "books/import/Presets.cpp|../../ui/Controls.h|fail"
+  "books/statements/Presets.cpp|../../ui/Controls.h|fail"
   "journal/JournalModel.cpp|shell/MainFrame.h|fail"
   "shell/MainFrame.cpp|../../outside.h|fail"
   "analytics/FigureTables.cpp|reports/ReportPages.h|pass"
-  "import/ImportWindow.cpp|books/import/Presets.h|pass"
-  "books/import/Presets.cpp|books/Lists.h|pass"
+  "importing/ImportWindow.cpp|books/statements/Presets.h|pass"
+  "books/statements/Presets.cpp|books/Lists.h|pass"
   "shell/MainFrame.cpp|journal/JournalWindow.h|pass"
   "operations/Registers.cpp|OperationsTexts.h|pass"
   "tests/books/tst_money_rules.cpp|shell/MainFrame.h|pass"

@@ -115,10 +115,10 @@ void BankAndExpensesTest::bankOperation()
     QVERIFY(f.combo("Combo1")->isEnabled());
     QCOMPARE(f.combo("Combo1")->currentIndex(), -1);
     QVERIFY(f.text("T1").isEmpty());
-    QCOMPARE(f.text("T11"), data::NumberText(remainder - 100));
+    QCOMPARE(f.text("T11"), data::numberText(remainder - 100));
     const bool thisMonth = !row.isEmpty() && row[0].toString().startsWith(u"2006-03");
-    QCOMPARE(f.text("S1"), thisMonth ? data::NumberText(row[1].toDouble()) : QStringLiteral("0"));
-    QCOMPARE(f.text("S3"), !row.isEmpty() && !thisMonth ? data::NumberText(row[1].toDouble()) : QStringLiteral("0"));
+    QCOMPARE(f.text("S1"), thisMonth ? data::numberText(row[1].toDouble()) : QStringLiteral("0"));
+    QCOMPARE(f.text("S3"), !row.isEmpty() && !thisMonth ? data::numberText(row[1].toDouble()) : QStringLiteral("0"));
 }
 
 void BankAndExpensesTest::failedBankStatementStoresNothingAndConfirmsNothing()
@@ -289,15 +289,15 @@ void BankAndExpensesTest::expenseAmountIsRoundedEverywhere()
     f.click("B3");
     QCOMPARE(f.data.scalar("SELECT F3 FROM Bills").toDouble(), stored);
     QCOMPARE(f.data.scalar("SELECT F5 FROM Bills").toString(), QStringLiteral("к празднику"));
-    QCOMPARE(f.data.remainder(), data::RoundAmount(1000 - stored));
+    QCOMPARE(f.data.remainder(), data::roundAmount(1000 - stored));
     QCOMPARE(f.purseBalance(1), after);
     QCOMPARE(f.text("T4"), shown);
     QCOMPARE(f.text("T10"), shown);
-    QCOMPARE(f.text("S2"), data::NumberText(stored));
+    QCOMPARE(f.text("S2"), data::numberText(stored));
     QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Расход на сумму - ") + typed + QStringLiteral("\r\nЗа - \r\nУспешно добавлен!")});
     // After the next refresh "В банке" is the remainder less the purses, in cents.
     f.window->RefreshRegisters();
-    QCOMPARE(f.text("T11"), data::NumberText(data::RoundAmount(1000 - stored - after)));
+    QCOMPARE(f.text("T11"), data::numberText(data::roundAmount(1000 - stored - after)));
 }
 
 void BankAndExpensesTest::failedExpenseStatementLeavesNoHalfDoneExpense()

@@ -101,8 +101,8 @@ void PursesTest::purseOperation()
     QCOMPARE(f.data.count("Bank") + f.data.count("Bills"), 0);
     if (done) {
         verifyNothingLoaded(f);
-        QCOMPARE(f.text("T10"), data::NumberText(stored.toDouble()));
-        QCOMPARE(f.text("T11"), data::NumberText(1000 - stored.toDouble()));
+        QCOMPARE(f.text("T10"), data::numberText(stored.toDouble()));
+        QCOMPARE(f.text("T11"), data::numberText(1000 - stored.toDouble()));
     } else {
         QCOMPARE(f.text("T14"), amount);
         QCOMPARE(f.text("T1"), load ? QStringLiteral("Наличные") : QString());

@@ -79,10 +79,10 @@ double remainderDrift()
     data::Statement bank = db.select("SELECT F2 FROM Bank ORDER BY F0");
     double expected = 0;
     while (bank.next())
-        expected = data::RoundAmount(expected + bank.value(0).toDouble());
+        expected = data::roundAmount(expected + bank.value(0).toDouble());
     data::Statement bills = db.select("SELECT F3 FROM Bills ORDER BY F0");
     while (bills.next())
-        expected = data::RoundAmount(expected - bills.value(0).toDouble());
+        expected = data::roundAmount(expected - bills.value(0).toDouble());
     data::Statement remainder = db.select("SELECT F2 FROM Tech WHERE F0 = 'OSTATOK'");
     const double stored = remainder.next() ? remainder.value(0).toDouble() : std::nan("");
     return stored - expected;

@@ -150,7 +150,7 @@ public:
             const bool deposit = random.bounded(3) != 0;
             begin(index, {QStringLiteral("bank"), deposit ? QStringLiteral("+") : QStringLiteral("-"), amount,
                           QStringLiteral("b") + tag, date});
-            typeIn(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
+            typeIn(operations_.get(), "T12", data::dateText(QDate::fromString(date, Qt::ISODate)));
             operations_->findChild<QRadioButton*>(deposit ? QStringLiteral("O1") : QStringLiteral("O2"))->setChecked(true);
             typeIn(operations_.get(), "T9", amount);
             dialogs_.answerPrompt(QStringLiteral("b") + tag);
@@ -164,7 +164,7 @@ public:
                           QStringLiteral("e") + tag, date});
             chooseIn(operations_.get(), "Combo1", QString::number(purse));
             clickIn(operations_.get(), "VC1");
-            typeIn(operations_.get(), "T12", data::DateText(QDate::fromString(date, Qt::ISODate)));
+            typeIn(operations_.get(), "T12", data::dateText(QDate::fromString(date, Qt::ISODate)));
             typeIn(operations_.get(), "R1", amount);
             chooseIn(operations_.get(), "R2", QString::number(account));
             typeIn(operations_.get(), "R3", QStringLiteral("e") + tag);
@@ -252,7 +252,7 @@ private:
 
     void deleteOperation(const Row& row, const char* list, const char* button)
     {
-        typeIn(service_.get(), "T12", data::DateText(QDate::fromString(row.date, Qt::ISODate)));
+        typeIn(service_.get(), "T12", data::dateText(QDate::fromString(row.date, Qt::ISODate)));
         clickIn(service_.get(), "С12");
         QComboBox* numbers = service_->findChild<QComboBox*>(QString::fromLatin1(list));
         numbers->setCurrentIndex(numbers->findText(QString::number(row.number)));

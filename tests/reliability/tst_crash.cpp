@@ -99,7 +99,7 @@ struct Model {
 
 double amountOf(const QString& text)
 {
-    const auto value = data::NumberOf(text);
+    const auto value = data::numberOf(text);
     if (!value)
         qFatal("the driver logged an amount that is no number: %s", qPrintable(text));
     return *value;
@@ -127,26 +127,26 @@ Model applied(Model m, const QStringList& f, int index, const std::optional<Mode
     } else if (kind == u"bank") {
         const bool deposit = f[1] == u"+";
         const double a = amountOf(f[2]);
-        m.bank << Model::Bank{f[4], data::RoundAmount(deposit ? a : -a), f[3]};
-        m.remainder = data::RoundAmount(deposit ? m.remainder + a : m.remainder - a);
+        m.bank << Model::Bank{f[4], data::roundAmount(deposit ? a : -a), f[3]};
+        m.remainder = data::roundAmount(deposit ? m.remainder + a : m.remainder - a);
     } else if (kind == u"expense") {
         const qint64 purse = f[1].toLongLong();
-        const double a = data::RoundAmount(amountOf(f[3]));
+        const double a = data::roundAmount(amountOf(f[3]));
         m.bills << Model::Bill{f[5], f[2].toLongLong(), a, f[4], QStringLiteral("n%1").arg(index), purse};
-        m.remainder = data::RoundAmount(m.remainder - a);
-        const double shown = amountOf(data::NumberText(m.balances[purse]));
-        m.balances[purse] = data::RoundAmount(amountOf(data::NumberText(shown - a)));
+        m.remainder = data::roundAmount(m.remainder - a);
+        const double shown = amountOf(data::numberText(m.balances[purse]));
+        m.balances[purse] = data::roundAmount(amountOf(data::numberText(shown - a)));
     } else if (kind == u"purse") {
         const qint64 purse = f[1].toLongLong();
         const double a = amountOf(f[3]);
-        m.balances[purse] = data::RoundAmount(f[2] == u"+" ? m.balances[purse] + a : m.balances[purse] - a);
+        m.balances[purse] = data::roundAmount(f[2] == u"+" ? m.balances[purse] + a : m.balances[purse] - a);
     } else if (kind == u"delpurse") {
         m.purses.remove(f[1].toLongLong());
         m.balances.remove(f[1].toLongLong());
     } else if (kind == u"delbank") {
         for (qsizetype i = 0; i < m.bank.size(); ++i) {
             if (m.bank[i].comment == f[1]) {
-                m.remainder = data::RoundAmount(m.remainder - m.bank[i].amount);
+                m.remainder = data::roundAmount(m.remainder - m.bank[i].amount);
                 m.bank.removeAt(i);
                 break;
             }
@@ -155,9 +155,9 @@ Model applied(Model m, const QStringList& f, int index, const std::optional<Mode
         for (qsizetype i = 0; i < m.bills.size(); ++i) {
             if (m.bills[i].name == f[1]) {
                 const Model::Bill b = m.bills[i];
-                m.remainder = data::RoundAmount(m.remainder + b.amount);
+                m.remainder = data::roundAmount(m.remainder + b.amount);
                 if (m.balances.contains(b.purse))
-                    m.balances[b.purse] = data::RoundAmount(m.balances[b.purse] + b.amount);
+                    m.balances[b.purse] = data::roundAmount(m.balances[b.purse] + b.amount);
                 m.bills.removeAt(i);
                 break;
             }

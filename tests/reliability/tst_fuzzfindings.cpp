@@ -32,11 +32,11 @@ void FuzzFindingsTest::amountsJustBelowAPowerOfTenAreShownAsThemselves()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    const std::optional<double> value = data::NumberOf(typed);
+    const std::optional<double> value = data::numberOf(typed);
     QVERIFY(value);
-    QCOMPARE(data::NumberText(data::RoundAmount(*value)), shown);
+    QCOMPARE(data::numberText(data::roundAmount(*value)), shown);
     // A sum of such amounts, shown only, is beyond what is typed but still itself.
-    QCOMPARE(data::NumberText(99999999999999.9), QStringLiteral("99999999999999,9"));
+    QCOMPARE(data::numberText(99999999999999.9), QStringLiteral("99999999999999,9"));
 }
 
 void FuzzFindingsTest::textPieceFollowsTheProcedureForAnySeparator_data()
@@ -69,10 +69,10 @@ void FuzzFindingsTest::textPieceFollowsTheProcedureForAnySeparator()
 
 void FuzzFindingsTest::datesWithAFarYearReadBack()
 {
-    const std::optional<QDate> date = data::DateOf(QStringLiteral("1-2-3998"));
+    const std::optional<QDate> date = data::dateOf(QStringLiteral("1-2-3998"));
     QVERIFY(date);
     QCOMPARE(*date, QDate(3998, 2, 1));
-    QCOMPARE(data::DateOf(data::DateText(*date)), date);
+    QCOMPARE(data::dateOf(data::dateText(*date)), date);
 }
 
 SALDIRO_TEST_MAIN(FuzzFindingsTest)

@@ -177,9 +177,9 @@ void HostileInputTest::storedExactlyOrRefused()
                                              : "SELECT F1 FROM Bank ORDER BY F0 DESC LIMIT 1";
         mayChange = {QStringLiteral("Bank"), QStringLiteral("Tech"), QStringLiteral("sqlite_sequence")};
         if (where == u"bank amount")
-            expected = data::RoundAmount(*data::NumberOf(refusal.isEmpty() ? input : QStringLiteral("0")));
+            expected = data::roundAmount(*data::numberOf(refusal.isEmpty() ? input : QStringLiteral("0")));
         if (where == u"bank date" && refusal.isEmpty())
-            expected = data::DateOf(input)->toString(Qt::ISODate);
+            expected = data::dateOf(input)->toString(Qt::ISODate);
     } else if (where.startsWith(u"expense")) {
         chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
@@ -193,7 +193,7 @@ void HostileInputTest::storedExactlyOrRefused()
                                               : "SELECT F3 FROM Bills ORDER BY F0 DESC LIMIT 1";
         mayChange = {QStringLiteral("Bills"), QStringLiteral("Purse"), QStringLiteral("Tech"), QStringLiteral("sqlite_sequence")};
         if (where == u"expense amount")
-            expected = data::RoundAmount(*data::NumberOf(refusal.isEmpty() ? input : QStringLiteral("0")));
+            expected = data::roundAmount(*data::numberOf(refusal.isEmpty() ? input : QStringLiteral("0")));
     } else if (where == u"purse amount") {
         chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
@@ -203,7 +203,7 @@ void HostileInputTest::storedExactlyOrRefused()
         readBack = "SELECT F1 FROM Purse WHERE F0 = 1";
         mayChange = {QStringLiteral("Purse")};
         if (refusal.isEmpty())
-            expected = data::RoundAmount(400.0 + *data::NumberOf(input));
+            expected = data::roundAmount(400.0 + *data::numberOf(input));
     } else if (where == u"purse note") {
         chooseIn(ops, "Combo1", QStringLiteral("1"));
         clickIn(ops, "VC1");
@@ -228,7 +228,7 @@ void HostileInputTest::storedExactlyOrRefused()
         readBack = "SELECT F1 FROM Cur WHERE F0 = 2";
         mayChange = {QStringLiteral("Cur")};
         if (refusal.isEmpty())
-            expected = data::RoundAmount(*data::NumberOf(input));
+            expected = data::roundAmount(*data::numberOf(input));
     }
 
     // A text is kept up to its column's limit.

@@ -162,7 +162,7 @@ void ServiceDeletionTest::deletingAnExpense()
     QVERIFY(f.clean());
     QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Вы действительно хотите удалить операцию по Счету?\r\n\r\n"
                                                        "ОПЕРАЦИЯ N 9, НА СУММУ: ")
-                                            + data::NumberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: Хлеб"));
+                                            + data::numberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: Хлеб"));
     QCOMPARE(f.lastText(), QStringLiteral("Операция N 9 удалена!"));
     QCOMPARE(f.data.remainder(), expectedRemainder);
     QCOMPARE(f.data.count("Bills"), 0);

@@ -2,7 +2,7 @@
 // The statement import window Form8: the rows of a chosen statement, what each becomes and
 // why a row is left out; "Импортировать" writes the chosen rows as one action.
 
-#include "books/import/StatementReader.h"
+#include "books/statements/StatementReader.h"
 #include "ui/FileChoice.h"
 
 #include <QWidget>

@@ -5,8 +5,8 @@
 #include "ImportTexts.h"
 #include "ImportWindow.h"
 
-#include "books/import/ImportRules.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/ImportRules.h"
+#include "books/statements/UserPresets.h"
 #include "data/Action.h"
 #include "data/BooksChange.h"
 #include "data/Opening.h"

@@ -2,7 +2,7 @@
 // The rows of the statement in the preview: whether each is imported, its date, amount and
 // description, what it becomes, its expense account and why it is left out.
 
-#include "books/import/ImportPlan.h"
+#include "books/statements/ImportPlan.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -91,7 +91,7 @@ public:
                 if (!amounts.contains(kopecks) || excluded.contains(row))
                     continue;
                 byAmount_[kopecks].append(static_cast<int>(candidates_.size()));
-                candidates_.push_back({row, data::StoredDate(rows.value(1)).toJulianDay(), false, std::nullopt, QString()});
+                candidates_.push_back({row, data::storedDate(rows.value(1)).toJulianDay(), false, std::nullopt, QString()});
             }
         };
         // A bank operation keeps its sign; an expense is money out.
@@ -200,7 +200,7 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
             continue;
         repeated->used = true;
         planned.probableOf = QStringLiteral("%1 %2 %3")
-                                 .arg(data::DateText(QDate::fromJulianDay(repeated->day)), repeated->name.simplified(),
+                                 .arg(data::dateText(QDate::fromJulianDay(repeated->day)), repeated->name.simplified(),
                                       amountText(planned.row.kopecks));
         ++plan.probableDuplicates;
     }

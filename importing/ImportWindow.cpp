@@ -4,7 +4,7 @@
 #include "ImportTexts.h"
 
 #include "books/Lists.h"
-#include "books/import/UserPresets.h"
+#include "books/statements/UserPresets.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "ui/Choosers.h"

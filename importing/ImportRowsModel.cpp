@@ -1,6 +1,6 @@
 #include "ImportRowsModel.h"
 
-#include "books/import/BankValues.h"
+#include "books/statements/BankValues.h"
 #include "data/Values.h"
 
 namespace saldiro::importing {
@@ -85,7 +85,7 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
         && row.row.state != statements::RowState::HeaderOrTotal;
     switch (index.column()) {
     case Date:
-        return row.row.date.isValid() ? data::DateText(row.row.date) : QString();
+        return row.row.date.isValid() ? data::dateText(row.row.date) : QString();
     case Amount:
         return readable ? statements::amountText(row.row.kopecks) : QString();
     case Description:
