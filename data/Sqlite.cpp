@@ -136,6 +136,8 @@ Statement& Statement::bind(int index, const QVariant& value)
     int rc = SQLITE_OK;
     if (value.isNull() || !value.isValid()) {
         rc = sqlite3_bind_null(stmt_, index);
+    } else if (value.typeId() == qMetaTypeId<Money>()) {
+        rc = sqlite3_bind_double(stmt_, index, value.value<Money>().roubles());
     } else {
         switch (value.typeId()) {
         case QMetaType::Int:
@@ -175,6 +177,11 @@ Statement& Statement::bindAll(std::initializer_list<QVariant> values)
     for (const QVariant& v : values)
         bind(index++, v);
     return *this;
+}
+
+Statement& Statement::bind(int index, Money value)
+{
+    return bind(index, QVariant(value.roubles()));
 }
 
 bool Statement::next()
@@ -244,6 +251,16 @@ QVariant Statement::value(std::string_view name) const
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+Money Statement::money(int column) const
+{
+    return Money::fromStored(value(column));
+}
+
+Money Statement::money(std::string_view name) const
+{
+    return Money::fromStored(value(name));
 }
 
 void Statement::reset()

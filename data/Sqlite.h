@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include "Money.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -81,6 +83,8 @@ public:
     // texts and dates (stored as ISO text).
     Statement& bind(int index, const QVariant& value);
     Statement& bindAll(std::initializer_list<QVariant> values);
+    // Money goes in as the REAL roubles the file keeps (also inside a QVariant).
+    Statement& bind(int index, Money value);
 
     // Steps to the next row. Returns false at the end. Throws FatalError on a read error.
     bool next();
@@ -92,6 +96,9 @@ public:
     QVariant value(int column) const;               // null, qint64, double or QString
     QVariant value(std::string_view name) const;    // throws FatalError for an unknown column
     bool isNull(int column) const;
+    // A stored amount as money (null counts as 0).
+    Money money(int column) const;
+    Money money(std::string_view name) const;
 
     void reset();
 

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "data/Currency.h"
+#include "data/Money.h"
 #include "data/TextPiece.h"
 #include "data/Values.h"
 
@@ -15,6 +16,10 @@ private slots:
     void numbers();
     void rounding_data();
     void rounding();
+    void moneyRounding_data() { rounding_data(); }
+    void moneyRounding();
+    void moneyTexts_data();
+    void moneyTexts();
     void numberTexts_data();
     void numberTexts();
     void numbersUnderOtherLocales_data();
@@ -132,6 +137,42 @@ void ValuesTest::rounding()
     QCOMPARE(roundAmount(value), rounded);
     QVERIFY(!std::signbit(roundAmount(-0.005)));
     QCOMPARE(roundAmount(QVariant()), 0.0);
+}
+
+// Money rounds a typed or read number once, by the same rule, and keeps it as whole kopecks.
+void ValuesTest::moneyRounding()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    const Money money = Money::fromRoubles(value);
+    QCOMPARE(money.roubles(), rounded);
+    QCOMPARE(Money::fromStored(QVariant(value)), money);
+    QCOMPARE(money.kopecks(), static_cast<qint64>(std::llround(rounded * 100.0)));
+}
+
+void ValuesTest::moneyTexts_data()
+{
+    QTest::addColumn<qint64>("kopecks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grouped");
+    QTest::newRow("zero") << qint64(0) << "0" << "0,00";
+    QTest::newRow("kopecks only") << qint64(5) << "0,05" << "0,05";
+    QTest::newRow("trailing zero dropped") << qint64(123450) << "1234,5" << QString("1\u00a0234,50");
+    QTest::newRow("negative below a rouble") << qint64(-50) << "-0,5" << "-0,50";
+    QTest::newRow("largest typed amount") << qint64(999999999999999) << "9999999999999,99"
+                                         << QString("9\u00a0999\u00a0999\u00a0999\u00a0999,99");
+}
+
+void ValuesTest::moneyTexts()
+{
+    QFETCH(qint64, kopecks);
+    QFETCH(QString, text);
+    QFETCH(QString, grouped);
+    const Money money = Money::fromKopecks(kopecks);
+    QCOMPARE(money.text(), text);
+    QCOMPARE(money.text(), numberText(money.roubles()));
+    QCOMPARE(money.groupedText(), grouped);
+    QCOMPARE(Money::fromText(text), std::optional<Money>(money));
 }
 
 void ValuesTest::numberTexts_data()
