@@ -97,10 +97,10 @@ void BackupsWindow::restoreChosen()
                                     .arg(day),
                                 ui::DefaultAnswer::No))
         return;
-    const QString refused = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
-    if (!refused.isEmpty()) {
+    if (const data::FileResult restored = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
+        !restored) {
         ui::dialogs().information(this, ui::texts::kError,
-                                  QStringLiteral("Восстановление не выполнено!\r\n") + refused
+                                  QStringLiteral("Восстановление не выполнено!\r\n") + restored.text()
                                       + QStringLiteral("\r\nБаза данных не изменена."));
         return;
     }

@@ -65,7 +65,7 @@ void importOnce(const QByteArray& bytes)
     const statements::ImportPlan plan = statements::planImport(db, statement);
     const auto done = statements::importPlan(db, plan, kPurse);
     db.commit();
-    if (!std::holds_alternative<statements::ImportDone>(done))
+    if (!done)
         throw std::runtime_error("the import was refused");
 }
 

@@ -347,13 +347,14 @@ void startupFigures(Table& table, const Options& o, const QString& smallDir, con
         const QString password = QStringLiteral("пароль для замера");
         const QString home = data::programDirectory();
         data::setProgramDirectory(lockedDir);
-        const data::BooksRekeyed locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
+        const data::RekeyResult locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
         QFile salted(dataFileIn(lockedDir));
         const QByteArray salt = salted.open(QIODevice::ReadOnly) ? salted.read(data::kFileSaltBytes) : QByteArray();
         data::setProgramDirectory(home);
         data::forgetDerivedKey();
-        if (!locked.problem.isEmpty() || salt.size() != data::kFileSaltBytes) {
-            table.missing(loginName, QStringLiteral("the books could not be locked: ") + locked.problem, QStringLiteral("≤ 1.2"));
+        if (!locked || salt.size() != data::kFileSaltBytes) {
+            table.missing(loginName, QStringLiteral("the books could not be locked: ") + (locked ? QString() : locked.text()),
+                          QStringLiteral("≤ 1.2"));
         } else {
             const QStringList day = {QStringLiteral("--today"), QStringLiteral("2006-03-15")};
             const QStringList plainArgs = QStringList{QStringLiteral("--data-dir"), plainDir} + day;

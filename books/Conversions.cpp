@@ -10,13 +10,13 @@
 #include "data/Values.h"
 
 namespace saldiro::books {
-std::variant<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint64 number, const Expense& fields)
+data::Result<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint64 number, const Expense& fields)
 {
     const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
+        return data::refused(EditRefusal::Gone);
     if (!purseBalance(db, fields.purse))
-        return EditRefusal::NoPurseBalance;
+        return data::refused(EditRefusal::NoPurseBalance);
     const double amount = data::roundAmount(fields.amount);
     const Recording recording(db, QStringLiteral("Снятие N %1 стало расходом — %2").arg(number).arg(fields.name));
     // Not a deletion: the withdrawal lives on as the expense, so it is no row of the bin.
@@ -30,12 +30,12 @@ std::variant<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint
     return expense;
 }
 
-std::variant<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+data::Result<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
                                                          double signedAmount, const QString& comment)
 {
     const std::optional<StoredExpense> old = expenseRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
+        return data::refused(EditRefusal::Gone);
     const double amount = data::roundAmount(signedAmount);
     const Recording recording(db, QStringLiteral("Расход N %1 стал снятием — %2").arg(number).arg(comment));
     recording.remove("Bills", "F0 = ?", {number});

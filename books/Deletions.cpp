@@ -59,24 +59,24 @@ Deletion deleteBankOperation(const data::Opening& db, qint64 number)
 {
     const std::optional<StoredBankOperation> row = bankRow(db, number);
     if (!row)
-        return Deletion::Gone;
+        return data::refused(DeletionRefusal::Gone);
     const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(data::numberText(row->amount)));
     recording.removeToBin("Bank", "F0 = ?", {number});
     moveRemainder(db, -row->amount);
-    return Deletion::Deleted;
+    return data::done;
 }
 
 Deletion deleteExpense(const data::Opening& db, qint64 number)
 {
     const std::optional<StoredExpense> row = expenseRow(db, number);
     if (!row)
-        return Deletion::Gone;
+        return data::refused(DeletionRefusal::Gone);
     const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(data::numberText(row->amount), row->name));
     recording.removeToBin("Bills", "F0 = ?", {number});
     moveRemainder(db, row->amount);
     if (row->purse)
         movePurseBalance(db, *row->purse, row->amount, MissingBalance::LeaveAlone);
-    return Deletion::Deleted;
+    return data::done;
 }
 
 }  // namespace saldiro::books

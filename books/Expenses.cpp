@@ -11,10 +11,10 @@
 
 namespace saldiro::books {
 
-std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense)
+data::Result<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense)
 {
     if (!purseBalance(db, expense.purse))
-        return ExpenseRefusal::NoPurseBalance;
+        return data::refused(ExpenseRefusal::NoPurseBalance);
     const double amount = data::roundAmount(expense.amount);
     const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::numberText(amount), expense.name));
     const qint64 number = recording.insert("Bills", "F1, F2, F3, F4, F5, F6",

@@ -1,10 +1,10 @@
 #pragma once
 // Expenses (Bills): charged to an account, paid from a purse, taken off the remainder.
 
+#include "data/Result.h"
+
 #include <QDate>
 #include <QString>
-
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -31,6 +31,6 @@ struct ExpenseEntered {
 enum class ExpenseRefusal { NoPurseBalance };
 
 // The row, the remainder and the purse's balance, all lowered by the stored amount.
-std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense);
+data::Result<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense);
 
 }  // namespace saldiro::books

@@ -10,14 +10,14 @@
 
 namespace saldiro::books {
 
-std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
+data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
 {
     const std::optional<StoredExpense> old = expenseRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
+        return data::refused(EditRefusal::Gone);
     const bool samePurse = old->purse && *old->purse == fields.purse;
     if (!samePurse && !purseBalance(db, fields.purse))
-        return EditRefusal::NoPurseBalance;
+        return data::refused(EditRefusal::NoPurseBalance);
     const double amount = data::roundAmount(fields.amount);
     const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
     recording.update("Bills", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
@@ -30,20 +30,20 @@ std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, c
             movePurseBalance(db, *old->purse, old->amount, MissingBalance::LeaveAlone);
         movePurseBalance(db, fields.purse, -amount, MissingBalance::LeaveAlone);
     }
-    return std::nullopt;
+    return data::done;
 }
 
-std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
                                              double signedAmount, const QString& comment)
 {
     const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
+        return data::refused(EditRefusal::Gone);
     const double amount = data::roundAmount(signedAmount);
     const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
     recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount, comment}, "F0 = ?", {number});
     moveRemainder(db, data::roundAmount(amount - old->amount));
-    return std::nullopt;
+    return data::done;
 }
 
 int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations)
@@ -61,7 +61,7 @@ int deleteOperations(const data::Opening& db, const QList<OperationRef>& operati
     for (const OperationRef& operation : present) {
         const Deletion done =
             operation.expense ? deleteExpense(db, operation.number) : deleteBankOperation(db, operation.number);
-        if (done == Deletion::Deleted)
+        if (done)
             ++deleted;
     }
     return deleted;

@@ -4,11 +4,11 @@
 
 #include "Expenses.h"
 
+#include "data/Result.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace saldiro::data {
 class Opening;
@@ -24,11 +24,11 @@ enum class EditRefusal {
 // The row gets the new fields; the remainder moves by the old amount minus the new one, the
 // old purse gets the old amount back and the new purse gives the new one (both the same purse
 // when it is kept; a purse without a balance row is left alone only when it is kept).
-std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
+data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
 
 // `signedAmount` is the typed amount with its sign (a withdrawal negative); the row keeps it
 // rounded to the cent and the remainder moves by the difference.
-std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
                                              double signedAmount, const QString& comment);
 
 struct OperationRef {

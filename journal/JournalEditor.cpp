@@ -129,29 +129,28 @@ void JournalEditor::save()
         info(texts::kError, texts::kBadDate);
         return;
     }
-    std::optional<books::EditRefusal> refusal;
+    data::Result<void, books::EditRefusal> edited = data::done;
     const bool stored = data::runAction([&] {
         data::Opening db;
         if (expense) {
             const books::Expense fields{*date, *account, *amount, EditName->text(), EditNote->text(), *purse};
             if (row_.expense) {
-                refusal = books::editExpense(db, row_.number, fields);
-            } else if (const auto converted = books::convertToExpense(db, row_.number, fields);
-                       std::holds_alternative<books::EditRefusal>(converted)) {
-                refusal = std::get<books::EditRefusal>(converted);
+                edited = books::editExpense(db, row_.number, fields);
+            } else if (const auto converted = books::convertToExpense(db, row_.number, fields); !converted) {
+                edited = converted.refusal();
             }
         } else if (!row_.expense) {
-            refusal = books::editBankOperation(db, row_.number, *date, *amount, EditName->text());
+            edited = books::editBankOperation(db, row_.number, *date, *amount, EditName->text());
         } else if (const auto converted = books::convertToBankOperation(db, row_.number, *date, *amount, EditName->text());
-                   std::holds_alternative<books::EditRefusal>(converted)) {
-            refusal = std::get<books::EditRefusal>(converted);
+                   !converted) {
+            edited = converted.refusal();
         }
         db.commit();
     });
     if (!stored)
         return;
-    if (refusal) {
-        info(texts::kError, *refusal == books::EditRefusal::Gone ? texts::kGone : texts::kNoPurseBalance);
+    if (!edited) {
+        info(texts::kError, edited.kind() == books::EditRefusal::Gone ? texts::kGone : texts::kNoPurseBalance);
         return;
     }
     emit saved();

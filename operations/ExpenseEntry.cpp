@@ -52,7 +52,7 @@ void OperationsWindow::enterExpense()
                 return;
             }
             MonthStats stats;
-            std::variant<books::ExpenseEntered, books::ExpenseRefusal> outcome;
+            std::optional<data::Result<books::ExpenseEntered, books::ExpenseRefusal>> outcome;
             {
                 data::Opening db;
                 outcome = books::enterExpense(db, {*date, *account, *typed, R3->text(), R4->text(), *purse});
@@ -61,12 +61,11 @@ void OperationsWindow::enterExpense()
                 stats = readMonthStats();
                 db.commit();  // a failing commit shows no success message
             }
-            const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
-            if (!entered) {
+            if (!*outcome) {
                 info(texts::kError, texts::kNoPurseBalance);
                 return;
             }
-            SetPurseBalance(*entered);
+            SetPurseBalance(outcome->value());
             info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
                                           + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
             // Emptied for the next expense without an undo step of their own: Ctrl+Z in them

@@ -52,13 +52,13 @@ void ServiceWindow::saveAccount()
         return;
     }
     const QString name = T1A->text();
-    books::AccountChange change = books::AccountChange::Gone;
+    std::optional<books::AccountChange> change;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::renameAccount(db, *code, name);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone) {
+    if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
         info(texts::kError, texts::accountGone(*code));
     } else if (ran) {
         info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
@@ -79,18 +79,18 @@ void ServiceWindow::deleteAccount()
         finish();
         return;
     }
-    books::AccountChange change = books::AccountChange::Gone;
+    std::optional<books::AccountChange> change;
     qint64 expenses = 0;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::deleteAccount(db, *code);
-        if (change == books::AccountChange::HasExpenses)
+        if (change->refusedAs(books::AccountRefusal::HasExpenses))
             expenses = books::accountExpenseCount(db, *code);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone) {
+    if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
         info(texts::kError, texts::accountGone(*code));
-    } else if (ran && change == books::AccountChange::HasExpenses) {
+    } else if (ran && change->refusedAs(books::AccountRefusal::HasExpenses)) {
         info(texts::kError, texts::accountHasExpenses(expenses));
     } else if (ran) {
         info(texts::kInformation, QStringLiteral("Счет успешно удален"));
@@ -145,13 +145,13 @@ void ServiceWindow::moveExpenses()
     if (!ask(QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ") + source
              + QStringLiteral("\r\n на счет: ") + target))
         return;
-    books::AccountChange change = books::AccountChange::Gone;
+    std::optional<books::AccountChange> change;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::moveExpenses(db, *sourceCode, *targetCode);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone)
+    if (ran && change->refusedAs(books::AccountRefusal::Gone))
         refuseGone();
     else if (ran)
         info(texts::kInformation, QStringLiteral("Перенос расходов выполнен!"));

@@ -85,7 +85,7 @@ void ServiceWindow::deleteBankOperation()
     if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Банку?"), *number, row->amount,
                       row->comment), ui::DefaultAnswer::No))
         return;
-    books::Deletion deletion = books::Deletion::Gone;
+    std::optional<books::Deletion> deletion;
     const bool ran = data::runAction(
         [&] {
             data::Opening db;
@@ -95,7 +95,7 @@ void ServiceWindow::deleteBankOperation()
         [this] { refreshOperations(); });
     if (!ran)
         return;
-    if (deletion == books::Deletion::Gone) {
+    if (deletion->refusedAs(books::DeletionRefusal::Gone)) {
         refuseGone();
         return;
     }
@@ -129,7 +129,7 @@ void ServiceWindow::deleteExpense()
     if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
                       row->name), ui::DefaultAnswer::No))
         return;
-    books::Deletion deletion = books::Deletion::Gone;
+    std::optional<books::Deletion> deletion;
     const bool ran = data::runAction(
         [&] {
             data::Opening db;
@@ -139,7 +139,7 @@ void ServiceWindow::deleteExpense()
         [this] { refreshOperations(); });
     if (!ran)
         return;
-    if (deletion == books::Deletion::Gone) {
+    if (deletion->refusedAs(books::DeletionRefusal::Gone)) {
         refuseGone();
         return;
     }

@@ -38,13 +38,13 @@ namespace saldiro::shell {
 bool makeTodaysCopy(QWidget* caller)
 {
     const backups::DailyCopy copy = backups::makeDailyCopy();
-    if (copy.booksDamaged) {
-        refuseDamagedBooks(caller, copy.notMade);
+    if (copy.refusedAs(backups::DailyCopyRefusal::BooksDamaged)) {
+        refuseDamagedBooks(caller, copy.text());
         return false;
     }
     // The books are open all the same; the next start tries again.
-    if (!copy.notMade.isEmpty())
-        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.notMade.toLocal8Bit().constData());
+    if (!copy)
+        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.text().toLocal8Bit().constData());
     return true;
 }
 
@@ -172,13 +172,13 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
     return folders;
 }
 
-QString makeDataFileOnFirstStart(const ProgramFolders& folders)
+data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders)
 {
     const QString target = QDir(folders.data).filePath(QStringLiteral("sr.mdb"));
     if (!folders.userDataLocation || QFileInfo::exists(target))
-        return {};
+        return data::done;
     if (!QDir().mkpath(folders.data))
-        return QStringLiteral("cannot make the folder %1").arg(folders.data);
+        return data::refused(data::FileRefusal::Unwritable, QStringLiteral("cannot make the folder %1").arg(folders.data));
     // Written anew under a fresh salt beside the target in a file only its owner may read, then
     // renamed into place.
     return data::copyBooksWithFreshSalt(QDir(folders.shared).filePath(QStringLiteral("sr.mdb")), target);
@@ -189,9 +189,9 @@ int runProgram(const QString& dataDirectoryOption)
     const ProgramFolders folders =
         programFoldersFor(dataDirectoryOption, qEnvironmentVariable("SALDIRO_DATA_DIR"), QCoreApplication::applicationDirPath(),
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QString notMade = makeDataFileOnFirstStart(folders);
-    if (!notMade.isEmpty())  // the start-up then shows that the data file cannot be read
-        std::fprintf(stderr, "saldiro: %s\n", notMade.toLocal8Bit().constData());
+    const data::FileResult made = makeDataFileOnFirstStart(folders);
+    if (!made)  // the start-up then shows that the data file cannot be read
+        std::fprintf(stderr, "saldiro: %s\n", made.text().toLocal8Bit().constData());
     data::setProgramDirectory(folders.data);
     // What takes long and needs no window runs on other threads while the lock is taken and the
     // frame is built: the data file's key and the schema the file must have (both only read the

@@ -79,7 +79,7 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
 
 // What importPlan would do with the plan: the rows it would enter, refused as it would be
 // when an expense's account is not in the register. The purse's balance row is checked before.
-std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
+data::Result<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
                                                                          const statements::ImportPlan& plan,
                                                                          std::optional<qint64> purse)
 {
@@ -90,7 +90,7 @@ std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const d
             continue;
         if (statements::fateOf(planned, purse) == Fate::Expense && !accountsChecked.contains(*planned.account)) {
             if (!books::accountExists(db, *planned.account))
-                return statements::ImportRefusal::AccountGone;
+                return data::refused(statements::ImportRefusal::AccountGone);
             accountsChecked.insert(*planned.account);
         }
         ++done.imported;
@@ -145,11 +145,11 @@ int importWhole(const QString& statementPath, const statements::ReadOptions& rea
     statements::ImportPlan plan = statements::planImport(db, statement);
     applyOptions(plan, options);
     const auto result = statements::importPlan(db, plan, options.purse);
-    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-        reportRefusal(*refusal, err);
+    if (!result) {
+        reportRefusal(result.kind(), err);
         return 1;
     }
-    const auto& done = std::get<statements::ImportDone>(result);
+    const statements::ImportDone& done = *result;
     for (const PlannedRow& planned : plan.rows)
         out << rowLine(planned, options.purse) << u'\n';
     db.commit();
@@ -189,13 +189,13 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
         statements::ImportPlan plan = statements::planImport(db, part, fingerprints);
         applyOptions(plan, options);
         const auto result = dryRunOf(db, plan, options.purse);
-        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-            refused = *refusal;
+        if (!result) {
+            refused = result.kind();
             return;
         }
         for (const PlannedRow& planned : plan.rows)
             out << rowLine(planned, options.purse) << u'\n';
-        imported += std::get<statements::ImportDone>(result).imported;
+        imported += result->imported;
         rows += plan.rows.size();
         part.rows.clear();
         fingerprints.clear();
@@ -246,14 +246,14 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
     }
     // Books locked by a login password open with the key derived from it, as at start-up.
     if (lockedByLoginPassword(data::dataFilePath())) {
-        LoginKey login = loginKeyOf(data::dataFilePath(), options.loginPassword);
-        data::wipeSecret(login.password);
-        if (!login.problem.isEmpty()) {
-            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.problem);
+        auto login = loginKeyOf(data::dataFilePath(), options.loginPassword);
+        if (!login) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.text());
             return 1;
         }
-        data::useDataFileKey(data::dataFilePath(), login.key);
-        data::wipeSecret(login.key);
+        data::wipeSecret(login->password);
+        data::useDataFileKey(data::dataFilePath(), login->key);
+        data::wipeSecret(login->key);
     }
     try {
         data::VerifyDataFile();

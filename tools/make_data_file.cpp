@@ -127,11 +127,11 @@ int rekey(const QString& path)
     // Books locked by a login password: the file opens only with the key derived from it.
     QString loginPassword;
     if (saldiro::tools::lockedByLoginPassword(path)) {
-        saldiro::tools::LoginKey login = saldiro::tools::loginKeyOf(path, saldiro::tools::readLoginPassword);
-        saldiro::data::wipeSecret(login.key);
-        if (!login.problem.isEmpty())
-            return fail(login.problem);
-        loginPassword = std::move(login.password);
+        auto login = saldiro::tools::loginKeyOf(path, saldiro::tools::readLoginPassword);
+        if (!login)
+            return fail(login.text());
+        saldiro::data::wipeSecret(login->key);
+        loginPassword = std::move(login->password);
     }
     QByteArray newPassword = qgetenv("SALDIRO_NEW_DATABASE_PASSWORD");
     if (newPassword.isEmpty())
@@ -147,11 +147,10 @@ int rekey(const QString& path)
         // Each file in one step a crash cannot cut; the copies too, so that they can still be
         // restored with the new password.
         const auto [oldKey, newKey] = keys.forFile(path);
-        const QString problem = saldiro::data::rekeyFileSafely(path, oldKey, newKey);
-        if (!problem.isEmpty()) {
+        if (const auto rekeyed = saldiro::data::rekeyFileSafely(path, oldKey, newKey); !rekeyed) {
             saldiro::data::wipeSecret(newPassword);
             saldiro::data::wipeSecret(loginPassword);
-            return fail(problem);
+            return fail(rekeyed.text());
         }
         const QDir folder = QFileInfo(path).absoluteDir();
         QStringList copies;
@@ -162,9 +161,8 @@ int rekey(const QString& path)
             copies << dated.filePath(name);
         for (const QString& copy : copies) {
             const auto [copyOldKey, copyNewKey] = keys.forFile(copy);
-            const QString copyProblem = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey);
-            if (!copyProblem.isEmpty()) {
-                fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, copyProblem));
+            if (const auto rekeyed = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey); !rekeyed) {
+                fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, rekeyed.text()));
                 ++failed;
             }
         }

@@ -78,7 +78,7 @@ QString leftOutReason(const PlannedRow& row)
     return QStringLiteral("не выбрана");
 }
 
-std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
+data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
                                                    std::optional<qint64> purse)
 {
     ImportDone done;
@@ -109,12 +109,12 @@ std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
         case Fate::Expense: {
             if (!accountsChecked.contains(*planned.account)) {
                 if (!books::accountExists(db, *planned.account))
-                    return ImportRefusal::AccountGone;
+                    return data::refused(ImportRefusal::AccountGone);
                 accountsChecked.insert(*planned.account);
             }
             const auto entered = books::enterExpense(db, {row.date, *planned.account, amount, name, note, *purse});
-            if (std::holds_alternative<books::ExpenseRefusal>(entered))
-                return ImportRefusal::NoPurseBalance;
+            if (!entered)
+                return data::refused(ImportRefusal::NoPurseBalance);
             kind = ImportedAs::Expense;
             break;
         }

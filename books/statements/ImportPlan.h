@@ -9,12 +9,13 @@
 
 #include "Statement.h"
 
+#include "data/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -73,7 +74,7 @@ enum class ImportRefusal {
     AccountGone,     // a row's account is no longer in the register
 };
 // Writes every chosen row, in the file's order, inside the caller's opening.
-std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
+data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
                                                    std::optional<qint64> purse);
 
 }  // namespace saldiro::statements

@@ -191,7 +191,7 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             const bool used = std::any_of(model.bills.cbegin(), model.bills.cend(),
                                           [&](const Model::Bill& bill) { return bill.account == code; });
             const books::AccountChange change = books::deleteAccount(db, code);
-            if (change != (used ? books::AccountChange::HasExpenses : books::AccountChange::Done))
+            if (used ? !change.refusedAs(books::AccountRefusal::HasExpenses) : !change.ok())
                 problem = used ? QStringLiteral("deleted with its expenses") : QStringLiteral("not deleted");
             db.commit();
             if (!used)
@@ -228,7 +228,7 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             const auto outcome =
                 books::enterExpense(db, {kDay, charged, typed, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), code});
             db.commit();
-            const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
+            const books::ExpenseEntered* entered = outcome ? &outcome.value() : nullptr;
             if (!entered) {
                 problem = QStringLiteral("refused");
                 return;
@@ -239,13 +239,13 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
                 problem = QStringLiteral("balance returned %1").arg(entered->purseBalance);
         } else if (verb == u"deletebank") {
             const qint64 number = model.bank.lastKey();
-            if (books::deleteBankOperation(db, number) != books::Deletion::Deleted)
+            if (!books::deleteBankOperation(db, number))
                 problem = QStringLiteral("not deleted");
             db.commit();
             model.bank.remove(number);
         } else if (verb == u"deleteexpense") {
             const qint64 number = model.bills.lastKey();
-            if (books::deleteExpense(db, number) != books::Deletion::Deleted)
+            if (!books::deleteExpense(db, number))
                 problem = QStringLiteral("not deleted");
             db.commit();
             const Model::Bill bill = model.bills.take(number);
@@ -255,7 +255,7 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
         } else if (verb == u"move") {
             const qint64 from = account(1);
             const qint64 to = account(2);
-            if (books::moveExpenses(db, from, to) != books::AccountChange::Done)
+            if (!books::moveExpenses(db, from, to))
                 problem = QStringLiteral("not moved");
             db.commit();
             for (Model::Bill& bill : model.bills) {

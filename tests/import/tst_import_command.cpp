@@ -307,7 +307,7 @@ void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()
     const saldiro::testing::ShippedKeyCost shipped;  // the tool derives the books' key as the program does
     TestData data;
     const QString password = QStringLiteral("Секрет 1");
-    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).problem.isEmpty());
+    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).ok());
     const QByteArray before = data.fileBytes();
 
     const QStringList arguments{QStringLiteral("import"), data.dataFile(), fixture("statement-sgml-1251.ofx")};

@@ -51,7 +51,7 @@ Imported importStatement(const statements::Statement& statement, std::optional<q
             planned.chosen = true;
     }
     const auto done = statements::importPlan(db, plan, purse);
-    result.imported = std::get<statements::ImportDone>(done).imported;
+    result.imported = done.value().imported;
     result.duplicates = plan.duplicates;
     result.probable = plan.probableDuplicates;
     for (const statements::PlannedRow& planned : plan.rows) {
@@ -241,8 +241,7 @@ void ImportDuplicatesTest::failedImportWritesNothing()
         data::Opening db;
         const statements::ImportPlan plan = statements::planImport(db, statement);
         const auto done = statements::importPlan(db, plan, kPurse);
-        QVERIFY(std::holds_alternative<statements::ImportRefusal>(done));
-        QCOMPARE(std::get<statements::ImportRefusal>(done), statements::ImportRefusal::NoPurseBalance);
+        QVERIFY(done.refusedAs(statements::ImportRefusal::NoPurseBalance));
     }  // not committed
     QCOMPARE(data.count("Bank"), qint64(0));
     QCOMPARE(data.count("ImportSeen"), qint64(0));
@@ -412,7 +411,7 @@ void ImportDuplicatesTest::anOperationOfTheBooksMayBeRepeated()
         QVERIFY(plan.rows[0].importable());
         QVERIFY(!plan.rows[0].chosen);
         plan.rows[0].chosen = true;
-        QCOMPARE(std::get<statements::ImportDone>(statements::importPlan(db, plan, kPurse)).imported, 1);
+        QCOMPARE(statements::importPlan(db, plan, kPurse).value().imported, 1);
         db.commit();
     }
     QCOMPARE(data.count("Bank"), before + 1);

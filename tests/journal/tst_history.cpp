@@ -456,19 +456,19 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
     const State before = snapshot(data, purseOperations);
     QVERIFY(invariantProblem(data, purseOperations).isEmpty());
 
-    const std::variant<qint64, books::EditRefusal> converted = inAction([&](const data::Opening& db) {
+    const data::Result<qint64, books::EditRefusal> converted = inAction([&](const data::Opening& db) {
         return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, QStringLiteral("Пятёрочка"), {}, 1})
                          : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, QStringLiteral("Хлеб"));
     });
-    QVERIFY(std::holds_alternative<qint64>(converted));
+    QVERIFY(converted.ok());
     if (toExpense) {
         QCOMPARE(data.rows("SELECT F0 FROM Bank ORDER BY F0"), (QList<QVariantList>{{1}}));
-        QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = ?", {std::get<qint64>(converted)}),
+        QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = ?", {converted.value()}),
                  (QList<QVariantList>{{QStringLiteral("2006-03-03"), 1, 85.0, QStringLiteral("Пятёрочка"), 1}}));
         QCOMPARE(data.count("Bills"), 2);
     } else {
         QCOMPARE(data.count("Bills"), 0);
-        QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = ?", {std::get<qint64>(converted)}),
+        QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = ?", {converted.value()}),
                  (QList<QVariantList>{{QStringLiteral("2006-03-02"), -15.0, QStringLiteral("Хлеб")}}));
     }
     QCOMPARE(data.remainder(), remainder);
@@ -490,12 +490,12 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
         return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, {}, {}, 1})
                          : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, {});
     });
-    QCOMPARE(std::get<books::EditRefusal>(gone), books::EditRefusal::Gone);
+    QVERIFY(gone.refusedAs(books::EditRefusal::Gone));
     data.addPurse(2, QStringLiteral("Пустой"), std::nullopt);
     const auto noBalance = inAction([](const data::Opening& db) {
         return books::convertToExpense(db, 1, {QDate(2006, 3, 1), 1, 1000, {}, {}, 2});
     });
-    QCOMPARE(std::get<books::EditRefusal>(noBalance), books::EditRefusal::NoPurseBalance);
+    QVERIFY(noBalance.refusedAs(books::EditRefusal::NoPurseBalance));
     QCOMPARE(data.count("Bank"), toExpense ? 1 : 3);
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
 }

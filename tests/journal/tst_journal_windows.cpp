@@ -444,13 +444,13 @@ void JournalWindowsTest::aDayShowsItsOperationsInTheOrderOfEntry()
     grid->sortByColumn(0, Qt::DescendingOrder);
 
     // A withdrawal made an expense keeps its place; its undo too.
-    std::variant<qint64, books::EditRefusal> converted;
+    std::optional<data::Result<qint64, books::EditRefusal>> converted;
     data::runAction([&] {
         data::Opening db;
         converted = books::convertToExpense(db, 4, {day, 1, 85, QStringLiteral("Четвертая"), {}, 1});
         db.commit();
     });
-    QCOMPARE(std::get<qint64>(converted), 6);
+    QCOMPARE(converted->value(), 6);
     static_cast<journal::JournalWindow*>(journal)->refresh();
     QCOMPARE(names(4), (QStringList{QStringLiteral("Четвертая 6"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
                                     QStringLiteral("Первая 4")}));
