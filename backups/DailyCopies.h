@@ -21,6 +21,6 @@ using DailyCopy = data::Result<void, DailyCopyRefusal>;
 // schema, every page), renamed into place and synced, as "Спасти" does; then removes the oldest
 // copies beyond the 14 kept. A copy that fails its check is a copy of damaged books: it is not
 // kept, and neither is any older one removed. No action may hold the data file open.
-DailyCopy makeDailyCopy();
+[[nodiscard]] DailyCopy makeDailyCopy();
 
 }  // namespace saldiro::backups

@@ -24,7 +24,7 @@ using RekeyResult = Result<BooksRekeyed, FileRefusal>;
 // or `loginPassword`'s key for its own salt (a copy an earlier re-key cut off left under its
 // salt); a copy that opens with none is left as it is and named. No action may hold the data
 // file open.
-RekeyResult rekeyBooks(const QString& loginPassword, const QString& storedForm);
+[[nodiscard]] RekeyResult rekeyBooks(const QString& loginPassword, const QString& storedForm);
 
 // Books locked by `loginPassword`, their key known: every copy (the backup, the dated copies)
 // that a re-key cut off between two files left under a salt of its own and the database
@@ -36,6 +36,6 @@ QStringList lockCopiesLeftOpen(const QString& loginPassword);
 // Copies the books at `source` (under the database password's key: the shipped empty data file)
 // to `target` with a fresh random salt, so that no two households' files share the salt of
 // their key. A refused copy leaves `target` unchanged.
-FileResult copyBooksWithFreshSalt(const QString& source, const QString& target);
+[[nodiscard]] FileResult copyBooksWithFreshSalt(const QString& source, const QString& target);
 
 }  // namespace saldiro::data

@@ -18,8 +18,8 @@ namespace saldiro::data {
 // a data file of Сальдиро, one holding objects the program's schema lacks, and one whose
 // check does not answer "ok"; the refusal's text says why in the user's words, its kind is
 // WrongKey when the key does not open it (another key may).
-FileResult checkDataFile(const QString& path);
-FileResult checkDataFile(const QString& path, const QByteArray& key);
+[[nodiscard]] FileResult checkDataFile(const QString& path);
+[[nodiscard]] FileResult checkDataFile(const QString& path, const QByteArray& key);
 
 // Opens `path` as an action's opening does and closes it again: the first read rolls back and
 // removes the journal of an action cut off by a crash, and a journal the engine ignores (its
@@ -33,11 +33,11 @@ bool settleDataFile(const QString& path);
 // returns (nullopt: none given); checked; the data file is settled; the copy is renamed over
 // it, and the key that opened it becomes the books' key. A refused restore leaves the data file
 // unchanged; its text names the copy.
-FileResult restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword);
+[[nodiscard]] FileResult restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword);
 
 // Writes `date` as the date of the last backup (the BACKUP row of Tech) into the data file
 // at `path`, which no action holds open: the staged backup copy carries its own date.
-FileResult stampBackupDate(const QString& path, const QDate& date);
+[[nodiscard]] FileResult stampBackupDate(const QString& path, const QDate& date);
 
 // The journal that the engine keeps beside a file while it changes it: <path>-journal.
 QString journalPathOf(const QString& path);

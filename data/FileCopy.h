@@ -34,7 +34,7 @@ public:
 
     // Renames the staged file over the target and flushes the folder. Refused while a
     // journal lies beside the target: it would be rolled back into the new file.
-    FileResult commit();
+    [[nodiscard]] FileResult commit();
 
 private:
     bool stage();  // creates the staged file (0600) beside the target
@@ -47,14 +47,14 @@ private:
 };
 
 // Copies `source` over `target` as above in one step.
-FileResult copyFileSafely(const QString& source, const QString& target);
+[[nodiscard]] FileResult copyFileSafely(const QString& source, const QString& target);
 
 // Gives the data file (or a copy of it) at `path` the key `newKey` in one step that a crash
 // cannot cut: a staged copy beside it is opened with `oldKey`, `alsoWrite` runs on it (the
 // login password's row), it is re-keyed, checked to open with `newKey` with every page whole,
 // and only then renamed over `path`. A crash leaves `path` whole under the old key or the new.
 // A refused re-key leaves `path` unchanged.
-FileResult rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
+[[nodiscard]] FileResult rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
                            const std::function<void(const Connection&)>& alsoWrite = {});
 
 // Flushes the folder's entries (a rename in it) to the disk.

@@ -20,7 +20,7 @@ class Connection;
 // `salt` (16 bytes). `alsoWrite` runs on the new file before its check (the login password's
 // row). A refused export leaves `source` and `target` unchanged. No action may hold the data
 // file open.
-FileResult exportFileSafely(const QString& source, const QByteArray& sourceKey, const QString& target,
+[[nodiscard]] FileResult exportFileSafely(const QString& source, const QByteArray& sourceKey, const QString& target,
                             const QByteArray& salt, const QByteArray& newKey,
                             const std::function<void(const Connection&)>& alsoWrite = {});
 

@@ -63,7 +63,7 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
 // readable and writable by its owner only, with a salt of its own (the shipped file's salt is
 // every installation's); an existing file is never touched. Done when the data file lies there
 // or was never to be made; refused with the reason otherwise.
-data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders);
+[[nodiscard]] data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders);
 
 // The whole program: the locks of the data folder and of the books (data/DataFileLock.h), the
 // removal of parts that crashed copies left, the frame, its start-up and the event loop.

@@ -167,10 +167,9 @@ constexpr qsizetype kPartRows = 4096;
 int dryRun(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
            QTextStream& out, QTextStream& err)
 {
-    QString error;
-    const std::optional<statements::DecodedText> text = statements::readStatementText(statementPath, read.encoding, &error);
+    const auto text = statements::readStatementText(statementPath, read.encoding);
     if (!text) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(error);
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(text.text());
         return 1;
     }
     data::Opening db;

@@ -74,23 +74,20 @@ Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
     return collected(decodeText(bytes, options.encoding), options);
 }
 
-std::optional<DecodedText> readStatementText(const QString& path, std::optional<Encoding> encoding, QString* error)
+data::Result<DecodedText, StatementFileRefusal> readStatementText(const QString& path, std::optional<Encoding> encoding)
 {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        *error = QStringLiteral("Файл выписки не найден: %1").arg(path);
-        return std::nullopt;
-    }
+    if (!info.exists() || !info.isFile())
+        return data::refused(StatementFileRefusal::Missing, QStringLiteral("Файл выписки не найден: %1").arg(path));
     if (info.size() > kMaxStatementBytes) {
-        *error = QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
-                     .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1);
-        return std::nullopt;
+        return data::refused(StatementFileRefusal::TooLarge,
+                             QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
+                                 .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1));
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString());
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return data::refused(StatementFileRefusal::Unreadable,
+                             QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString()));
     // Read as large as the file is, and let go once decoded: the bytes and the text are not
     // both held while the rows are read.
     // (A file that tells no size, as some special files do, is read up to the limit.)
@@ -102,9 +99,12 @@ std::optional<DecodedText> readStatementText(const QString& path, std::optional<
 
 Statement readStatementFile(const QString& path, const ReadOptions& options)
 {
+    const auto decoded = readStatementText(path, options.encoding);
+    if (decoded)
+        return collected(*decoded, options);
     Statement statement;
-    const std::optional<DecodedText> decoded = readStatementText(path, options.encoding, &statement.error);
-    return decoded ? collected(*decoded, options) : statement;
+    statement.error = decoded.text();
+    return statement;
 }
 
 }  // namespace saldiro::statements

@@ -258,7 +258,7 @@ void ImportDuplicatesTest::oneUndoTakesTheImportBackAndItCanBeImportedAgain()
     {
         data::Opening db;
         QCOMPARE(books::historyState(db).undo, QStringLiteral("Импорт выписки: 3 операций"));
-        QCOMPARE(books::undoLast(db), std::optional<QString>(QStringLiteral("Импорт выписки: 3 операций")));
+        QCOMPARE(books::undoLast(db).value(), QStringLiteral("Импорт выписки: 3 операций"));
         db.commit();
     }
     QCOMPARE(data.count("Bank"), qint64(0));
@@ -267,7 +267,7 @@ void ImportDuplicatesTest::oneUndoTakesTheImportBackAndItCanBeImportedAgain()
     {
         data::Opening db;
         QCOMPARE(statements::planImport(db, statement).duplicates, 0);
-        QVERIFY(books::redoNext(db));
+        QVERIFY(books::redoNext(db).ok());
         QCOMPARE(statements::planImport(db, statement).duplicates, 3);
     }
     QCOMPARE(importStatement(statement).imported, 3);

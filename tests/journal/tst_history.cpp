@@ -147,15 +147,15 @@ void HistoryTest::randomActionsUndosAndRedos()
 
         if (choice < 20 && position + 1 < states.size()) {
             label = QStringLiteral("redo");
-            QVERIFY(inAction([](const data::Opening& db) { return books::redoNext(db); }).has_value());
+            QVERIFY(inAction([](const data::Opening& db) { return books::redoNext(db); }).ok());
             ++position;
             purseOperations = states[position].purseOperations;
             ++redos;
             acted = false;
         } else if (choice < 38 && position > 0) {
             label = QStringLiteral("undo");
-            const std::optional<QString> undone = inAction([](const data::Opening& db) { return books::undoLast(db); });
-            QVERIFY2(undone.has_value(), qPrintable(QString::number(step)));
+            const auto undone = inAction([](const data::Opening& db) { return books::undoLast(db); });
+            QVERIFY2(undone.ok(), qPrintable(QString::number(step)));
             --position;
             purseOperations = states[position].purseOperations;
             ++undos;
@@ -311,7 +311,7 @@ void HistoryTest::aClearingIsUndoneWholeAndItsOperationsAreInTheBin()
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo,
              QStringLiteral("Очистка базы данных"));
 
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Очистка базы данных"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Очистка базы данных"));
     QVERIFY(snapshot(data, {}) == before);
     QVERIFY(inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); }).isEmpty());
 
@@ -368,7 +368,7 @@ void HistoryTest::severalCallsInOneTransactionAreOneEntry()
         db.commit();
     }
     QCOMPARE(data.count("History"), 1);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Импорт выписки: 2 операции"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Импорт выписки: 2 операции"));
     QVERIFY(snapshot(data, {}) == before);
     // A rolled-back action leaves no entry.
     {
@@ -387,8 +387,8 @@ void HistoryTest::importRulesAndColumnMapsAreUndone()
     const testing::WriteWatch watch;
     const auto rules = [&] { return data.rows("SELECT F0, F1, F2, F3 FROM ImportRule ORDER BY F0"); };
     const auto maps = [&] { return data.rows("SELECT F0, F1 FROM ImportPreset ORDER BY F0"); };
-    const auto undo = [] { return inAction([](const data::Opening& db) { return books::undoLast(db); }); };
-    const auto redo = [] { return inAction([](const data::Opening& db) { return books::redoNext(db); }); };
+    const auto undo = [] { return inAction([](const data::Opening& db) { return books::undoLast(db); }).value(); };
+    const auto redo = [] { return inAction([](const data::Opening& db) { return books::redoNext(db); }).value(); };
 
     inAction([](const data::Opening& db) { return statements::saveImportRule(db, QStringLiteral("Пятёрочка"), {}, 7); });
     const QList<QVariantList> oneRule = rules();
@@ -480,9 +480,9 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
     const State after = snapshot(data, purseOperations);
 
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), undo);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), undo);
     QVERIFY(snapshot(data, purseOperations) == before);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::redoNext(db); }), undo);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::redoNext(db); }).value(), undo);
     QVERIFY(snapshot(data, purseOperations) == after);
 
     // A conversion of an operation no longer there, or to a purse without a balance, writes nothing.
@@ -518,7 +518,7 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
     inAction([](const data::Opening& db) { return books::enterExpense(db, {QDate(2006, 3, 1), 1, 2.5, QStringLiteral("Хлеб"), {}, 1}); });
     // The order of entry is kept from the upgrade on.
     QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{2, 1}}));
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Расход 2,5 — Хлеб"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Расход 2,5 — Хлеб"));
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.count("EntryOrder"), 0);
 }
