@@ -3,6 +3,7 @@
 // grid cell and column header must stand out from the ground it is drawn on by a contrast of
 // at least 4.5:1 (relative luminance), as measured on the rendered pixels. A colour set on one
 // side only (dark text kept from a light theme, a white box under white text) fails it.
+// And at any screen density no layout cuts a label's or a button's text.
 
 #include "FrameWindows.h"
 
@@ -46,6 +47,10 @@ using namespace saldiro::testing;
 namespace {
 
 constexpr double kLeastContrast = 4.5;
+
+// An empty stretch of the operations window, below the purses and left of "Дополнительно",
+// where a planted control covers no other.
+constexpr QPoint kFreePlace{615, 255};
 
 QPalette withColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours, const QColor& disabledText)
 {
@@ -134,7 +139,10 @@ struct Reading {
 Reading read(const QImage& shot, const QRect& wanted, const QString& what)
 {
     Reading reading{what};
-    const QRect area = wanted & shot.rect();
+    // `wanted` is in the window's coordinates, the shot in pixels of the screen's density.
+    const qreal ratio = shot.devicePixelRatio();
+    const QRectF scaled(QPointF(wanted.topLeft()) * ratio, QSizeF(wanted.size()) * ratio);
+    const QRect area = scaled.toRect() & shot.rect();
     if (area.isEmpty())
         return reading;
     QHash<QRgb, int> counts;
@@ -299,6 +307,30 @@ QWidget* openReportPreview(shell::MainFrame& frame)
     return analytics->findChild<QPrintPreviewDialog*>(QStringLiteral("DataReport1"));
 }
 
+// The one-line labels and the buttons of `window` narrower than their texts need.
+QStringList cutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        int needed = 0;
+        int has = 0;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty()
+            && !Qt::mightBeRichText(label->text())) {
+            needed = label->fontMetrics().horizontalAdvance(label->text());
+            has = label->contentsRect().width();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+            needed = button->minimumSizeHint().width();
+            has = button->width();
+        }
+        if (needed > has + 1)
+            cut << QStringLiteral("%1 needs %2, has %3").arg(nameOf(widget)).arg(needed).arg(has);
+    }
+    return cut;
+}
+
 using Planting = std::function<void(QWidget* window)>;
 
 }  // namespace
@@ -315,6 +347,9 @@ private slots:
     void aColourSetOnOneSideFails();
     void chartsTakeTheThemesColours_data();
     void chartsTakeTheThemesColours();
+    void everyTextFits_data();
+    void everyTextFits();
+    void aCutTextFailsTheFit();
 };
 
 void DarkThemeTest::initTestCase()
@@ -353,6 +388,8 @@ void DarkThemeTest::everyTextStandsOut()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
+    // Texts that came after the window was shown (the journal's totals) laid out first.
+    QTest::qWait(50);
     // SALDIRO_THEME_SHOTS=folder keeps a picture of each window as rendered, to be looked at.
     if (const QString shots = qEnvironmentVariable("SALDIRO_THEME_SHOTS"); !shots.isEmpty())
         window->window()->grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u'/', u'-') + QStringLiteral(".png")));
@@ -362,9 +399,6 @@ void DarkThemeTest::everyTextStandsOut()
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
-
-// An empty stretch of the operations window, below the purses and left of "Дополнительно".
-constexpr QPoint kFreePlace{615, 255};
 
 void DarkThemeTest::aColourSetOnOneSideFails_data()
 {
@@ -489,6 +523,48 @@ void DarkThemeTest::chartsTakeTheThemesColours()
         QVERIFY2(!seen.contains(colour), qPrintable(set->color().name()));
         seen << colour;
     }
+}
+
+void DarkThemeTest::everyTextFits_data()
+{
+    QTest::addColumn<Opening>("open");
+    for (const auto& [name, open] : frameWindows())
+        QTest::newRow(name.constData()) << open;
+}
+
+// No layout cuts a text: every one-line label and every button is as wide as its text needs,
+// at whatever scale the screen runs (CTest runs this at QT_SCALE_FACTOR 1, 1.5 and 2).
+void DarkThemeTest::everyTextFits()
+{
+    QFETCH(Opening, open);
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* window = open(frame);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QTest::qWait(50);
+    const QStringList cut = cutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void DarkThemeTest::aCutTextFailsTheFit()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* window = frame.showOperationsWindow();
+    QVERIFY(cutTexts(window).isEmpty());
+    auto* label = new QLabel(QStringLiteral("Операций: 2 (банк: 1, расходы: 1)"), window);
+    label->setObjectName(QStringLiteral("PlantedLabel"));
+    label->setGeometry(QRect(kFreePlace, QSize(30, 20)));
+    label->show();
+    const QStringList cut = cutTexts(window);
+    QVERIFY2(cut.size() == 1 && cut.first().startsWith(QStringLiteral("PlantedLabel needs")), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 SALDIRO_TEST_MAIN(DarkThemeTest)
