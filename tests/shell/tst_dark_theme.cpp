@@ -347,6 +347,7 @@ private slots:
     void aColourSetOnOneSideFails();
     void chartsTakeTheThemesColours_data();
     void chartsTakeTheThemesColours();
+    void chartsFollowAChangeOfTheme();
     void everyTextFits_data();
     void everyTextFits();
     void aCutTextFailsTheFit();
@@ -523,6 +524,29 @@ void DarkThemeTest::chartsTakeTheThemesColours()
         QVERIFY2(!seen.contains(colour), qPrintable(set->color().name()));
         seen << colour;
     }
+}
+
+// The user turns the desktop dark while the charts are shown: they are drawn again in its colours.
+void DarkThemeTest::chartsFollowAChangeOfTheme()
+{
+    const ThemeUsed light(QApplication::style()->standardPalette());
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    frame.showAnalyticsWindow();
+    QWidget* window = frame.showChartsWindow();
+    auto* view = window->findChild<charts::ExpenseChartView*>(QStringLiteral("MSChart1"));
+    QVERIFY(view && view->chart());
+    QVERIFY(view->chart()->backgroundBrush().gradient());  // the light theme's own ground
+
+    const QPalette dark = fusionDark();
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(view->chart()->backgroundBrush().color(), dark.color(QPalette::Base));
+    QCOMPARE(view->chart()->legend()->labelColor(), dark.color(QPalette::Text));
+    QVERIFY(view->isVisible());
 }
 
 void DarkThemeTest::everyTextFits_data()
