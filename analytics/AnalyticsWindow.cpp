@@ -130,6 +130,7 @@ void AnalyticsWindow::buildControls()
     DataGrid2Caption->setFrameShape(QFrame::StyledPanel);
     DataGrid2Caption->setAutoFillBackground(true);
     DataGrid2Caption->setBackgroundRole(QPalette::Button);
+    DataGrid2Caption->setForegroundRole(QPalette::ButtonText);  // the text of the same role as its ground
     DataGrid2 = ui::gridView("DataGrid2");
     // Its caption, receipts or expenses as chosen, names it (a table does not take its name
     // from a label, so the name follows the caption).

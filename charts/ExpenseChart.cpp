@@ -1,5 +1,6 @@
 #include "ExpenseChart.h"
 
+#include "ChartColours.h"
 #include "SeriesPalette.h"
 
 #include "data/Values.h"
@@ -59,7 +60,7 @@ QString axisFormat(double maximum)
 
 }  // namespace
 
-QChart* makeExpenseChart(const ChartData& data)
+QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
 {
     auto chart = std::make_unique<QChart>();
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -72,7 +73,7 @@ QChart* makeExpenseChart(const ChartData& data)
     double maximum = 0.0;
     // The theme's own colours run out after a few sets and fade to white; every set gets one
     // of a palette that stays distinct and visible.
-    const QList<QColor> colours = seriesPalette(data.series.size());
+    const QList<QColor> colours = seriesPalette(data.series.size(), chartBackground(palette));
     for (qsizetype i = 0; i < data.series.size(); ++i) {
         const ChartSeries& s = data.series[i];
         auto* set = new QBarSet(s.legend);
@@ -131,6 +132,7 @@ QChart* makeExpenseChart(const ChartData& data)
                 entry->setVisible(false);
         }
     }
+    applyPalette(chart.get(), palette);
     return chart.release();
 }
 
@@ -145,8 +147,9 @@ ExpenseChartView::~ExpenseChartView() = default;
 void ExpenseChartView::draw(const ChartData& data)
 {
     data_ = data;
+    drawn_ = true;
     QChart* old = chart();
-    setChart(makeExpenseChart(data));
+    setChart(makeExpenseChart(data, palette()));
     delete old;
     placeLegend();
     setVisible(data.visible);
@@ -156,6 +159,14 @@ void ExpenseChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     placeLegend();
+}
+
+// A theme changed while the chart is shown: drawn again in its colours.
+void ExpenseChartView::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && drawn_)
+        draw(data_);
 }
 
 // The legend lies in the bottom left corner: detached from the chart's own layout, which

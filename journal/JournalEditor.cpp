@@ -9,6 +9,7 @@
 #include "data/Values.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
+#include "ui/Mnemonics.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -88,6 +89,7 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     });
     connect(EditSave, &QPushButton::clicked, this, &JournalEditor::save);
     connect(EditCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::giveMnemonics(this);
 }
 
 bool JournalEditor::expenseChosen() const

@@ -14,6 +14,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/Mnemonics.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,7 +67,7 @@ MainFrame::MainFrame()
             [this] { showBackupsWindow(); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
-    splashPicture_ = loadSplashPicture(initialClientSize());
+    splashPicture_ = loadSplashPicture(initialClientSize(), devicePixelRatioF());
 }
 
 MainFrame::~MainFrame()
@@ -260,6 +261,7 @@ backups::BackupsWindow* MainFrame::showBackupsWindow()
         return nullptr;  // before the login nothing of the books is offered
     if (!backups_) {
         backups_ = new backups::BackupsWindow;
+        ui::giveMnemonics(backups_, ui::menuLetters(menuBar()));
         connect(backups_.data(), &backups::BackupsWindow::programEndRequested, this, [this] { close(); });
         addChild(backups_, kBackupsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     } else {
@@ -275,6 +277,7 @@ importing::ImportWindow* MainFrame::showImportWindow(const QString& statementPat
         return nullptr;
     if (!import_) {
         import_ = new importing::ImportWindow(fileChooser_);
+        ui::giveMnemonics(import_, ui::menuLetters(menuBar()));
         addChild(import_, kImportPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(import_->parentWidget()));
