@@ -163,6 +163,21 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
     return Posted{*money, open->due};
 }
 
+bool markImportedAs(const data::Opening& db, qint64 code, const QDate& date, bool expense)
+{
+    const std::optional<DueOccurrence> open = openOccurrence(db, code, date);
+    if (!open)
+        return false;
+    const qint64 number = lastValue(db, expense ? "SELECT max(F0) FROM Bills" : "SELECT max(F0) FROM Bank")->toLongLong();
+    const Recording recording(db, describedPosting(open->fields, open->fields.amount.value_or(data::Money())));
+    const int as = expense ? kAsBills : kAsBank;
+    if (open->postponed)
+        recording.update("ScheduleDone", "F2 = ?, F4 = ?, F5 = ?", {kPosted, as, number}, "F0 = ? AND F1 = ?", {code, date});
+    else
+        recording.insert("ScheduleDone", "F0, F1, F2, F3, F4, F5", {code, date, kPosted, QVariant(), as, number});
+    return true;
+}
+
 std::optional<PostRefusal> skipOccurrence(const data::Opening& db, qint64 code, const QDate& date)
 {
     if (!schedule(db, code))

@@ -61,6 +61,11 @@ struct Posted {
 // when given, else the schedule's own. Writes nothing when refused.
 std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64 schedule, const QDate& date,
                                                  std::optional<data::Money> amount = std::nullopt);
+// An imported statement row became this occurrence: the operation the import just entered
+// (the newest of Bank, or of Bills when `expense`) is noted as its posting, in the import's
+// action. False, writing nothing, when the occurrence is no longer open.
+bool markImportedAs(const data::Opening& db, qint64 schedule, const QDate& date, bool expense);
+
 // This occurrence only: the next ones stay due.
 std::optional<PostRefusal> skipOccurrence(const data::Opening& db, qint64 schedule, const QDate& date);
 // Due again on `to` (after `today`).
