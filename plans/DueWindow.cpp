@@ -90,7 +90,6 @@ DueWindow::DueWindow(QWidget* parent) : QWidget(parent)
     connect(DuePostpone, &QPushButton::clicked, this, &DueWindow::postponeChosen);
     following_ = new ui::ChangeFollowing(this, [this] { refresh(); });
     refresh();
-    resize(640, 320);
 }
 
 int DueWindow::dueCount() const

@@ -26,6 +26,7 @@ public:
 
     void refresh();
     int dueCount() const;
+    QSize sizeHint() const override { return {680, 320}; }
 
 private:
     QList<books::DueOccurrence> chosen() const;

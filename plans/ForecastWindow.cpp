@@ -80,7 +80,6 @@ ForecastWindow::ForecastWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(ForecastNote);
     following_ = new ui::ChangeFollowing(this, [this] { refresh(); });
     refresh();
-    resize(820, 620);
 }
 
 void ForecastWindow::refresh()

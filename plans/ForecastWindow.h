@@ -30,6 +30,7 @@ public:
     explicit ForecastWindow(QWidget* parent = nullptr);
 
     void refresh();
+    QSize sizeHint() const override { return {900, 640}; }
     const books::Forecast& shownForecast() const { return forecast_; }
 
 private:

@@ -127,7 +127,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(ScheduleGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showChosen(); });
+    connect(ScheduleGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { showChosen(); });
+    // A click on the row already chosen shows it again (over what was typed since).
+    connect(ScheduleGrid, &QAbstractItemView::clicked, this, [this] { showChosen(); });
     for (QComboBox* box : {ScheduleKind, ScheduleEnd})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { enableFields(); });
     connect(ScheduleAsk, &QCheckBox::toggled, this, [this] { enableFields(); });
@@ -139,7 +141,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
     ScheduleFirst->setText(data::dateText(data::today()));
     refresh();
     enableFields();
-    resize(760, 520);
 }
 
 void ScheduleWindow::refresh()
@@ -195,10 +196,10 @@ void ScheduleWindow::refresh()
 
 std::optional<qint64> ScheduleWindow::chosenCode() const
 {
-    const QModelIndex current = ScheduleGrid->currentIndex();
-    if (!current.isValid() || !ScheduleGrid->selectionModel()->isRowSelected(current.row(), {}))
+    const QModelIndexList rows = ScheduleGrid->selectionModel()->selectedRows();
+    if (rows.isEmpty())
         return std::nullopt;
-    return model_->index(current.row(), 0).data(kCodeRole).toLongLong();
+    return rows.first().data(kCodeRole).toLongLong();
 }
 
 void ScheduleWindow::showChosen()
@@ -291,13 +292,16 @@ bool ScheduleWindow::store(const std::function<std::optional<books::ScheduleChec
         if (!refused)
             db.commit();
     });
-    refresh();
-    if (!ran)
+    if (!ran) {
+        refresh();
         return false;
+    }
+    // Refused, nothing changed: the fields keep what was typed.
     if (refused) {
         ui::dialogs().information(this, texts::kError, refusalText(*refused));
         return false;
     }
+    refresh();
     following_->settleOthers();
     return true;
 }
@@ -364,7 +368,7 @@ void ScheduleWindow::deleteChosen()
         ui::dialogs().information(this, texts::kError, texts::kChooseSchedule);
         return;
     }
-    const QString name = model_->index(ScheduleGrid->currentIndex().row(), 0).data().toString();
+    const QString name = ScheduleGrid->selectionModel()->selectedRows().first().data().toString();
     if (!ui::dialogs().question(this, texts::kDeletion, texts::kDeleteQuestion.arg(name), ui::DefaultAnswer::No))
         return;
     store([&](const data::Opening& db) { return books::deleteSchedule(db, *code); });

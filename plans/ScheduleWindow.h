@@ -30,6 +30,8 @@ public:
 
     // Reads the register and the account and purse lists again.
     void refresh();
+    // Room for the list's columns and the fields (the frame opens it at this size).
+    QSize sizeHint() const override { return {900, 580}; }
 
 private:
     void showChosen();

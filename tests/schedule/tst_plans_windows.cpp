@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,7 +143,13 @@ void PlansWindowsTest::theRegisterAddsChangesPausesAndDeletes()
     QCOMPARE(stored[0].fields.purse, 1);
     QCOMPARE(stored[0].fields.amount, data::Money::fromRoubles(4500.5));
 
+    // Choosing a row shows it in the fields.
+    putIn(form, "ScheduleName", QString());
+    control<QTableView>(form, "ScheduleGrid")->clearSelection();
     chooseRow(form, "ScheduleGrid", 0);
+    QCOMPARE(control<QLineEdit>(form, "ScheduleName")->text(), QStringLiteral("Квартплата"));
+    QCOMPARE(control<QLineEdit>(form, "ScheduleAmount")->text(), QStringLiteral("4500,5"));
+    QCOMPARE(control<QComboBox>(form, "ScheduleUnit")->currentText(), QStringLiteral("последний день месяца"));
     control<QCheckBox>(form, "ScheduleAsk")->setChecked(true);
     control<QCheckBox>(form, "ScheduleAuto")->setChecked(true);
     clickIn(form, "ScheduleChange");
