@@ -6,11 +6,14 @@
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/Opening.h"
+#include "reports/ReportPreview.h"
 #include "ui/ChangeFollowing.h"
 #include "ui/Controls.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -73,11 +76,16 @@ ForecastWindow::ForecastWindow(QWidget* parent) : QWidget(parent)
     ForecastWarning->setWordWrap(true);
     ForecastNote = ui::named<QLabel>("ForecastNote", this);
     ForecastNote->setWordWrap(true);
+    ForecastPrint = ui::button("ForecastPrint", QStringLiteral("Отчет…"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ForecastWarning);
     layout->addWidget(ForecastGrid, 1);
     layout->addWidget(chart_, 1);
-    layout->addWidget(ForecastNote);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ForecastNote, 1);
+    bottom->addWidget(ForecastPrint);
+    layout->addLayout(bottom);
+    connect(ForecastPrint, &QPushButton::clicked, this, &ForecastWindow::showReport);
     following_ = new ui::ChangeFollowing(this, [this] { refresh(); });
     refresh();
 }
@@ -111,6 +119,29 @@ void ForecastWindow::refresh()
                               ? QString()
                               : QStringLiteral("Не учтены суммы, которые спрашиваются при проведении: ")
                                     + forecast_.askedAmounts.join(QStringLiteral(", ")));
+}
+
+void ForecastWindow::showReport()
+{
+    refresh();
+    reports::ReportRequest request;
+    request.layout = QStringLiteral("ForecastReport");
+    request.windowTitle = QStringLiteral("Прогноз на 12 месяцев");
+    const QString warning = forecastWarning(forecast_);
+    request.labels = {{QStringLiteral("L6"), forecast_.months.isEmpty()
+                                                 ? QString()
+                                                 : shortMonthText(forecast_.months.first().month) + QStringLiteral(" — ")
+                                                       + shortMonthText(forecast_.months.last().month)},
+                      {QStringLiteral("L7"), warning.section(QLatin1Char('\n'), 0, 0)},
+                      {QStringLiteral("L8"), warning.count(QLatin1Char('\n')) > 0
+                                                 ? QStringLiteral("и еще месяцев без денег: %1").arg(warning.count(QLatin1Char('\n')))
+                                                 : QString()}};
+    request.details = model_;  // the preview copies the rows it prints
+    if (QWidget* preview = reports::showReportPreview(this, request)) {
+        if (preview_ && preview_ != preview)
+            preview_->close();
+        preview_ = preview;
+    }
 }
 
 }  // namespace saldiro::plans

@@ -2,13 +2,15 @@
 // The forecast, "Планы" → "Прогноз…": for today's month and the eleven after it, the remainder,
 // each purse and the free money ("В банке") at the month's end (ForecastGrid) and as a chart
 // (ForecastChart), and a warning that names the months where the free money goes below zero
-// (ForecastWarning).
+// (ForecastWarning); "Отчет…" (ForecastPrint) shows it as a report (print preview, PDF).
 
 #include "books/Forecast.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
@@ -41,6 +43,10 @@ private:
     ForecastChart* chart_ = nullptr;
     QLabel* ForecastWarning = nullptr;
     QLabel* ForecastNote = nullptr;
+    // "Отчет…": the table as a printed report with its preview (print, PDF).
+    QPushButton* ForecastPrint = nullptr;
+    void showReport();
+    QPointer<QWidget> preview_;
 };
 
 }  // namespace saldiro::plans

@@ -12,9 +12,14 @@
 #include "books/DueOperations.h"
 #include "data/Clock.h"
 #include "plans/ForecastWindow.h"
+#include "reports/ReportPages.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportPreview.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -326,6 +331,29 @@ void PlansWindowsTest::theForecastNamesTheMonthsWithoutMoney()
     QCOMPARE(cell(forecast, "ForecastGrid", 7, 0), QStringLiteral("авг 2027"));
     QCOMPARE(cell(forecast, "ForecastGrid", 7, 1), QStringLiteral("-2\u00A0700,00"));
     QVERIFY(forecast->findChild<QWidget*>(QStringLiteral("ForecastChart")));
+
+    // The report prints the table with the first month short of money.
+    clickIn(forecast, "ForecastPrint");
+    auto* preview = forecast->findChild<QPrintPreviewDialog*>(QStringLiteral("ForecastReport"));
+    QVERIFY2(preview, qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Прогноз на 12 месяцев"));
+    const reports::Report* report = reports::previewedReport(preview);
+    const QList<reports::ReportPage> pages = reports::paginate(report->layout, report->data);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].first(QStringLiteral("L6"))->text, QStringLiteral("янв 2027 — дек 2027"));
+    QCOMPARE(pages[0].first(QStringLiteral("L7"))->text, QStringLiteral("В августе 2027 свободных денег не хватит: −3\u00A0200,00"));
+    QCOMPARE(pages[0].first(QStringLiteral("L8"))->text, QStringLiteral("и еще месяцев без денег: 4"));
+    QStringList months;
+    QStringList free;
+    for (const reports::PlacedElement* e : pages[0].named(QStringLiteral("Text1")))
+        months.append(e->text);
+    for (const reports::PlacedElement* e : pages[0].named(QStringLiteral("Text3")))
+        free.append(e->text);
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(months[7], QStringLiteral("авг 2027"));
+    QCOMPARE(free[6], QStringLiteral("500,00"));
+    QCOMPARE(free[7], QStringLiteral("-3\u00A0200,00"));
+    preview->close();
     QVERIFY(dialogs.shown().isEmpty());
 }
 
