@@ -39,7 +39,8 @@ void ForecastChart::show(const books::Forecast& forecast)
         const books::ForecastMonth& m = forecast.months[i];
         remainder->append(i, m.remainder.roubles());
         free->append(i, m.free.roubles());
-        months.append(shortMonthText(m.month));
+        // Twelve months from any month are twelve names: the axis needs no year to tell them apart.
+        months.append(shortMonthText(m.month).section(QLatin1Char(' '), 0, 0));
         low = std::min({low, m.remainder.roubles(), m.free.roubles(), m.lowestFree.roubles()});
         high = std::max({high, m.remainder.roubles(), m.free.roubles()});
     }
@@ -57,6 +58,9 @@ void ForecastChart::show(const books::Forecast& forecast)
         series->attachAxis(axisY);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
+    if (!forecast.months.isEmpty())
+        chart->setTitle(shortMonthText(forecast.months.first().month) + QStringLiteral(" — ")
+                        + shortMonthText(forecast.months.last().month));
     QChart* old = this->chart();
     setChart(chart);
     delete old;
