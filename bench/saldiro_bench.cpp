@@ -13,6 +13,7 @@
 #include "ImportFigure.h"
 #include "JournalFigure.h"
 #include "ReportFigure.h"
+#include "ScheduleFigure.h"
 
 #include "data/Action.h"
 #include "data/Clock.h"
@@ -653,6 +654,12 @@ int main(int argc, char** argv)
             table.print();
             return 0;
         }
+        // SALDIRO_BENCH_ONLY=schedule measures only the regular operations.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("schedule")) {
+            scheduleFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
@@ -676,6 +683,8 @@ int main(int argc, char** argv)
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
         note(QStringLiteral("measuring the journal and the history"));
         journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        note(QStringLiteral("measuring the regular operations"));
+        scheduleFigures(table, o.large, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);

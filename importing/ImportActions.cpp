@@ -121,8 +121,9 @@ void ImportWindow::importRows()
     const statements::ImportDone& done = result->value();
     // Rows another import took meanwhile (the command line, another window) are not written twice.
     ui::dialogs().information(this, texts::kTitle,
-                              done.skipped > 0 ? texts::kImportedSomeTaken.arg(done.imported).arg(done.skipped)
-                                               : texts::kImported.arg(done.imported));
+                              (done.skipped > 0 ? texts::kImportedSomeTaken.arg(done.imported).arg(done.skipped)
+                                                : texts::kImported.arg(done.imported))
+                                  + (done.occurrences > 0 ? texts::kImportedOccurrences.arg(done.occurrences) : QString()));
     reread(false);
     data::settleChanges();
 }

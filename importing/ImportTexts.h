@@ -19,6 +19,7 @@ inline const QString kWithdrawal = QStringLiteral("(снятие из банка
 
 inline const QString kNothingChosen = QStringLiteral("Нет операций для импорта.");
 inline const QString kImported = QStringLiteral("Импортировано операций: %1");
+inline const QString kImportedOccurrences = QStringLiteral("\r\nИз них проведены как регулярные операции: %1");
 inline const QString kImportedSomeTaken =
     QStringLiteral("Импортировано операций: %1. Уже импортированы тем временем и пропущены: %2.");
 inline const QString kNoPurseBalance = QStringLiteral(

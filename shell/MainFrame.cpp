@@ -54,6 +54,7 @@ MainFrame::MainFrame()
     setCentralWidget(area_);
     buildMenu();
     buildEditMenu();
+    buildPlansMenu();
     connect(insertFileAction(QStringLiteral("&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
         if (!operations_)
             return;
@@ -84,6 +85,7 @@ void MainFrame::buildMenu()
     bar->setObjectName(QStringLiteral("MenuBar"));
     fileMenu_ = ui::named(bar->addMenu(QStringLiteral("&Файл")), "FileMenu");
     editMenu_ = ui::named(bar->addMenu(QStringLiteral("&Правка")), "EditMenu");
+    plansMenu_ = ui::named(bar->addMenu(QStringLiteral("П&ланы")), "PlansMenu");
     QMenu* help = ui::named(bar->addMenu(QStringLiteral("&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
@@ -166,6 +168,9 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(import_);
         closeChild(journal_);
         closeChild(bin_);
+        closeChild(schedule_);
+        closeChild(due_);
+        closeChild(forecast_);
         // Asked after the window is gone: while it is being destroyed, the pointer to it still
         // answers but no longer points at an operations window.
         QMetaObject::invokeMethod(this, [this] { updateEditMenu(); }, Qt::QueuedConnection);
@@ -173,6 +178,8 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
     addChild(ops, kOperationsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                         | Qt::WindowCloseButtonHint);
     updateEditMenu();
+    // What is due is shown as soon as the books are open (after the password).
+    checkDue();
     return ops;
 }
 

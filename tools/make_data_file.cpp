@@ -6,12 +6,15 @@
 //   saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE]
 //                                   [--dry-run] [--keep-probable]
 //                                                  a bank statement into the books (docs/import.md)
+//   saldiro-datafile due DATAFILE [--post]          what the regular operations have due today;
+//                                                  --post posts it (docs/schedule.md)
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when
 // that is not set, from the next line of standard input (not echoed on a terminal); never
 // from the command line. Books locked by a login password ask for it first, the same way.
 
+#include "DueCommand.h"
 #include "ImportCommand.h"
 #include "PasswordInput.h"
 
@@ -23,6 +26,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,6 +196,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("create|rekey"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The data file."), QStringLiteral("FILE"));
     const saldiro::tools::ImportCommandLine importLine(parser);
+    const QCommandLineOption post(QStringLiteral("post"), QStringLiteral("due: post what is due (of a fixed amount)."));
+    parser.addOption(post);
     if (!parser.parse(app.arguments())) {
         fail(parser.errorText());
         return 2;
@@ -200,7 +206,8 @@ int main(int argc, char** argv)
         QString text = parser.helpText();
         const qsizetype lineEnd = text.indexOf(u'\n');
         text = QStringLiteral("Usage: saldiro-datafile [options] create|rekey FILE\n"
-                              "       saldiro-datafile [options] import DATAFILE STATEMENT") + text.mid(lineEnd);
+                              "       saldiro-datafile [options] import DATAFILE STATEMENT\n"
+                              "       saldiro-datafile [options] due DATAFILE [--post]") + text.mid(lineEnd);
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -211,6 +218,15 @@ int main(int argc, char** argv)
     const QStringList args = parser.positionalArguments();
     if (!args.isEmpty() && args[0] == u"import")
         return importLine.run(parser, args);
+    if (!args.isEmpty() && args[0] == u"due") {
+        if (args.size() != 2) {
+            fail(QStringLiteral("usage: saldiro-datafile due DATAFILE [--post]"));
+            return 2;
+        }
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return saldiro::tools::dueCommand(args[1], {parser.isSet(post), saldiro::tools::readLoginPassword}, out, err);
+    }
     if (args.size() != 2) {
         fail(QStringLiteral("usage: saldiro-datafile create|rekey FILE"));
         return 2;

@@ -5,6 +5,7 @@
 #include "ProbableDuplicates.h"
 
 #include "books/Accounts.h"
+#include "books/DueOperations.h"
 #include "books/BankOperations.h"
 #include "books/Expenses.h"
 #include "books/Purses.h"
@@ -13,11 +14,56 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace saldiro::statements {
 namespace {
 
 // The data file keeps at most 255 characters of a comment or an expense name.
 constexpr int kTextLimit = 255;
+
+bool movesTheSameWay(books::ScheduleKind kind, qint64 kopecks)
+{
+    switch (kind) {
+    case books::ScheduleKind::Deposit: return kopecks > 0;
+    case books::ScheduleKind::Withdrawal:
+    case books::ScheduleKind::Expense: return kopecks < 0;
+    case books::ScheduleKind::PursePut:
+    case books::ScheduleKind::PurseTake: return false;  // cash: never on a bank statement
+    }
+    return false;
+}
+
+// The new rows that are due occurrences of regular operations; each occurrence stands for one
+// row at most.
+void markDueOccurrences(const data::Opening& db, ImportPlan& plan)
+{
+    QDate last;
+    for (const PlannedRow& planned : plan.rows)
+        last = std::max(last, planned.row.date);
+    if (!last.isValid())
+        return;
+    QList<books::DueOccurrence> due = books::dueOccurrences(db, last.addDays(kProbableDays));
+    QList<bool> used(due.size(), false);
+    for (PlannedRow& planned : plan.rows) {
+        if (!planned.importable() || planned.probableDuplicate() || planned.row.state != RowState::Ready)
+            continue;
+        const qint64 kopecks = planned.row.kopecks;
+        for (qsizetype i = 0; i < due.size(); ++i) {
+            const books::DueOccurrence& one = due[i];
+            if (used[i] || !one.fields.amount || one.fields.amount->kopecks() != (kopecks < 0 ? -kopecks : kopecks)
+                || !movesTheSameWay(one.fields.kind, kopecks) || std::abs(one.due.daysTo(planned.row.date)) > kProbableDays
+                || !similarDescriptions(one.fields.name, planned.row.description))
+                continue;
+            used[i] = true;
+            planned.occurrenceSchedule = one.schedule;
+            planned.occurrenceDate = one.date;
+            planned.occurrenceOf = QStringLiteral("%1 за %2").arg(one.fields.name, one.date.toString(QStringLiteral("dd.MM.yyyy")));
+            break;
+        }
+    }
+}
 
 }  // namespace
 
@@ -41,6 +87,7 @@ ImportPlan planImport(const data::Opening& db, const Statement& statement, const
         plan.rows.append(std::move(planned));
     }
     markProbableDuplicates(db, plan, seen);
+    markDueOccurrences(db, plan);
     for (PlannedRow& planned : plan.rows)
         planned.chosen = planned.chosenByDefault();
     proposeAccounts(db, plan);
@@ -92,6 +139,11 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
             ++done.skipped;
             continue;
         }
+        // Posted meanwhile (the window, the command line): the row is in the books already.
+        if (planned.occurrenceSchedule != 0 && !books::openOccurrence(db, planned.occurrenceSchedule, planned.occurrenceDate)) {
+            ++done.skipped;
+            continue;
+        }
         const StatementRow& row = planned.row;
         const double amount = static_cast<double>(row.kopecks < 0 ? -row.kopecks : row.kopecks) / 100.0;
         // An expense keeps the bank's note apart; a bank operation has only its comment.
@@ -120,6 +172,9 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
         }
         }
         fingerprints.rememberNewest(planned.fingerprint, row.date, kind);
+        if (planned.occurrenceSchedule != 0
+            && books::markImportedAs(db, planned.occurrenceSchedule, planned.occurrenceDate, kind == ImportedAs::Expense))
+            ++done.occurrences;
         ++done.imported;
     }
     // The whole import is one entry of the history: one undo takes it all back.

@@ -32,6 +32,11 @@ struct PlannedRow {
     // The operation of the books it may repeat ("28.12.2006 Пятёрочка -350,00"), found by its
     // amount, day and description; empty: none. Such a row is left to the user.
     QString probableOf;
+    // The due occurrence of a regular operation it is (same amount, within kProbableDays days,
+    // a similar name): imported, it is that occurrence's posting. 0: none.
+    qint64 occurrenceSchedule = 0;
+    QDate occurrenceDate;
+    QString occurrenceOf;  // "Аренда за 05.01.2027"
     bool chosen = false;      // it will be imported
     std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
     bool accountChosen = false;     // set by the user, not by a rule
@@ -68,6 +73,7 @@ QString leftOutReason(const PlannedRow& row);
 struct ImportDone {
     int imported = 0;
     int skipped = 0;  // chosen but found in the data file meanwhile
+    int occurrences = 0;  // of the imported, postings of due regular operations
 };
 enum class ImportRefusal {
     NoPurseBalance,  // the purse has no balance row to lower

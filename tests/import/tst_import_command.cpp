@@ -156,6 +156,8 @@ void ImportCommandTest::previousVersionFileIsUpgraded()
     data.exec("DROP TABLE ImportRule");
     data.exec("DROP TABLE ImportSeen");
     data.exec("DROP TABLE ImportPreset");
+    for (const char* later : {"DROP TABLE ScheduleDone", "DROP TABLE ScheduleRule", "DROP TABLE Schedule"})
+        data.exec(later);
     data.exec("PRAGMA user_version = 2");
     const Run run = tool({QStringLiteral("import"), QFileInfo(data.dataFile()).absolutePath(), fixture("statement-sgml-1251.ofx")});
     QCOMPARE(run.code, 0);

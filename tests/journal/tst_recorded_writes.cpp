@@ -12,6 +12,7 @@
 #include "books/Clearing.h"
 #include "books/Conversions.h"
 #include "books/Deletions.h"
+#include "books/DueOperations.h"
 #include "books/Expenses.h"
 #include "books/History.h"
 #include "books/OperationEdits.h"
@@ -61,6 +62,9 @@ void fillBooks(TestData& data)
     data.addExpense(QDate(2006, 3, 3), 7, 25.0, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1);
     data.addExpense(QDate(2006, 3, 4), 8, 40.0, QStringLiteral("Лампа"), {}, 2);
     data.setRemainder(1000.0 - 50.0 - 25.0 - 40.0);
+    // A regular expense of bread on the first of every month.
+    data.exec("INSERT INTO Schedule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, 3, 'Хлеб', 25, 7, 1, 0)");
+    data.exec("INSERT INTO ScheduleRule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, '2006-03-01', 3, 1, 0, NULL, NULL)");
 }
 
 qint64 firstExpense(TestData& data)
@@ -179,6 +183,27 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     add("column map saved", [](const data::Opening& db) {
         statements::saveUserPreset(db, statements::userColumnMap(QStringLiteral("Мой банк"), QStringLiteral("Дата"),
                                                                  QStringLiteral("Сумма"), QStringLiteral("Описание")));
+    });
+    const auto regular = [] {
+        books::ScheduleFields fields;
+        fields.kind = books::ScheduleKind::Deposit;
+        fields.name = QStringLiteral("Зарплата");
+        fields.amount = data::Money::fromRoubles(100);
+        fields.rule.first = QDate(2006, 3, 5);
+        return fields;
+    };
+    add("regular operation added", [=](const data::Opening& db) { books::addSchedule(db, regular()); });
+    add("regular operation changed", [=](const data::Opening& db) { books::changeSchedule(db, 1, regular()); });
+    add("regular operation paused", [](const data::Opening& db) { books::pauseSchedule(db, 1, true); });
+    add("regular operation deleted", [](const data::Opening& db) {
+        books::skipOccurrence(db, 1, QDate(2006, 3, 1));
+        books::deleteSchedule(db, 1);
+    });
+    add("occurrence posted", [](const data::Opening& db) { books::postOccurrence(db, 1, QDate(2006, 3, 1)); });
+    add("occurrence skipped", [](const data::Opening& db) { books::skipOccurrence(db, 1, QDate(2006, 3, 1)); });
+    add("occurrence postponed, then posted", [](const data::Opening& db) {
+        books::postponeOccurrence(db, 1, QDate(2006, 3, 1), QDate(2006, 3, 20), QDate(2006, 3, 15));
+        books::postOccurrence(db, 1, QDate(2006, 3, 1));
     });
     add("several calls as one action", [](const data::Opening& db) {
         books::describeAction(db, QStringLiteral("Импорт выписки: 2 операций"));
