@@ -143,7 +143,7 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
         break;
     case ScheduleKind::Expense: {
         const auto entered = enterExpense(db, {open->due, f.account, money->roubles(), f.name, {}, f.purse});
-        if (std::holds_alternative<ExpenseRefusal>(entered))
+        if (!entered.ok())
             return PostRefusal::NoPurseBalance;
         as = kAsBills;
         number = lastValue(db, "SELECT max(F0) FROM Bills")->toLongLong();

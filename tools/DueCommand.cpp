@@ -66,14 +66,14 @@ int dueCommand(const QString& dataFile, const DueCommandOptions& options, QTextS
         return 1;
     }
     if (lockedByLoginPassword(data::dataFilePath())) {
-        LoginKey login = loginKeyOf(data::dataFilePath(), options.loginPassword);
-        data::wipeSecret(login.password);
-        if (!login.problem.isEmpty()) {
-            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.problem);
+        auto login = loginKeyOf(data::dataFilePath(), options.loginPassword);
+        if (!login) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.text());
             return 1;
         }
-        data::useDataFileKey(data::dataFilePath(), login.key);
-        data::wipeSecret(login.key);
+        data::wipeSecret(login->password);
+        data::useDataFileKey(data::dataFilePath(), login->key);
+        data::wipeSecret(login->key);
     }
     try {
         data::VerifyDataFile();

@@ -49,12 +49,14 @@ double purse(TestData& data, qint64 code)
 
 QString undo()
 {
-    return inAction([](const data::Opening& db) { return books::undoLast(db); }).value_or(QString());
+    const auto done = inAction([](const data::Opening& db) { return books::undoLast(db); });
+    return done.ok() ? done.value() : QString();
 }
 
 QString redo()
 {
-    return inAction([](const data::Opening& db) { return books::redoNext(db); }).value_or(QString());
+    const auto done = inAction([](const data::Opening& db) { return books::redoNext(db); });
+    return done.ok() ? done.value() : QString();
 }
 
 // An account 7, a purse 1 with 500 and a remainder of 1000.

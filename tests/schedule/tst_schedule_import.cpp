@@ -79,8 +79,8 @@ void ScheduleImportTest::aDueOccurrenceIsImportedAsItsPosting()
     QCOMPARE(plan.rows[4].occurrenceSchedule, 0);
 
     const auto done = inAction([&](const data::Opening& db) { return statements::importPlan(db, plan, std::nullopt); });
-    QCOMPARE(std::get<statements::ImportDone>(done).imported, 4);
-    QCOMPARE(std::get<statements::ImportDone>(done).occurrences, 2);
+    QCOMPARE(done->imported, 4);
+    QCOMPARE(done->occurrences, 2);
     // Neither is due any more, and each is in the books once, as the statement dates it.
     QVERIFY(dueDates().isEmpty());
     QCOMPARE(data.scalar("SELECT count(*) FROM Bank WHERE F2 = -30000").toInt(), 3);
@@ -105,8 +105,8 @@ void ScheduleImportTest::anOccurrencePostedMeanwhileIsNotImportedTwice()
     // Posted from Form11 while the import window showed the plan.
     inAction([&](const data::Opening& db) { books::postOccurrence(db, rent, QDate(2027, 1, 5)); });
     const auto done = inAction([&](const data::Opening& db) { return statements::importPlan(db, plan, std::nullopt); });
-    QCOMPARE(std::get<statements::ImportDone>(done).imported, 0);
-    QCOMPARE(std::get<statements::ImportDone>(done).skipped, 1);
+    QCOMPARE(done->imported, 0);
+    QCOMPARE(done->skipped, 1);
     QCOMPARE(data.count("Bank"), 1);
     QCOMPARE(data.remainder(), 70000.0);
 }

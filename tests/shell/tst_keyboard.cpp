@@ -103,7 +103,7 @@ void KeyboardTest::everyButtonOfTheNewerWindowsHasItsOwnLetter()
     QWidget* window = open(frame);
     QVERIFY(window);
     const QSet<QChar> menu = ui::menuLetters(frame.menuBar());
-    QCOMPARE(menu, (QSet<QChar>{u'ф', u'п', u'с'}));
+    QCOMPARE(menu, (QSet<QChar>{u'ф', u'п', u'л', u'с'}));
     const QList<QAbstractButton*> buttons = captionedButtons(window);
     QVERIFY(!buttons.isEmpty());
     QSet<QChar> seen;
