@@ -24,6 +24,7 @@ std::string imageColumns(const RecordedTable& table);
 
 // The tables undo covers: every write to them goes through a Recording.
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",
-                                                       "Tech", "Cur", "EntryOrder", "ImportRule", "ImportPreset"};
+                                                       "Tech", "Cur", "EntryOrder", "ImportRule", "ImportPreset",
+                                                       "Budget"};
 
 }  // namespace saldiro::books

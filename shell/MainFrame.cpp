@@ -53,6 +53,7 @@ MainFrame::MainFrame()
     setCentralWidget(area_);
     buildMenu();
     buildEditMenu();
+    buildPlansMenu();
     connect(insertFileAction(QStringLiteral("&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
         if (!operations_)
             return;
@@ -83,6 +84,7 @@ void MainFrame::buildMenu()
     bar->setObjectName(QStringLiteral("MenuBar"));
     fileMenu_ = ui::named(bar->addMenu(QStringLiteral("&Файл")), "FileMenu");
     editMenu_ = ui::named(bar->addMenu(QStringLiteral("&Правка")), "EditMenu");
+    plansMenu_ = ui::named(bar->addMenu(QStringLiteral("П&ланы")), "PlansMenu");
     QMenu* help = ui::named(bar->addMenu(QStringLiteral("&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
@@ -165,6 +167,7 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(import_);
         closeChild(journal_);
         closeChild(bin_);
+        closeChild(budget_);
         // Asked after the window is gone: while it is being destroyed, the pointer to it still
         // answers but no longer points at an operations window.
         QMetaObject::invokeMethod(this, [this] { updateEditMenu(); }, Qt::QueuedConnection);

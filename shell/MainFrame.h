@@ -15,6 +15,7 @@ class QMdiSubWindow;
 #include "analytics/AnalyticsWindow.h"
 #include "data/BooksChange.h"
 #include "backups/BackupsWindow.h"
+#include "budget/BudgetWindow.h"
 #include "charts/ChartsWindow.h"
 #include "importing/ImportWindow.h"
 #include "journal/BinWindow.h"
@@ -63,6 +64,10 @@ public:
     void undo();
     void redo();
 
+    // "Планы": the budget Form12, only once the books are open (shell/PlansMenu.cpp).
+    budget::BudgetWindow* showBudgetWindow();
+    budget::BudgetWindow* budgetWindow() const { return budget_; }
+
     operations::OperationsWindow* operationsWindow() const { return operations_; }
     service::ServiceWindow* serviceWindow() const { return service_; }
     analytics::AnalyticsWindow* analyticsWindow() const { return analytics_; }
@@ -89,6 +94,7 @@ private:
 
     void buildMenu();
     void buildEditMenu();
+    void buildPlansMenu();
     // The texts and states of "Отменить" and "Повторить" as the history holds them.
     void updateEditMenu();
 
@@ -97,6 +103,7 @@ private:
     QMdiArea* area_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* plansMenu_ = nullptr;
     QPointer<operations::OperationsWindow> operations_;
     QPointer<service::ServiceWindow> service_;
     QPointer<analytics::AnalyticsWindow> analytics_;
@@ -110,6 +117,7 @@ private:
     QPointer<HelpViewer> help_;
     QPointer<journal::JournalWindow> journal_;
     QPointer<journal::BinWindow> bin_;
+    QPointer<budget::BudgetWindow> budget_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };
