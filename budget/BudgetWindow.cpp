@@ -29,7 +29,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(texts::kTitle);
     const QDate today = data::today();
 
-    BudgetMonth = ui::dropDown("BudgetMonth", this);
+    BudgetMonth = ui::dropDown("BudgetMonth", this, 9);
     for (int month = 1; month <= 12; ++month) {
         QString name = books::budgetMonthName(month);
         name[0] = name[0].toUpper();
@@ -44,8 +44,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     model_ = new BudgetModel(this);
     BudgetGrid = ui::named<QTableView>("BudgetGrid", this);
     BudgetGrid->setModel(model_);
-    BudgetGrid->setItemDelegateForColumn(BudgetModel::Share, new BudgetBar(BudgetGrid));
-    BudgetGrid->setItemDelegateForColumn(BudgetModel::YearShare, new BudgetBar(BudgetGrid));
+    bar_ = new BudgetBar(BudgetGrid);
     BudgetGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::AnyKeyPressed);
     BudgetGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,7 +67,6 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(BudgetGrid, 1);
     layout->addWidget(BudgetTotals);
     layout->addWidget(BudgetRule);
-    resize(860, 420);
 
     connect(BudgetMonth, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(BudgetYear, &QSpinBox::valueChanged, this, [this] { refresh(); });
@@ -83,6 +81,12 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
 }
 
 BudgetWindow::~BudgetWindow() = default;
+
+QSize BudgetWindow::sizeHint() const
+{
+    // Wide enough for every column of a month; the year scrolls sideways.
+    return {900, 460};
+}
 
 int BudgetWindow::chosenMonth() const
 {
@@ -100,6 +104,9 @@ void BudgetWindow::refresh()
     });
     const QModelIndex current = BudgetGrid->currentIndex();
     model_->show(lines, month);
+    // The bar stands in the share's column of the month or of the year, nowhere else.
+    for (int column = 0; column < BudgetModel::YearColumns; ++column)
+        BudgetGrid->setItemDelegateForColumn(column, column == model_->shareColumn() ? bar_ : nullptr);
     if (current.isValid())
         BudgetGrid->setCurrentIndex(model_->index(current.row(), current.column()));
     const books::BudgetTotals totals = books::budgetTotals(lines, month);

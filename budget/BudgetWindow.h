@@ -18,6 +18,7 @@ class ChangeFollowing;
 
 namespace saldiro::budget {
 
+class BudgetBar;
 class BudgetModel;
 
 class BudgetWindow : public QWidget {
@@ -28,6 +29,7 @@ public:
 
     // Shows the books as stored for the chosen month or year.
     void refresh();
+    QSize sizeHint() const override;
 
 private:
     int chosenMonth() const;  // 0: the year
@@ -38,6 +40,7 @@ private:
 
     ui::ChangeFollowing* following_ = nullptr;
     BudgetModel* model_ = nullptr;
+    BudgetBar* bar_ = nullptr;
     QComboBox* BudgetMonth = nullptr;
     QSpinBox* BudgetYear = nullptr;
     QCheckBox* BudgetYearView = nullptr;
