@@ -215,11 +215,15 @@ MonthFigure accountMonth(const data::Opening& db, qint64 account, const BudgetMo
     readFigures(db, month.year, "SELECT F0, F1, F2, F3 FROM Budget WHERE F0 = ? AND (F1 = 0 OR (F1 >= ? AND F1 <= ?))",
                 {account, month.year * 100 + 1, month.year * 100 + month.month}, figures);
     const int firstMonth = figures.value(account).carryOver ? 1 : month.month;
-    // Bills_Account_Date (F2, F1, F3) answers it from the index.
-    readSpent(db,
-              "SELECT F2, substr(F1, 6, 2), SUM(F3) FROM Bills WHERE F2 = ? AND F1 >= ? AND F1 < ? "
-              "GROUP BY F2, substr(F1, 6, 2)",
-              {account, isoDate(month.year, firstMonth, 1), dayAfter(month.year, month.month)}, figures);
+    // One sum per month, each a range of Bills_Account_Date (F2, F1, F3) read from the index
+    // alone: cheaper than one grouped statement, which sorts the rows of the months.
+    StoredFigures& stored = figures[account];
+    for (int m = firstMonth; m <= month.month; ++m) {
+        data::Statement st = db.select("SELECT SUM(F3) FROM Bills WHERE F2 = ? AND F1 >= ? AND F1 < ?",
+                                       {account, isoDate(month.year, m, 1), dayAfter(month.year, m)});
+        if (st.next())
+            stored.spent[static_cast<size_t>(m - 1)] = st.money(0);
+    }
     std::array<MonthFigure, 12> months;
     fillMonths(figures[account], month.month, months);
     return months[static_cast<size_t>(month.month - 1)];

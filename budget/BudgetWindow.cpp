@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     BudgetYear->setRange(1900, 9999);
     BudgetYear->setValue(today.year());
     BudgetYearView = ui::named<QCheckBox>("BudgetYearView", texts::kYearView, this);
+    BudgetReport = ui::button("BudgetReport", QStringLiteral("Отчет"), this);
 
     model_ = new BudgetModel(this);
     BudgetGrid = ui::named<QTableView>("BudgetGrid", this);
@@ -62,6 +64,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     period->addWidget(BudgetYear);
     period->addWidget(BudgetYearView);
     period->addStretch();
+    period->addWidget(BudgetReport);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(period);
     layout->addWidget(BudgetGrid, 1);
@@ -74,6 +77,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
         BudgetMonth->setEnabled(!year);
         refresh();
     });
+    connect(BudgetReport, &QPushButton::clicked, this, &BudgetWindow::showReport);
     connect(model_, &BudgetModel::figureTyped, this, &BudgetWindow::storeFigure, Qt::QueuedConnection);
     connect(model_, &BudgetModel::carryOverChosen, this, &BudgetWindow::storeCarryOver, Qt::QueuedConnection);
     following_ = new ui::ChangeFollowing(this, [this] { refresh(); });

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class QTableView;
 
@@ -37,6 +38,8 @@ private:
     // The figure typed into a cell: empty removes it (a month's own gives way to every month's).
     void storeFigure(qint64 account, bool ownMonth, const QString& text);
     void storeCarryOver(qint64 account, bool carryOver);
+    // "Отчет": the budgets shown, against the spent sums, in the report preview.
+    void showReport();
 
     ui::ChangeFollowing* following_ = nullptr;
     BudgetModel* model_ = nullptr;
@@ -44,6 +47,7 @@ private:
     QComboBox* BudgetMonth = nullptr;
     QSpinBox* BudgetYear = nullptr;
     QCheckBox* BudgetYearView = nullptr;
+    QPushButton* BudgetReport = nullptr;
     QTableView* BudgetGrid = nullptr;
     QLabel* BudgetTotals = nullptr;
     QLabel* BudgetRule = nullptr;

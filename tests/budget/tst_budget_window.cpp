@@ -9,6 +9,9 @@
 #include "support/WindowDriving.h"
 
 #include "budget/BudgetBar.h"
+#include "reports/ReportPages.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportPreview.h"
 #include "shell/MainFrame.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -84,6 +88,7 @@ private slots:
     void figuresAreEditedInPlace_data();
     void figuresAreEditedInPlace();
     void theOperationsWindowTellsWhatIsLeftAndTheCrossing();
+    void theReportShowsTheAccountsWithABudget();
 };
 
 void BudgetWindowTest::theMonthAndTheYearOnAHandCheckedSet()
@@ -207,6 +212,44 @@ void BudgetWindowTest::theOperationsWindowTellsWhatIsLeftAndTheCrossing()
     QCOMPARE(enter(QStringLiteral("5")), QStringLiteral("Расход на сумму - 5\r\nЗа - Сыр\r\nУспешно добавлен!"));
     // The budget window follows the expenses.
     QTRY_COMPARE(row(control<QTableView>(budget, "BudgetGrid"), 0)[5], money("2_205,00"));
+}
+
+void BudgetWindowTest::theReportShowsTheAccountsWithABudget()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* budget = openBudget(frame);
+    const auto pageTexts = [&](const QString& name) {
+        auto* preview = budget->findChild<QPrintPreviewDialog*>(QStringLiteral("BudgetReport"));
+        const reports::Report* report = preview ? reports::previewedReport(preview) : nullptr;
+        if (!report)
+            return QStringList{QStringLiteral("no report")};
+        QStringList texts;
+        for (const reports::ReportPage& page : reports::paginate(report->layout, report->data)) {
+            for (const reports::PlacedElement* e : page.named(name))
+                texts << e->text;
+        }
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return texts;
+    };
+    clickIn(budget, "BudgetReport");
+    QCOMPARE(pageTexts(QStringLiteral("L6")), QStringList{QStringLiteral("март 2006")});
+    clickIn(budget, "BudgetReport");
+    QCOMPARE(pageTexts(QStringLiteral("Text1")), (QStringList{"1 - Еда", "2 - Дом"}));
+    clickIn(budget, "BudgetReport");
+    QCOMPARE(pageTexts(QStringLiteral("Text4")), (QStringList{"150,00", "-100,00"}));
+    clickIn(budget, "BudgetReport");
+    QCOMPARE(pageTexts(QStringLiteral("Total2")), QStringList{money("1_200,00")});
+    // The year: the twelve figures of each account.
+    clickIn(budget, "BudgetYearView");
+    clickIn(budget, "BudgetReport");
+    QCOMPARE(pageTexts(QStringLiteral("Text2")), (QStringList{money("12_000,00"), money("3_500,00")}));
+    QVERIFY(dialogs.texts().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(BudgetWindowTest)
