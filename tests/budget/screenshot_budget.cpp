@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
 
+#include "charts/ChartsWindow.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
@@ -64,5 +65,8 @@ int main(int argc, char** argv)
     window->findChild<QCheckBox*>(QStringLiteral("BudgetYearView"))->setChecked(true);
     QTest::qWait(100);
     window->grab().save(QDir(out).filePath(QStringLiteral("budget-year%1.png").arg(suffix)));
+    QWidget* charts = frame.showChartsWindow();
+    QTest::qWait(200);
+    charts->grab().save(QDir(out).filePath(QStringLiteral("budget-charts%1.png").arg(suffix)));
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "support/WindowDriving.h"
 
 #include "budget/BudgetBar.h"
+#include "charts/ChartsWindow.h"
+#include "charts/ExpenseChart.h"
 #include "reports/ReportPages.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScatterSeries>
 #include <QPrintPreviewDialog>
 #include <QSpinBox>
 #include <QTableView>
@@ -89,6 +92,7 @@ private slots:
     void figuresAreEditedInPlace();
     void theOperationsWindowTellsWhatIsLeftAndTheCrossing();
     void theReportShowsTheAccountsWithABudget();
+    void theChartsDrawTheBudgets();
 };
 
 void BudgetWindowTest::theMonthAndTheYearOnAHandCheckedSet()
@@ -250,6 +254,37 @@ void BudgetWindowTest::theReportShowsTheAccountsWithABudget()
     clickIn(budget, "BudgetReport");
     QCOMPARE(pageTexts(QStringLiteral("Text2")), (QStringList{money("12_000,00"), money("3_500,00")}));
     QVERIFY(dialogs.texts().isEmpty());
+}
+
+void BudgetWindowTest::theChartsDrawTheBudgets()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    charts::ChartsWindow* window = frame.showChartsWindow();
+    const auto budgets = [&](const char* chart) {
+        QList<std::optional<double>> figures;
+        for (const charts::ChartSeries& series : control<charts::ExpenseChartView>(window, chart)->data().series)
+            figures << series.budget;
+        return figures;
+    };
+    // The accounts with expenses, in the chart's order: Еда, Дом.
+    QCOMPARE(budgets("MSChart1"), (QList<std::optional<double>>{1000.0, 200.0}));
+    QCOMPARE(budgets("MSChart2"), (QList<std::optional<double>>{12000.0, 3500.0}));
+    // Drawn as one series of dashes over the bars.
+    const auto* drawn = control<charts::ExpenseChartView>(window, "MSChart1")->chart()->findChild<QScatterSeries*>(
+        QString::fromLatin1(charts::kBudgetSeriesName));
+    QVERIFY(drawn);
+    QCOMPARE(drawn->name(), QStringLiteral("Бюджет"));
+    QCOMPARE(drawn->count(), 2);
+    QCOMPARE(drawn->at(0).y(), 1000.0);
+    // A budget removed leaves its bar without a dash.
+    data.exec("DELETE FROM Budget WHERE F0 = 2");
+    clickIn(window, "Command1");
+    QCOMPARE(budgets("MSChart1"), (QList<std::optional<double>>{1000.0, std::nullopt}));
 }
 
 SALDIRO_TEST_MAIN(BudgetWindowTest)
