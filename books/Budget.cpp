@@ -241,6 +241,17 @@ std::optional<BudgetPassed> budgetPassedBy(const data::Opening& db, qint64 accou
     return BudgetPassed{accountName(db, account), month, figure.spent - figure.budget()};
 }
 
+data::Money budgetRest(const data::Opening& db, const BudgetMonth& month)
+{
+    data::Money rest;
+    for (const BudgetLine& line : budgetLines(db, month.year, month.month)) {
+        const MonthFigure& figure = line.in(month.month);
+        if (figure.hasBudget && figure.left() > data::Money())
+            rest += figure.left();
+    }
+    return rest;
+}
+
 bool accountHasBudget(const data::Opening& db, qint64 account)
 {
     return lastValue(db, "SELECT count(*) FROM Budget WHERE F0 = ?", {account}).value_or(0).toLongLong() > 0;

@@ -93,6 +93,10 @@ struct BudgetPassed {
 std::optional<BudgetPassed> budgetPassedBy(const data::Opening& db, qint64 account, const BudgetMonth& month,
                                            data::Money amount);
 
+// What the budgets of the month still expect to be spent: the sum of what is left of each
+// account's budget, an overspent account counting 0 (for a forecast of the month).
+data::Money budgetRest(const data::Opening& db, const BudgetMonth& month);
+
 // Whether the account has any budget figure (its deletion takes them).
 bool accountHasBudget(const data::Opening& db, qint64 account);
 

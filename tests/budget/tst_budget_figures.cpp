@@ -190,6 +190,12 @@ void BudgetFiguresTest::theYearIsTheSumOfItsMonths()
     // A month's totals count the accounts with a budget that month: July has both.
     QCOMPARE(books::budgetTotals(year, 7).budget, lineOf(year, 1).in(7).budget() + rub(50));
     QCOMPARE(books::budgetTotals(year, 6).budget, lineOf(year, 1).in(6).budget());
+    // What July's budgets still expect: Еда's rest; Дом (50 for 30 spent) its 20.
+    const Money julyLeft = lineOf(year, 1).in(7).left();
+    QCOMPARE(inAction([](const data::Opening& db) { return books::budgetRest(db, {2006, 7}); }), julyLeft + rub(20));
+    // An overspent account expects nothing more.
+    data.addExpense(QDate(2006, 7, 12), 2, 100.0);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::budgetRest(db, {2006, 7}); }), julyLeft);
 }
 
 void BudgetFiguresTest::aMovedExpenseAndAnUndoMoveTheFigures()
