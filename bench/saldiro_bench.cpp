@@ -9,6 +9,7 @@
 
 #include "Measure.h"
 #include "RawConnection.h"
+#include "BudgetFigure.h"
 #include "ImportCommandFigure.h"
 #include "ImportFigure.h"
 #include "JournalFigure.h"
@@ -660,6 +661,12 @@ int main(int argc, char** argv)
             table.print();
             return 0;
         }
+        // SALDIRO_BENCH_ONLY=budget measures only the budgets.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("budget")) {
+            budgetFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
@@ -685,6 +692,8 @@ int main(int argc, char** argv)
         journalFigures(table, o.large, o.pristine, o.work, o.runs);
         note(QStringLiteral("measuring the regular operations"));
         scheduleFigures(table, o.large, o.work, o.runs);
+        note(QStringLiteral("measuring the budgets"));
+        budgetFigures(table, o.large, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);

@@ -39,6 +39,8 @@ AccountChange deleteAccount(const data::Opening& db, qint64 account)
         return data::refused(AccountRefusal::HasExpenses);
     const Recording recording(db, QStringLiteral("Удаление счета %1 — %2").arg(account).arg(accountName(db, account)));
     recording.remove("Bills_Dict", "F0 = ?", {account});
+    // Its budget goes with it: a later account under the same code starts without one.
+    recording.remove("Budget", "F0 = ?", {account});
     return data::done;
 }
 

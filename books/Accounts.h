@@ -24,7 +24,7 @@ QString accountName(const data::Opening& db, qint64 account);
 AccountChange renameAccount(const data::Opening& db, qint64 account, const QString& name);
 // How many expenses are charged to the account.
 qint64 accountExpenseCount(const data::Opening& db, qint64 account);
-// Removes the register row of an account without expenses.
+// Removes the register row of an account without expenses, and its budget.
 AccountChange deleteAccount(const data::Opening& db, qint64 account);
 // A new account under a code no row uses (nextAccountCode). Returns the code.
 qint64 addAccount(const data::Opening& db, const QString& name);

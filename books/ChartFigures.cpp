@@ -27,14 +27,15 @@ QList<AccountExpense> expensesByAccount(const data::Opening& db, const DateRange
 {
     QList<AccountExpense> expenses;
     data::Statement rows = db.select(
-        "SELECT Bills_Dict.F0 || ' - ' || COALESCE(Bills_Dict.F1, '') AS Bill, SUM(Bills.F3) AS Ras1 "
+        "SELECT Bills_Dict.F0 || ' - ' || COALESCE(Bills_Dict.F1, '') AS Bill, SUM(Bills.F3) AS Ras1, "
+        "MIN(Bills_Dict.F0) AS Code "
         "FROM Bills INNER JOIN Bills_Dict ON Bills.F2 = Bills_Dict.F0 "
         "WHERE Bills.F1 >= ? AND Bills.F1 < ? "
         "GROUP BY Bill ORDER BY Bill",
         {range.from, range.to});
     while (rows.next()) {
         const QVariant sum = rows.value("Ras1");
-        expenses.append({rows.value("Bill").toString(), sum.isNull() ? 0.0 : sum.toDouble()});
+        expenses.append({rows.value("Bill").toString(), sum.isNull() ? 0.0 : sum.toDouble(), rows.value("Code").toLongLong()});
     }
     return expenses;
 }

@@ -19,6 +19,7 @@ namespace saldiro::books {
 struct AccountExpense {
     QString label;     // "12 - Продукты"; an account without a name gives "12 - "
     double sum = 0.0;  // 0 when the amounts are all empty
+    qint64 account = 0;
 };
 // The expenses of the registered accounts in `range`, one per account text, ordered by that
 // text (so code 10 comes before code 2).

@@ -25,6 +25,7 @@ std::string imageColumns(const RecordedTable& table);
 // The tables undo covers: every write to them goes through a Recording.
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",
                                                        "Tech", "Cur", "EntryOrder", "ImportRule", "ImportPreset",
-                                                       "Schedule", "ScheduleRule", "ScheduleDone"};
+                                                       "Schedule", "ScheduleRule", "ScheduleDone",
+                                                       "Budget"};
 
 }  // namespace saldiro::books

@@ -1,21 +1,40 @@
 #include "ChartData.h"
 
+#include "books/Budget.h"
 #include "books/ChartFigures.h"
 #include "data/TextPiece.h"
 #include "data/Values.h"
+
+#include <QHash>
 
 namespace saldiro::charts {
 
 namespace {
 
+// The budgets of the period by account: the month's (0: the year's).
+QHash<qint64, double> budgetsOf(const data::Opening& db, const books::Period& period, int month)
+{
+    QHash<qint64, double> budgets;
+    for (const books::BudgetLine& line : books::budgetLines(db, period.year, month == 0 ? 12 : month)) {
+        if (month == 0 && line.hasYearBudget())
+            budgets.insert(line.account, line.yearBudget().roubles());
+        else if (month != 0 && line.in(month).hasBudget)
+            budgets.insert(line.account, line.in(month).budget().roubles());
+    }
+    return budgets;
+}
+
 ChartData chartData(const data::Opening& db, const books::DateRange& range, const QString& rowLabel,
-                    data::Currency threshold)
+                    data::Currency threshold, const QHash<qint64, double>& budgets)
 {
     ChartData chart;
     chart.rowLabel = rowLabel;
     for (const books::AccountExpense& expense : books::expensesByAccount(db, range)) {
-        chart.series.append({data::TextPiece(expense.label, QStringLiteral("- "), 2),
-                             books::chartedExpense(expense.sum, threshold)});
+        ChartSeries series{data::TextPiece(expense.label, QStringLiteral("- "), 2),
+                           books::chartedExpense(expense.sum, threshold), std::nullopt};
+        if (budgets.contains(expense.account))
+            series.budget = budgets.value(expense.account);
+        chart.series.append(series);
     }
     chart.visible = !chart.series.isEmpty();
     if (chart.visible)
@@ -47,12 +66,13 @@ QString yearRowLabel(const books::Period& period)
 
 ChartData monthChartData(const data::Opening& db, const books::Period& period, data::Currency threshold)
 {
-    return chartData(db, books::monthRange(period), monthRowLabel(period), threshold);
+    return chartData(db, books::monthRange(period), monthRowLabel(period), threshold,
+                     budgetsOf(db, period, period.month));
 }
 
 ChartData yearChartData(const data::Opening& db, const books::Period& period, data::Currency threshold)
 {
-    return chartData(db, books::yearRange(period.year), yearRowLabel(period), threshold);
+    return chartData(db, books::yearRange(period.year), yearRowLabel(period), threshold, budgetsOf(db, period, 0));
 }
 
 }  // namespace saldiro::charts

@@ -41,6 +41,7 @@ enum class LegendLocation { BottomLeft = 6 };
 struct ChartSeries {
     QString legend;
     double value = 0.0;
+    std::optional<double> budget;  // the account's budget of the period, drawn over its bar
     friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 

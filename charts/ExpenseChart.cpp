@@ -53,6 +53,20 @@ QImage crossImage(int size, const QColor& fill, const QColor& outline)
     return image;
 }
 
+// The budget's mark over a bar: a short thick dash across it, outlined so that it shows on
+// the bar's own colour and beside it.
+QImage dashImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const int thickness = std::max(3, size / 6);
+    const QRect dash(0, (size - thickness) / 2, size, thickness);
+    painter.fillRect(dash.adjusted(0, -1, 0, 1), Qt::white);
+    painter.fillRect(dash, Qt::black);
+    return image;
+}
+
 QString axisFormat(double maximum)
 {
     return maximum >= 10.0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
@@ -80,7 +94,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
         set->setColor(colours[i]);
         set->append(s.value);
         bars->append(set);
-        maximum = std::max(maximum, s.value);
+        maximum = std::max({maximum, s.value, s.budget.value_or(0.0)});
         QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
             // An account's name is the user's text, never markup (a tooltip takes a text
             // that looks like HTML as HTML).
@@ -133,6 +147,39 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
         }
     }
     applyPalette(chart.get(), palette);
+    // The budgets: a dash over the bar of every account that has one, one legend entry.
+    const qsizetype n = data.series.size();
+    auto* budgets = new QScatterSeries;
+    budgets->setName(QStringLiteral("Бюджет"));
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data.series[i].budget) {
+            const qreal x = -groupWidth / 2 + groupWidth * (2.0 * static_cast<qreal>(i) + 1.0) / (2.0 * static_cast<qreal>(n));
+            budgets->append(x, *data.series[i].budget);
+        }
+    }
+    if (budgets->count() == 0) {
+        delete budgets;
+        return chart.release();
+    }
+    const int dash = 24;
+    budgets->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    budgets->setMarkerSize(dash);
+    budgets->setBrush(QBrush(dashImage(dash)));
+    budgets->setPen(QPen(Qt::transparent));
+    budgets->setObjectName(QString::fromLatin1(kBudgetSeriesName));
+    chart->addSeries(budgets);
+    budgets->attachAxis(categories);
+    budgets->attachAxis(values);
+    // The legend keeps to the accounts (its place is laid out for them); the dash says what it
+    // is when pointed at.
+    for (QLegendMarker* entry : chart->legend()->markers(budgets))
+        entry->setVisible(false);
+    QObject::connect(budgets, &QScatterSeries::hovered, budgets, [](const QPointF& point, bool state) {
+        if (state)
+            QToolTip::showText(QCursor::pos(), QStringLiteral("Бюджет: ") + data::numberText(point.y()));
+        else
+            QToolTip::hideText();
+    });
     return chart.release();
 }
 

@@ -15,6 +15,8 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette = QPalet
 
 // The point marker of series 1: a scatter series of one point at the top of its bar.
 inline constexpr const char* kMarkerSeriesName = "marker";
+// The budgets of the accounts: a dash over each bar, at the budget's height ("Бюджет").
+inline constexpr const char* kBudgetSeriesName = "budget";
 
 class ExpenseChartView : public QChartView {
     Q_OBJECT

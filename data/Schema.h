@@ -17,9 +17,9 @@ struct SchemaTable {
 };
 
 // The schema version of the files this program makes; older files are upgraded on opening.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
-inline constexpr std::array<SchemaTable, 17> kSchemaTables{{
+inline constexpr std::array<SchemaTable, 18> kSchemaTables{{
     {"Bank", 4, {0, 0, 0, 255}},
     {"Bills", 7, {0, 0, 0, 0, 255, 255, 0}},
     {"Bills_Dict", 2, {0, 50}},
@@ -38,6 +38,8 @@ inline constexpr std::array<SchemaTable, 17> kSchemaTables{{
     {"Schedule", 7, {0, 0, 255}, 5},
     {"ScheduleRule", 7, {}, 5},
     {"ScheduleDone", 6, {}, 5},
+    // Budgets by expense account.
+    {"Budget", 4, {}, 6},
 }};
 
 // The table of that name; null when the schema has none.

@@ -1,12 +1,12 @@
 -- The data file of Сальдиро: eight tables of the books, since version 2 two of their
 -- history, since version 3 three of statement import, since version 4 the order of entry,
--- since version 5 the regular operations;
+-- since version 5 the regular operations, since version 6 the budgets;
 -- columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -167,6 +167,17 @@ CREATE TABLE ScheduleDone (
   F5 INTEGER
 );
 CREATE UNIQUE INDEX ScheduleDone_Occurrence ON ScheduleDone (F0, F1);
+
+-- Version 6: the budgets by expense account (docs/budgets.md): F0 the account, F1 the month
+-- it holds for (year * 100 + month) or 0 for every month, F2 the figure, F3 1 when what is not
+-- spent of the month before is carried over. A month's own row overrides the every-month one.
+CREATE TABLE Budget (
+  F0 INTEGER,
+  F1 INTEGER,
+  F2 REAL CHECK (F2 >= 0),
+  F3 INTEGER
+);
+CREATE UNIQUE INDEX Budget_Key ON Budget (F0, F1);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

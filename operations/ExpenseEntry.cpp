@@ -3,6 +3,7 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/Budget.h"
 #include "books/Expenses.h"
 #include "data/Action.h"
 #include "data/Opening.h"
@@ -10,6 +11,7 @@
 #include "ui/Choosers.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -53,12 +55,19 @@ void OperationsWindow::enterExpense()
             }
             MonthStats stats;
             std::optional<data::Result<books::ExpenseEntered, books::ExpenseRefusal>> outcome;
+            std::optional<books::BudgetPassed> passed;
+            QString budgetLeft;
             {
                 data::Opening db;
                 outcome = books::enterExpense(db, {*date, *account, *typed, R3->text(), R4->text(), *purse});
+                if (outcome->ok()) {
+                    passed = books::budgetPassedBy(db, *account, {date->year(), date->month()},
+                                                   data::Money::fromRoubles((*outcome)->amount));
+                }
                 // Read before the commit, in this opening: a second opening would read and
                 // decrypt the same pages again. Shown below, after the message, as stored.
                 stats = readMonthStats();
+                budgetLeft = readBudgetLeft();
                 db.commit();  // a failing commit shows no success message
             }
             if (!*outcome) {
@@ -66,14 +75,22 @@ void OperationsWindow::enterExpense()
                 return;
             }
             SetPurseBalance(outcome->value());
-            info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
-                                          + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
+            QString message = QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ") + R3->text()
+                              + QStringLiteral("\r\nУспешно добавлен!");
+            // Only the expense that passes the month's budget says so; the ones after it do not.
+            if (passed) {
+                message += QStringLiteral("\r\n")
+                           + texts::budgetPassed(passed->accountName, books::budgetMonthName(passed->month.month),
+                                                 passed->over.groupedText());
+            }
+            info(texts::kInformation, message);
             // Emptied for the next expense without an undo step of their own: Ctrl+Z in them
             // takes the expense back, not the emptying.
             R1->setText(QString());
             R3->setText(QString());
             R4->setText(QString());
             showMonthStats(stats);
+            BudgetLeft->setText(budgetLeft);
         },
         restore);
 }

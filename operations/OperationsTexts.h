@@ -25,4 +25,14 @@ inline const QString kNoPurseBalance = QStringLiteral(
     "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
     "в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.");
 
+// The line after an expense's success message when it passed its account's budget.
+inline QString budgetPassed(const QString& account, const QString& month, const QString& over)
+{
+    return QStringLiteral("Бюджет «%1» на %2 превышен на %3").arg(account, month, over);
+}
+inline QString budgetLeft(const QString& left)
+{
+    return QStringLiteral("Остаток бюджета: %1").arg(left);
+}
+
 }  // namespace saldiro::operations::texts

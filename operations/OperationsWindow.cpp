@@ -96,6 +96,7 @@ void OperationsWindow::buildControls()
     Label10 = ui::named<QLabel>("Label10", QStringLiteral("Примечание"), this);
     R4 = ui::named<QLineEdit>("R4", this);
     B3 = ui::button("B3", QStringLiteral("Ввод"), this);
+    BudgetLeft = ui::named<QLabel>("BudgetLeft", this);
 
     L5 = ui::named<QLabel>("L5", QStringLiteral("Выбор кошелька"), this);
     Combo1 = ui::dropDown("Combo1", this, 12);
@@ -186,6 +187,7 @@ void OperationsWindow::buildLayout()
     expenseLayout->addWidget(R1, 0, 1);
     expenseLayout->addWidget(Label8, 0, 2);
     expenseLayout->addWidget(R2, 0, 3);
+    expenseLayout->addWidget(BudgetLeft, 0, 4);
     expenseLayout->addWidget(Label9, 1, 0);
     expenseLayout->addWidget(R3, 1, 1);
     expenseLayout->addWidget(Label10, 1, 2);
@@ -309,6 +311,9 @@ void OperationsWindow::connectActions()
     connect(VC2, &QPushButton::clicked, this, &OperationsWindow::savePurse);
     connect(VC3, &QPushButton::clicked, this, &OperationsWindow::deletePurse);
     connect(VC4, &QPushButton::clicked, this, &OperationsWindow::newPurse);
+    // What is left of the chosen account's budget in the month of the operations' date.
+    connect(R2, &QComboBox::currentIndexChanged, this, [this] { showBudgetLeft(); });
+    connect(T12, &QLineEdit::textChanged, this, [this] { showBudgetLeft(); });
 }
 
 void OperationsWindow::keyPressEvent(QKeyEvent* event)

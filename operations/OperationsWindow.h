@@ -73,6 +73,10 @@ private:
     // Shows the purse balance an expense stored (books::enterExpense) and the new purse total.
     void SetPurseBalance(const books::ExpenseEntered& entered);
     void showStoredPurseBalance();
+    // BudgetLeft: what is left of the budget of the account chosen in R2 for the month of the
+    // date in T12 (today's month while it is no date); empty without a budget.
+    QString readBudgetLeft() const;
+    void showBudgetLeft();
 
     // The code of the purse chosen in Combo1; nullopt when none is chosen.
     std::optional<qint64> chosenPurse() const;
@@ -110,6 +114,7 @@ private:
     QLineEdit* R1 = nullptr;
     QLabel* Label8 = nullptr;
     QComboBox* R2 = nullptr;
+    QLabel* BudgetLeft = nullptr;
     QLabel* Label9 = nullptr;
     QLineEdit* R3 = nullptr;
     QLabel* Label10 = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/Choosers.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -62,6 +63,7 @@ void OperationsWindow::refreshMonthStats()
 {
     following_->shown();
     showMonthStats(readMonthStats());
+    BudgetLeft->setText(readBudgetLeft());
 }
 
 OperationsWindow::MonthStats OperationsWindow::readMonthStats() const

@@ -39,6 +39,11 @@ const QString kErrorTitle = QStringLiteral("Ошибка");
 // "Поступления 2006-03.pdf" in the user's Documents folder: the report and its period (L6, MM.yyyy).
 QString suggestedPdfPath(const Report& report)
 {
+    // The budget's period is a text of its own ("март 2006", "2006 год").
+    if (report.layout.name == QStringLiteral("BudgetReport")) {
+        const QString period = report.data.labels.value(QStringLiteral("L6"));
+        return QDir(ui::documentsFolder()).filePath(QStringLiteral("Бюджет %1.pdf").arg(period).simplified());
+    }
     const QString what = report.layout.name == QStringLiteral("DataReport2") ? QStringLiteral("Расходы")
                                                                               : QStringLiteral("Поступления");
     const QString period = report.data.labels.value(QStringLiteral("L6"));

@@ -4,6 +4,7 @@
 #include "ServiceTexts.h"
 
 #include "books/Accounts.h"
+#include "books/Budget.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -76,6 +77,21 @@ void ServiceWindow::deleteAccount()
     const auto code = ui::chosenCode(Combo1A);
     if (T1A->text().isEmpty() || !code) {
         info(texts::kError, QStringLiteral("Необходимо выбрать счет для удаления"));
+        finish();
+        return;
+    }
+    // An account with a budget takes it along: that is asked first, outside the action.
+    bool hasBudget = false;
+    QString name;
+    if (!data::runAction([&] {
+            data::Opening db;
+            hasBudget = books::accountHasBudget(db, *code);
+            name = books::accountName(db, *code);
+        })) {
+        finish();
+        return;
+    }
+    if (hasBudget && !ask(texts::deleteAccountWithBudget(name), ui::DefaultAnswer::No)) {
         finish();
         return;
     }

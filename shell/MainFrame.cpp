@@ -171,6 +171,7 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(schedule_);
         closeChild(due_);
         closeChild(forecast_);
+        closeChild(budget_);
         // Asked after the window is gone: while it is being destroyed, the pointer to it still
         // answers but no longer points at an operations window.
         QMetaObject::invokeMethod(this, [this] { updateEditMenu(); }, Qt::QueuedConnection);

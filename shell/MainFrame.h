@@ -16,6 +16,7 @@ class QMdiSubWindow;
 #include "analytics/AnalyticsWindow.h"
 #include "data/BooksChange.h"
 #include "backups/BackupsWindow.h"
+#include "budget/BudgetWindow.h"
 #include "charts/ChartsWindow.h"
 #include "importing/ImportWindow.h"
 #include "journal/BinWindow.h"
@@ -79,6 +80,9 @@ public:
     // password, and when the date changes while the program runs (followTheDate, each minute).
     void checkDue();
     void followTheDate();
+    // "Планы": the budget Form12, only once the books are open (shell/PlansMenu.cpp).
+    budget::BudgetWindow* showBudgetWindow();
+    budget::BudgetWindow* budgetWindow() const { return budget_; }
 
     operations::OperationsWindow* operationsWindow() const { return operations_; }
     service::ServiceWindow* serviceWindow() const { return service_; }
@@ -133,6 +137,7 @@ private:
     QPointer<plans::DueWindow> due_;
     QPointer<plans::ForecastWindow> forecast_;
     QDate dueCheckedOn_;  // the day what is due was last shown
+    QPointer<budget::BudgetWindow> budget_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

@@ -1,11 +1,12 @@
-// The frame's menu "Планы": the regular operations, what is due, the forecast; what is due at
-// the start and when the date changes.
+// The frame's menu "Планы": the regular operations, what is due, the budget, the forecast; what
+// is due at the start and when the date changes.
 
 #include "MainFrame.h"
 
 #include "data/Clock.h"
 #include "ui/Controls.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +19,7 @@ constexpr QPoint kSchedulePlace{30, 30};
 constexpr QPoint kDuePlace{60, 80};
 constexpr QPoint kForecastPlace{40, 40};
 constexpr int kDateCheckMs = 60 * 1000;
+constexpr QPoint kBudgetPlace{70, 40};
 
 }  // namespace
 
@@ -27,6 +29,8 @@ void MainFrame::buildPlansMenu()
     connect(schedule, &QAction::triggered, this, [this] { showScheduleWindow(); });
     QAction* due = ui::named(plansMenu_->addAction(QStringLiteral("&К проведению…")), "DueAction");
     connect(due, &QAction::triggered, this, [this] { showDueWindow(); });
+    QAction* budget = ui::named(plansMenu_->addAction(QStringLiteral("&Бюджет…")), "BudgetAction");
+    connect(budget, &QAction::triggered, this, [this] { showBudgetWindow(); });
     QAction* forecast = ui::named(plansMenu_->addAction(QStringLiteral("&Прогноз…")), "ForecastAction");
     connect(forecast, &QAction::triggered, this, [this] { showForecastWindow(); });
     auto* dateWatch = new QTimer(this);
@@ -92,6 +96,19 @@ void MainFrame::followTheDate()
 {
     if (operations_ && dueCheckedOn_.isValid() && data::today() != dueCheckedOn_)
         checkDue();
+}
+
+budget::BudgetWindow* MainFrame::showBudgetWindow()
+{
+    if (!operations_)
+        return nullptr;  // before the login nothing of the books is offered
+    if (!budget_) {
+        budget_ = new budget::BudgetWindow;
+        addChild(budget_, kBudgetPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                                            | Qt::WindowCloseButtonHint);
+    }
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(budget_->parentWidget()));
+    return budget_;
 }
 
 }  // namespace saldiro::shell

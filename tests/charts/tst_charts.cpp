@@ -41,7 +41,7 @@ QList<ChartSeries> series(std::initializer_list<std::pair<const char*, double>> 
 {
     QList<ChartSeries> list;
     for (const auto& [legend, value] : items)
-        list.append({QString::fromUtf8(legend), value});
+        list.append({QString::fromUtf8(legend), value, std::nullopt});
     return list;
 }
 
@@ -348,7 +348,7 @@ void ChartsTest::seriesColoursAreDistinctAndVisible()
     data.visible = true;
     data.rowLabel = QStringLiteral("2005");
     for (int i = 0; i < accounts; ++i)
-        data.series.append({QStringLiteral(" Счет %1").arg(i + 1), 10.0 + i});
+        data.series.append({QStringLiteral(" Счет %1").arg(i + 1), 10.0 + i, std::nullopt});
     charts::ExpenseChartView view;
     view.resize(600, 500);
     view.draw(data);

@@ -151,14 +151,8 @@ void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
 void ImportCommandTest::previousVersionFileIsUpgraded()
 {
     TestData data;
-    // The file as version 2 made it: without the import tables and the order of entry.
-    data.exec("DROP TABLE EntryOrder");
-    data.exec("DROP TABLE ImportRule");
-    data.exec("DROP TABLE ImportSeen");
-    data.exec("DROP TABLE ImportPreset");
-    for (const char* later : {"DROP TABLE ScheduleDone", "DROP TABLE ScheduleRule", "DROP TABLE Schedule"})
-        data.exec(later);
-    data.exec("PRAGMA user_version = 2");
+    // The file as version 2 made it: without the import tables and everything after them.
+    data.asVersion(2);
     const Run run = tool({QStringLiteral("import"), QFileInfo(data.dataFile()).absolutePath(), fixture("statement-sgml-1251.ofx")});
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));

@@ -528,10 +528,7 @@ void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The file as version 3 made it, with an operation entered then: it has no place of entry.
-    data.exec("DROP TABLE EntryOrder");
-    for (const char* later : {"DROP TABLE ScheduleDone", "DROP TABLE ScheduleRule", "DROP TABLE Schedule"})
-        data.exec(later);
-    data.exec("PRAGMA user_version = 3");
+    data.asVersion(3);
     data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("Зарплата"));
     data.setRemainder(100.0);
     inAction([](const data::Opening& db) {

@@ -9,6 +9,7 @@
 
 #include "books/Accounts.h"
 #include "books/BankOperations.h"
+#include "books/Budget.h"
 #include "books/Clearing.h"
 #include "books/Conversions.h"
 #include "books/Deletions.h"
@@ -65,6 +66,7 @@ void fillBooks(TestData& data)
     // A regular expense of bread on the first of every month.
     data.exec("INSERT INTO Schedule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, 3, 'Хлеб', 25, 7, 1, 0)");
     data.exec("INSERT INTO ScheduleRule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, '2006-03-01', 3, 1, 0, NULL, NULL)");
+    data.exec("INSERT INTO Budget (F0, F1, F2, F3) VALUES (7, 0, 300.0, 0)");
 }
 
 qint64 firstExpense(TestData& data)
@@ -178,6 +180,18 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
         books::undoLast(db);
         books::redoNext(db);
     }, false);
+    add("budget changed", [](const data::Opening& db) {
+        books::setBudget(db, {7, std::nullopt}, data::Money::fromRoubles(350));
+    });
+    add("month's own budget", [](const data::Opening& db) {
+        books::setBudget(db, {8, books::BudgetMonth{2006, 3}}, data::Money::fromRoubles(80));
+    });
+    add("budget removed", [](const data::Opening& db) { books::removeBudget(db, {7, std::nullopt}); });
+    add("budget carried over", [](const data::Opening& db) { books::setCarryOver(db, 7, true); });
+    add("account deleted with its budget", [](const data::Opening& db) {
+        books::moveExpenses(db, 7, 8);
+        books::deleteAccount(db, 7);
+    });
     add("import rule saved", [](const data::Opening& db) { statements::saveImportRule(db, QStringLiteral("Аптека"), {}, 7); });
     add("import rule by code saved", [](const data::Opening& db) { statements::saveImportRule(db, {}, QStringLiteral("5411"), 7); });
     add("column map saved", [](const data::Opening& db) {

@@ -100,7 +100,7 @@ void PlansWindowsTest::thePlansMenuStandsBetweenEditAndHelp()
     for (QAction* item : frame.findChild<QMenu*>(QStringLiteral("PlansMenu"))->actions())
         items.append(item->objectName() + QLatin1Char(' ') + item->text().remove(QLatin1Char('&')));
     QCOMPARE(items, (QStringList{QStringLiteral("ScheduleAction Регулярные операции…"), QStringLiteral("DueAction К проведению…"),
-                                 QStringLiteral("ForecastAction Прогноз…")}));
+                                 QStringLiteral("BudgetAction Бюджет…"), QStringLiteral("ForecastAction Прогноз…")}));
     // Nothing of it before the books are open.
     action(frame, "ScheduleAction")->trigger();
     QVERIFY(!frame.scheduleWindow());

@@ -408,10 +408,7 @@ void ScheduleBooksTest::aVersionFourFileGetsTheTables()
     TestData data(kToday);
     ui::ScriptedDialogService dialogs;
     // The file as version 4 made it.
-    data.exec("DROP TABLE ScheduleDone");
-    data.exec("DROP TABLE ScheduleRule");
-    data.exec("DROP TABLE Schedule");
-    data.exec("PRAGMA user_version = 4");
+    data.asVersion(4);
     fillBooks(data);
     QCOMPARE(data.scalar("PRAGMA user_version").toInt(), data::kSchemaVersion);
     data::VerifyDataFile();

@@ -70,6 +70,15 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     db.commit();
 }
 
+void TestData::asVersion(int version)
+{
+    for (const data::SchemaTable& table : data::kSchemaTables) {
+        if (table.since > version)
+            exec(QByteArray("DROP TABLE ").append(table.name.data(), static_cast<qsizetype>(table.name.size())).constData());
+    }
+    exec(QByteArray("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+}
+
 void TestData::refuseChanges(const char* table)
 {
     const QString create = scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?",
