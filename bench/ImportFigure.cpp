@@ -8,6 +8,7 @@
 #include "books/statements/ImportPlan.h"
 #include "books/statements/StatementReader.h"
 #include "data/DataFile.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ void enterDirectly(const statements::Statement& statement)
 {
     data::Opening db;
     for (const statements::StatementRow& row : statement.rows) {
-        const double amount = static_cast<double>(std::abs(row.kopecks)) / 100.0;
+        const data::Money amount = data::Money::fromKopecks(std::abs(row.kopecks));
         if (row.kopecks > 0)
             books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, row.description);
         else if (row.description.startsWith(QStringLiteral("Магазин")))

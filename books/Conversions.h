@@ -12,6 +12,8 @@
 #include "Expenses.h"
 #include "OperationEdits.h"
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QString>
 
@@ -32,6 +34,6 @@ std::variant<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint
 // `comment`. Returns the bank operation's number. Its purse gets the expense's amount back
 // (a purse without a balance row stays without, as when the expense is deleted).
 std::variant<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                                         double signedAmount, const QString& comment);
+                                                         data::Money signedAmount, const QString& comment);
 
 }  // namespace saldiro::books

@@ -4,6 +4,8 @@
 
 #include "Expenses.h"
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,9 +29,9 @@ enum class EditRefusal {
 std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
 
 // `signedAmount` is the typed amount with its sign (a withdrawal negative); the row keeps it
-// rounded to the cent and the remainder moves by the difference.
+// and the remainder moves by the difference.
 std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                             double signedAmount, const QString& comment);
+                                             data::Money signedAmount, const QString& comment);
 
 struct OperationRef {
     bool expense = false;

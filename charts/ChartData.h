@@ -6,6 +6,7 @@
 #include "books/ChartFigures.h"
 #include "books/Period.h"
 #include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QColor>
 #include <QList>
@@ -40,7 +41,7 @@ enum class LegendLocation { BottomLeft = 6 };
 
 struct ChartSeries {
     QString legend;
-    double value = 0.0;
+    data::Money value;
     friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 

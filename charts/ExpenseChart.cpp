@@ -77,15 +77,15 @@ QChart* makeExpenseChart(const ChartData& data)
         const ChartSeries& s = data.series[i];
         auto* set = new QBarSet(s.legend);
         set->setColor(colours[i]);
-        set->append(s.value);
+        set->append(s.value.roubles());
         bars->append(set);
-        maximum = std::max(maximum, s.value);
-        QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
+        maximum = std::max(maximum, s.value.roubles());
+        QObject::connect(set, &QBarSet::hovered, set, [set, amount = s.value](bool status, int) {
             // An account's name is the user's text, never markup (a tooltip takes a text
             // that looks like HTML as HTML).
             if (status)
                 QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(set->label().trimmed() + QStringLiteral(": ")
-                                                                            + data::numberText(set->at(0))));
+                                                                            + amount.text()));
             else
                 QToolTip::hideText();
         });
@@ -119,7 +119,7 @@ QChart* makeExpenseChart(const ChartData& data)
             const qsizetype n = bars->count();
             // The centre of the first bar inside the category (-0.5 .. 0.5).
             const qreal x = -groupWidth / 2 + groupWidth / (2.0 * static_cast<qreal>(n));
-            point->append(x, data.series.first().value);
+            point->append(x, data.series.first().value.roubles());
             point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
             point->setMarkerSize(marker.size);
             point->setBrush(QBrush(crossImage(marker.size, first->color(), marker.outline)));

@@ -24,7 +24,7 @@ void OperationsWindow::enterExpense()
     data::runAction(
         [this] {
             const QString amountText = R1->text();
-            const std::optional<double> typed = data::numberOf(amountText);
+            const std::optional<data::Money> typed = data::Money::fromText(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
                 info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));

@@ -9,6 +9,7 @@
 #include "books/Expenses.h"
 #include "books/Purses.h"
 #include "books/Recording.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QSet>
@@ -93,7 +94,7 @@ std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
             continue;
         }
         const StatementRow& row = planned.row;
-        const double amount = static_cast<double>(row.kopecks < 0 ? -row.kopecks : row.kopecks) / 100.0;
+        const data::Money amount = data::Money::fromKopecks(row.kopecks < 0 ? -row.kopecks : row.kopecks);
         // An expense keeps the bank's note apart; a bank operation has only its comment.
         const QString comment = textWithNote(row).left(kTextLimit);
         const QString name = row.description.left(kTextLimit);

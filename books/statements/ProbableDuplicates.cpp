@@ -86,7 +86,7 @@ public:
         auto read = [&](const char* sql, ImportedAs kind, int sign) {
             data::Statement rows = db.select(sql, {first, last});
             while (rows.next()) {
-                const qint64 kopecks = sign * qRound64(rows.value(2).toDouble() * 100.0);
+                const qint64 kopecks = sign * rows.money(2).kopecks();
                 const ImportedRow row{kind, rows.value(0).toLongLong()};
                 if (!amounts.contains(kopecks) || excluded.contains(row))
                     continue;
