@@ -75,8 +75,8 @@ void enterDirectly(const statements::Statement& statement)
 {
     data::Opening db;
     for (const statements::StatementRow& row : statement.rows) {
-        const data::Money amount = data::Money::fromKopecks(std::abs(row.kopecks));
-        if (row.kopecks > 0)
+        const data::Money amount = row.amount.isNegative() ? -row.amount : row.amount;
+        if (row.amount > data::Money())
             books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, row.description);
         else if (row.description.startsWith(QStringLiteral("Магазин")))
             books::enterExpense(db, {row.date, kAccount, amount, row.description, QString(), kPurse});

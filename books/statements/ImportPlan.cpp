@@ -52,7 +52,7 @@ void proposeAccounts(const data::Opening& db, ImportPlan& plan)
 {
     const QList<ImportRule> rules = importRules(db);
     for (PlannedRow& planned : plan.rows) {
-        if (planned.accountChosen || planned.row.kopecks >= 0)
+        if (planned.accountChosen || !planned.row.amount.isNegative())
             continue;
         // The rules were made when the bank's note was part of the description: they see both.
         planned.account = ruleAccount(rules, textWithNote(planned.row), planned.row.mcc);
@@ -61,7 +61,7 @@ void proposeAccounts(const data::Opening& db, ImportPlan& plan)
 
 Fate fateOf(const PlannedRow& row, std::optional<qint64> purse)
 {
-    if (row.row.kopecks > 0)
+    if (row.row.amount > data::Money())
         return Fate::Deposit;
     return row.account && purse ? Fate::Expense : Fate::Withdrawal;
 }
@@ -94,7 +94,7 @@ std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
             continue;
         }
         const StatementRow& row = planned.row;
-        const data::Money amount = data::Money::fromKopecks(row.kopecks < 0 ? -row.kopecks : row.kopecks);
+        const data::Money amount = row.amount.isNegative() ? -row.amount : row.amount;
         // An expense keeps the bank's note apart; a bank operation has only its comment.
         const QString comment = textWithNote(row).left(kTextLimit);
         const QString name = row.description.left(kTextLimit);

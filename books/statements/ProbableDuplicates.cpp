@@ -187,7 +187,7 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
             first = date;
         if (!last.isValid() || date > last)
             last = date;
-        amounts.insert(planned.row.kopecks);
+        amounts.insert(planned.row.amount.kopecks());
     }
     if (amounts.isEmpty())
         return;
@@ -195,13 +195,13 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
     for (PlannedRow& planned : plan.rows) {
         if (!needsLook(planned))
             continue;
-        Candidate* repeated = books.match(planned.row.date, planned.row.kopecks, textWithNote(planned.row));
+        Candidate* repeated = books.match(planned.row.date, planned.row.amount.kopecks(), textWithNote(planned.row));
         if (!repeated)
             continue;
         repeated->used = true;
         planned.probableOf = QStringLiteral("%1 %2 %3")
                                  .arg(data::dateText(QDate::fromJulianDay(repeated->day)), repeated->name.simplified(),
-                                      amountText(planned.row.kopecks));
+                                      amountText(planned.row.amount));
         ++plan.probableDuplicates;
     }
 }
