@@ -673,8 +673,11 @@ int main(int argc, char** argv)
         }
         note(QStringLiteral("measuring the windows"));
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
-        note(QStringLiteral("measuring the journal and the history"));
-        journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        // The expense alone is measured for a profile: the journal's clearing takes minutes.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") != QLatin1String("expense")) {
+            note(QStringLiteral("measuring the journal and the history"));
+            journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        }
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);
