@@ -5,8 +5,6 @@
 #include "Remainder.h"
 #include "Rows.h"
 
-#include "data/Values.h"
-
 namespace saldiro::books {
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include "SeriesPalette.h"
 
-#include "data/Values.h"
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
