@@ -255,10 +255,10 @@ AnalyticsWindow::Figures AnalyticsWindow::readFigures(const data::Opening& db, c
 
 void AnalyticsWindow::StatMY(const books::Totals& totals)
 {
-    T5->setText(data::numberText(totals.expensesMonth));
-    T6->setText(data::numberText(totals.expensesYear));
-    T3->setText(data::numberText(totals.receiptsMonth));
-    T4->setText(data::numberText(totals.receiptsYear));
+    T5->setText(totals.expensesMonth.text());
+    T6->setText(totals.expensesYear.text());
+    T3->setText(totals.receiptsMonth.text());
+    T4->setText(totals.receiptsYear.text());
 }
 
 void AnalyticsWindow::StatS(std::unique_ptr<MemoryTable> yearly)

@@ -32,8 +32,8 @@ void addYearlyRow(MemoryTable& table, const QString& text, const books::MonthAmo
     MemoryTable::Row row = table.newRow();
     row.setText(kAccount, text).setText(kAccounts, text);
     for (int m = 0; m < 12; ++m)
-        row.setCurrency(data::monthNames()[m], months[m]);
-    row.setCurrency(kTotal, books::yearTotal(months));
+        row.setMoney(data::monthNames()[m], months[m]);
+    row.setMoney(kTotal, books::yearTotal(months));
     table.save(std::move(row));
 }
 
@@ -65,7 +65,7 @@ std::unique_ptr<MemoryTable> makeReceiptsTable(const QList<books::ReceiptRow>& r
     for (const books::ReceiptRow& receipt : rows) {
         MemoryTable::Row row = table->newRow();
         row.setDate(kDate, receipt.date)
-            .setCurrency(kAmount, receipt.amount)
+            .setMoney(kAmount, receipt.amount)
             .set(kComment, receipt.comment)
             .set(kNumber, numberCell(receipt.number));
         table->save(std::move(row));
@@ -86,7 +86,7 @@ std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& r
     for (const books::ExpenseRow& expense : rows) {
         MemoryTable::Row row = table->newRow();
         row.setDate(kDate, expense.date)
-            .setCurrency(kAmount, expense.amount)
+            .setMoney(kAmount, expense.amount)
             .set(kComment, expense.comment)
             .set(kPurse, expense.purse)
             .set(kNumber, numberCell(expense.number))

@@ -8,6 +8,7 @@
 #include "books/statements/ImportPlan.h"
 #include "books/statements/StatementReader.h"
 #include "data/DataFile.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QDir>
@@ -74,8 +75,8 @@ void enterDirectly(const statements::Statement& statement)
 {
     data::Opening db;
     for (const statements::StatementRow& row : statement.rows) {
-        const double amount = static_cast<double>(std::abs(row.kopecks)) / 100.0;
-        if (row.kopecks > 0)
+        const data::Money amount = row.amount.isNegative() ? -row.amount : row.amount;
+        if (row.amount > data::Money())
             books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, row.description);
         else if (row.description.startsWith(QStringLiteral("Магазин")))
             books::enterExpense(db, {row.date, kAccount, amount, row.description, QString(), kPurse});

@@ -688,8 +688,11 @@ int main(int argc, char** argv)
         }
         note(QStringLiteral("measuring the windows"));
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
-        note(QStringLiteral("measuring the journal and the history"));
-        journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        // The expense alone is measured for a profile: the journal's clearing takes minutes.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") != QLatin1String("expense")) {
+            note(QStringLiteral("measuring the journal and the history"));
+            journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        }
         note(QStringLiteral("measuring the regular operations"));
         scheduleFigures(table, o.large, o.work, o.runs);
         note(QStringLiteral("measuring the budgets"));

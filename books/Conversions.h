@@ -12,6 +12,7 @@
 #include "Expenses.h"
 #include "OperationEdits.h"
 
+#include "data/Money.h"
 #include "data/Result.h"
 
 #include <QDate>
@@ -32,6 +33,6 @@ data::Result<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint
 // `comment`. Returns the bank operation's number. Its purse gets the expense's amount back
 // (a purse without a balance row stays without, as when the expense is deleted).
 data::Result<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                                         double signedAmount, const QString& comment);
+                                                         data::Money signedAmount, const QString& comment);
 
 }  // namespace saldiro::books

@@ -2,6 +2,7 @@
 // Deleting single operations: a bank operation with its part of the remainder, an expense with
 // its part of the remainder and of its purse's balance.
 
+#include "data/Money.h"
 #include "data/Result.h"
 
 #include <QDate>
@@ -22,11 +23,11 @@ QList<qint64> expenseNumbersOn(const data::Opening& db, const QDate& date);
 
 // What the question before a deletion names; nullopt when the operation is not there.
 struct StoredBankOperation {
-    double amount = 0;  // a null amount counts as 0
+    data::Money amount;  // a null amount counts as 0
     QString comment;
 };
 struct StoredExpense {
-    double amount = 0;
+    data::Money amount;
     QString name;
     std::optional<qint64> purse;  // nullopt: paid from no purse
 };

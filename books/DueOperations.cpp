@@ -137,12 +137,12 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
     case ScheduleKind::Withdrawal:
         enterBankOperation(db, open->due,
                            f.kind == ScheduleKind::Deposit ? BankDirection::Deposit : BankDirection::Withdrawal,
-                           money->roubles(), f.name);
+                           *money, f.name);
         as = kAsBank;
         number = lastValue(db, "SELECT max(F0) FROM Bank")->toLongLong();
         break;
     case ScheduleKind::Expense: {
-        const auto entered = enterExpense(db, {open->due, f.account, money->roubles(), f.name, {}, f.purse});
+        const auto entered = enterExpense(db, {open->due, f.account, *money, f.name, {}, f.purse});
         if (!entered.ok())
             return PostRefusal::NoPurseBalance;
         as = kAsBills;
@@ -152,7 +152,7 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
     case ScheduleKind::PursePut:
     case ScheduleKind::PurseTake:
         purseOperation(db, f.purse, f.kind == ScheduleKind::PursePut ? PurseDirection::Put : PurseDirection::Take,
-                       money->roubles());
+                       *money);
         break;
     }
     const Recording recording(db, describedPosting(f, *money));

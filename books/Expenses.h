@@ -1,6 +1,7 @@
 #pragma once
 // Expenses (Bills): charged to an account, paid from a purse, taken off the remainder.
 
+#include "data/Money.h"
 #include "data/Result.h"
 
 #include <QDate>
@@ -15,16 +16,16 @@ namespace saldiro::books {
 struct Expense {
     QDate date;
     qint64 account = 0;
-    double amount = 0;  // as typed; the row keeps it rounded to the cent
+    data::Money amount;
     QString name;
     QString note;
     qint64 purse = 0;
 };
 
 struct ExpenseEntered {
-    double amount = 0;        // as stored
-    double purseBalance = 0;  // the purse's new balance
-    double purseTotal = 0;    // the money in all purses after it
+    data::Money amount;        // as stored
+    data::Money purseBalance;  // the purse's new balance
+    data::Money purseTotal;    // the money in all purses after it
 };
 
 // A purse without a balance row has no balance to lower: nothing is written.

@@ -48,8 +48,8 @@ Forecast forecast(const data::Opening& db, const QDate& today, int months)
     result.purses = purseList(db);
     QList<data::Money> purses;
     for (const data::ListItem& item : result.purses)
-        purses.append(data::Money::fromRoubles(item.code ? purseBalance(db, *item.code).value_or(0.0) : 0.0));
-    data::Money money = data::Money::fromRoubles(remainder(db));
+        purses.append(item.code ? purseBalance(db, *item.code).value_or(data::Money()) : data::Money());
+    data::Money money = remainder(db);
 
     const QDate start(today.year(), today.month(), 1);
     const QDate horizon = start.addMonths(months).addDays(-1);

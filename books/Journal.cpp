@@ -40,9 +40,9 @@ std::string conditions(const JournalFilter& filter, const char* amount, std::ini
     if (filter.to.isValid())
         add("F1 <= ?", filter.to.toString(Qt::ISODate));
     if (filter.amountFrom)
-        add(std::string(amount) + " >= ?", *filter.amountFrom);
+        add(std::string(amount) + " >= ?", filter.amountFrom->stored());
     if (filter.amountTo)
-        add(std::string(amount) + " <= ?", *filter.amountTo);
+        add(std::string(amount) + " <= ?", filter.amountTo->stored());
     if (!filter.text.isEmpty()) {
         std::string any;
         for (const char* column : texts) {
@@ -139,7 +139,7 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     data::Statement st = prepared(db, query);
     while (st.next()) {
         rows.append({st.value(0).toLongLong() == 1, st.value(1).toLongLong(), data::storedDate(st.value(2)),
-                     st.value(3).isNull() ? 0.0 : st.value(3).toDouble(), codeOf(st.value(4)), codeOf(st.value(5)),
+                     st.money(3), codeOf(st.value(4)), codeOf(st.value(5)),
                      textOf(st.value(6)), textOf(st.value(7))});
     }
     return rows;
@@ -155,10 +155,10 @@ JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter
     while (st.next()) {
         if (st.value(0).toLongLong() == 1) {
             totals.expenseCount = st.value(1).toLongLong();
-            totals.expenseSum = data::roundAmount(st.value(2).toDouble());
+            totals.expenseSum = st.money(2);
         } else {
             totals.bankCount = st.value(1).toLongLong();
-            totals.bankSum = data::roundAmount(st.value(2).toDouble());
+            totals.bankSum = st.money(2);
         }
     }
     return totals;

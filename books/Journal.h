@@ -2,6 +2,8 @@
 // The operations journal: every bank operation and expense in one list, filtered and sorted,
 // read a page at a time, and the count and sums of what the filter keeps.
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,8 +22,8 @@ struct JournalFilter {
     QDate from;  // invalid: no bound; both ends count
     QDate to;
     QString text;  // in the name, the comment or the note, whatever the case
-    std::optional<double> amountFrom;  // the stored amount (a withdrawal is negative)
-    std::optional<double> amountTo;
+    std::optional<data::Money> amountFrom;  // the stored amount (a withdrawal is negative)
+    std::optional<data::Money> amountTo;
     std::optional<qint64> account;  // an account or a purse keeps expenses only
     std::optional<qint64> purse;
     JournalKind kind = JournalKind::All;
@@ -39,7 +41,7 @@ struct JournalRow {
     bool expense = false;
     qint64 number = 0;
     QDate date;
-    double amount = 0;
+    data::Money amount;
     std::optional<qint64> account;
     std::optional<qint64> purse;
     QString name;  // the expense's name or the bank operation's comment
@@ -53,8 +55,8 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
 struct JournalTotals {
     qint64 bankCount = 0;
     qint64 expenseCount = 0;
-    double bankSum = 0;
-    double expenseSum = 0;
+    data::Money bankSum;
+    data::Money expenseSum;
 };
 JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter);
 

@@ -6,8 +6,6 @@
 #include "Remainder.h"
 #include "Rows.h"
 
-#include "data/Values.h"
-
 namespace saldiro::books {
 
 data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
@@ -18,11 +16,11 @@ data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 numb
     const bool samePurse = old->purse && *old->purse == fields.purse;
     if (!samePurse && !purseBalance(db, fields.purse))
         return data::refused(EditRefusal::NoPurseBalance);
-    const double amount = data::roundAmount(fields.amount);
+    const data::Money amount = fields.amount;
     const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
     recording.update("Bills", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
-                     {fields.date, fields.account, amount, fields.name, fields.note, fields.purse}, "F0 = ?", {number});
-    moveRemainder(db, data::roundAmount(old->amount - amount));
+                     {fields.date, fields.account, amount.stored(), fields.name, fields.note, fields.purse}, "F0 = ?", {number});
+    moveRemainder(db, old->amount - amount);
     if (samePurse) {
         movePurseBalance(db, fields.purse, old->amount - amount, MissingBalance::LeaveAlone);
     } else {
@@ -34,15 +32,15 @@ data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 numb
 }
 
 data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                             double signedAmount, const QString& comment)
+                                             data::Money signedAmount, const QString& comment)
 {
     const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
         return data::refused(EditRefusal::Gone);
-    const double amount = data::roundAmount(signedAmount);
+    const data::Money amount = signedAmount;
     const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
-    recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount, comment}, "F0 = ?", {number});
-    moveRemainder(db, data::roundAmount(amount - old->amount));
+    recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount.stored(), comment}, "F0 = ?", {number});
+    moveRemainder(db, amount - old->amount);
     return data::done;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Expenses.h"
 
+#include "data/Money.h"
 #include "data/Result.h"
 
 #include <QDate>
@@ -27,9 +28,9 @@ enum class EditRefusal {
 data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
 
 // `signedAmount` is the typed amount with its sign (a withdrawal negative); the row keeps it
-// rounded to the cent and the remainder moves by the difference.
+// and the remainder moves by the difference.
 data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                             double signedAmount, const QString& comment);
+                                             data::Money signedAmount, const QString& comment);
 
 struct OperationRef {
     bool expense = false;

@@ -57,12 +57,12 @@ QList<BinRow> binRows(const data::Opening& db, qint64 offset, int limit)
         row.date = data::storedDate(st.value(4));
         if (row.expense) {
             row.account = codeOf(st.value(5));
-            row.amount = data::roundAmount(st.value(6));
+            row.amount = st.money(6);
             row.name = textOf(st.value(7));
             row.note = textOf(st.value(8));
             row.purse = codeOf(st.value(9));
         } else {
-            row.amount = data::roundAmount(st.value(5));
+            row.amount = st.money(5);
             row.name = textOf(st.value(6));
         }
         rows.append(row);

@@ -4,6 +4,8 @@
 // (books/Recording.h). One that is back in the books (restored, or its deletion undone) is
 // not in the bin.
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ struct BinRow {
     bool expense = false;
     qint64 number = 0;
     QDate date;
-    double amount = 0;
+    data::Money amount;
     std::optional<qint64> account;
     std::optional<qint64> purse;
     QString name;  // the expense's name or the bank comment

@@ -12,20 +12,20 @@ namespace saldiro::charts {
 namespace {
 
 // The budgets of the period by account: the month's (0: the year's).
-QHash<qint64, double> budgetsOf(const data::Opening& db, const books::Period& period, int month)
+QHash<qint64, data::Money> budgetsOf(const data::Opening& db, const books::Period& period, int month)
 {
-    QHash<qint64, double> budgets;
+    QHash<qint64, data::Money> budgets;
     for (const books::BudgetLine& line : books::budgetLines(db, period.year, month == 0 ? 12 : month)) {
         if (month == 0 && line.hasYearBudget())
-            budgets.insert(line.account, line.yearBudget().roubles());
+            budgets.insert(line.account, line.yearBudget());
         else if (month != 0 && line.in(month).hasBudget)
-            budgets.insert(line.account, line.in(month).budget().roubles());
+            budgets.insert(line.account, line.in(month).budget());
     }
     return budgets;
 }
 
 ChartData chartData(const data::Opening& db, const books::DateRange& range, const QString& rowLabel,
-                    data::Currency threshold, const QHash<qint64, double>& budgets)
+                    data::Currency threshold, const QHash<qint64, data::Money>& budgets)
 {
     ChartData chart;
     chart.rowLabel = rowLabel;

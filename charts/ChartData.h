@@ -6,6 +6,7 @@
 #include "books/ChartFigures.h"
 #include "books/Period.h"
 #include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QColor>
 #include <QList>
@@ -40,8 +41,8 @@ enum class LegendLocation { BottomLeft = 6 };
 
 struct ChartSeries {
     QString legend;
-    double value = 0.0;
-    std::optional<double> budget;  // the account's budget of the period, drawn over its bar
+    data::Money value;
+    std::optional<data::Money> budget;  // the account's budget of the period, drawn over its bar
     friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 

@@ -3,8 +3,6 @@
 #include "ChartColours.h"
 #include "SeriesPalette.h"
 
-#include "data/Values.h"
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -92,15 +90,15 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
         const ChartSeries& s = data.series[i];
         auto* set = new QBarSet(s.legend);
         set->setColor(colours[i]);
-        set->append(s.value);
+        set->append(s.value.roubles());
         bars->append(set);
-        maximum = std::max({maximum, s.value, s.budget.value_or(0.0)});
-        QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
+        maximum = std::max({maximum, s.value.roubles(), s.budget ? s.budget->roubles() : 0.0});
+        QObject::connect(set, &QBarSet::hovered, set, [set, amount = s.value](bool status, int) {
             // An account's name is the user's text, never markup (a tooltip takes a text
             // that looks like HTML as HTML).
             if (status)
                 QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(set->label().trimmed() + QStringLiteral(": ")
-                                                                            + data::numberText(set->at(0))));
+                                                                            + amount.text()));
             else
                 QToolTip::hideText();
         });
@@ -134,7 +132,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
             const qsizetype n = bars->count();
             // The centre of the first bar inside the category (-0.5 .. 0.5).
             const qreal x = -groupWidth / 2 + groupWidth / (2.0 * static_cast<qreal>(n));
-            point->append(x, data.series.first().value);
+            point->append(x, data.series.first().value.roubles());
             point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
             point->setMarkerSize(marker.size);
             point->setBrush(QBrush(crossImage(marker.size, first->color(), marker.outline)));
@@ -154,7 +152,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
     for (qsizetype i = 0; i < n; ++i) {
         if (data.series[i].budget) {
             const qreal x = -groupWidth / 2 + groupWidth * (2.0 * static_cast<qreal>(i) + 1.0) / (2.0 * static_cast<qreal>(n));
-            budgets->append(x, *data.series[i].budget);
+            budgets->append(x, data.series[i].budget->roubles());
         }
     }
     if (budgets->count() == 0) {
@@ -176,7 +174,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
         entry->setVisible(false);
     QObject::connect(budgets, &QScatterSeries::hovered, budgets, [](const QPointF& point, bool state) {
         if (state)
-            QToolTip::showText(QCursor::pos(), QStringLiteral("Бюджет: ") + data::numberText(point.y()));
+            QToolTip::showText(QCursor::pos(), QStringLiteral("Бюджет: ") + data::Money::fromRoubles(point.y()).text());
         else
             QToolTip::hideText();
     });

@@ -31,7 +31,7 @@ void ImportRowsModel::setAccountItems(const QHash<qint64, QString>& items)
 
 void ImportRowsModel::setAccount(int row, std::optional<qint64> account)
 {
-    if (row < 0 || row >= plan_.rows.size() || plan_.rows[row].row.kopecks >= 0)
+    if (row < 0 || row >= plan_.rows.size() || !plan_.rows[row].row.amount.isNegative())
         return;
     plan_.rows[row].account = account;
     plan_.rows[row].accountChosen = true;
@@ -87,13 +87,13 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     case Date:
         return row.row.date.isValid() ? data::dateText(row.row.date) : QString();
     case Amount:
-        return readable ? statements::amountText(row.row.kopecks) : QString();
+        return readable ? statements::amountText(row.row.amount) : QString();
     case Description:
         return statements::textWithNote(row.row);
     case Becomes:
         return becomes(row);
     case Account:
-        if (row.row.kopecks >= 0 || !row.importable() || !purse_)
+        if (!row.row.amount.isNegative() || !row.importable() || !purse_)
             return QString();
         return row.account ? accountItems_.value(*row.account, QString::number(*row.account)) : QString();
     case Reason:

@@ -314,7 +314,7 @@ void ImportWindow::currentRowChanged()
         RuleMccBox->setText(planned.row.mcc);
         const int at = planned.account ? RowAccountCombo->findData(*planned.account) : 0;
         RowAccountCombo->setCurrentIndex(std::max(0, at));
-        RowAccountCombo->setEnabled(planned.row.kopecks < 0 && planned.importable());
+        RowAccountCombo->setEnabled(planned.row.amount.isNegative() && planned.importable());
     } else {
         RulePatternBox->clear();
         RuleMccBox->clear();

@@ -47,9 +47,9 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     EditKind->addItems({kBankKind, kExpenseKind});
     EditKind->setCurrentIndex(row.expense ? 1 : 0);
     // Money out changes kind: a withdrawal becomes the expense it was, an expense a withdrawal.
-    EditKind->setEnabled(row.expense || row.amount < 0);
+    EditKind->setEnabled(row.expense || row.amount.isNegative());
     EditDate = ui::named<QLineEdit>("EditDate", data::dateText(row.date), this);
-    EditAmount = ui::named<QLineEdit>("EditAmount", data::numberText(row.amount), this);
+    EditAmount = ui::named<QLineEdit>("EditAmount", row.amount.text(), this);
     EditAccount = ui::dropDown("EditAccount", this, 20);
     choose(EditAccount, accounts, row.account);
     EditPurse = ui::dropDown("EditPurse", this, 20);
@@ -114,7 +114,7 @@ void JournalEditor::info(const QString& title, const QString& text)
 void JournalEditor::save()
 {
     const bool expense = expenseChosen();
-    const std::optional<double> amount = data::numberOf(EditAmount->text());
+    const std::optional<data::Money> amount = data::Money::fromText(EditAmount->text());
     const std::optional<qint64> account = ui::chosenCode(EditAccount);
     const std::optional<qint64> purse = ui::chosenCode(EditPurse);
     if (expense) {

@@ -80,7 +80,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     if (role == ValueRole) {
         switch (column) {
         case books::JournalColumn::Date: return row.date;
-        case books::JournalColumn::Amount: return QVariant::fromValue(data::Currency::fromDouble(row.amount));
+        case books::JournalColumn::Amount: return QVariant::fromValue(row.amount.currency());
         case books::JournalColumn::Number: return QVariant::fromValue<qint64>(row.number);
         default: break;
         }
@@ -96,7 +96,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     switch (column) {
     case books::JournalColumn::Date: return data::dateText(row.date);
     case books::JournalColumn::Kind: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
-    case books::JournalColumn::Amount: return data::Currency::fromDouble(row.amount).moneyText();
+    case books::JournalColumn::Amount: return row.amount.groupedText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
     case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
     case books::JournalColumn::Name: return row.name;

@@ -8,7 +8,7 @@
 #include "books/Lists.h"
 #include "books/OperationEdits.h"
 #include "data/Action.h"
-#include "data/Currency.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 #include "ui/ChangeFollowing.h"
@@ -43,9 +43,9 @@ void fillFilterChooser(QComboBox* list, const QList<data::ListItem>& items)
     list->setCurrentIndex(chosen ? std::max(0, list->findData(*chosen)) : 0);
 }
 
-std::optional<double> boundOf(const QLineEdit* box)
+std::optional<data::Money> boundOf(const QLineEdit* box)
 {
-    return data::numberOf(box->text());
+    return data::Money::fromText(box->text());
 }
 
 }  // namespace
@@ -185,8 +185,7 @@ void JournalWindow::showTotals()
                               .arg(totals.expenseCount));
     // In the grid's form: digit groups and two decimals.
     JournalSums->setText(QStringLiteral("Сумма банка: %1; сумма расходов: %2")
-                             .arg(data::Currency::fromDouble(totals.bankSum).moneyText(),
-                                  data::Currency::fromDouble(totals.expenseSum).moneyText()));
+                             .arg(totals.bankSum.groupedText(), totals.expenseSum.groupedText()));
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event)
@@ -231,7 +230,7 @@ void JournalWindow::deleteSelected()
     if (chosenRows.empty())
         return;
     QList<books::OperationRef> chosen;
-    double sum = 0;
+    data::Money sum;
     for (int row : chosenRows) {
         const books::JournalRow& operation = model_->rowAt(row);
         chosen.append({operation.expense, operation.number});
@@ -240,7 +239,7 @@ void JournalWindow::deleteSelected()
     if (!ui::dialogs().question(this, texts::kDeletion,
                                 QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())
-                                    .arg(data::numberText(data::roundAmount(sum))),
+                                    .arg(sum.text()),
                                 ui::DefaultAnswer::No))
         return;
     data::runAction([&] {

@@ -26,7 +26,7 @@ void OperationsWindow::enterExpense()
     data::runAction(
         [this] {
             const QString amountText = R1->text();
-            const std::optional<double> typed = data::numberOf(amountText);
+            const std::optional<data::Money> typed = data::Money::fromText(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
                 info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
@@ -62,7 +62,7 @@ void OperationsWindow::enterExpense()
                 outcome = books::enterExpense(db, {*date, *account, *typed, R3->text(), R4->text(), *purse});
                 if (outcome->ok()) {
                     passed = books::budgetPassedBy(db, *account, {date->year(), date->month()},
-                                                   data::Money::fromRoubles((*outcome)->amount));
+                                                   (*outcome)->amount);
                 }
                 // Read before the commit, in this opening: a second opening would read and
                 // decrypt the same pages again. Shown below, after the message, as stored.

@@ -17,10 +17,10 @@
 namespace saldiro::service {
 namespace {
 
-QString question(const QString& first, qint64 number, double amount, const QString& name)
+QString question(const QString& first, qint64 number, data::Money amount, const QString& name)
 {
     return first + QStringLiteral("\r\n\r\nОПЕРАЦИЯ N ") + QString::number(number) + QStringLiteral(", НА СУММУ: ")
-           + data::numberText(amount) + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
+           + amount.text() + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
 }
 
 // The operations' numbers, each its own code; none chosen.

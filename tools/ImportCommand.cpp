@@ -53,8 +53,9 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
         line += u' ';
     }
     if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted) {
-        const quint64 kopecks = row.kopecks < 0 ? 0 - quint64(row.kopecks) : quint64(row.kopecks);
-        if (row.kopecks < 0)
+        const qint64 signedKopecks = row.amount.kopecks();
+        const quint64 kopecks = signedKopecks < 0 ? 0 - quint64(signedKopecks) : quint64(signedKopecks);
+        if (signedKopecks < 0)
             line += u'-';
         line += QString::number(kopecks / 100);
         line += u'.';
@@ -117,7 +118,7 @@ bool codesExist(const data::Opening& db, const ImportCommandOptions& options, QT
 void applyOptions(statements::ImportPlan& plan, const ImportCommandOptions& options)
 {
     for (PlannedRow& planned : plan.rows) {
-        if (planned.row.kopecks < 0 && !planned.account && options.account)
+        if (planned.row.amount.isNegative() && !planned.account && options.account)
             planned.account = options.account;
         if (options.keepProbable && planned.probableDuplicate() && planned.row.state == statements::RowState::Ready)
             planned.chosen = true;

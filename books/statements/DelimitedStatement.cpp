@@ -108,22 +108,22 @@ StatementRow readRow(const Record& record, const Layout& layout)
     row.date = *date;
     if (at.amount >= 0) {
         const QString amountText = field(f, at.amount);
-        const std::optional<qint64> amount = amountOf(amountText);
+        const std::optional<data::Money> amount = amountOf(amountText);
         if (!amount)
             return refuse(RowState::Unreadable, QStringLiteral("сумма не прочитана: %1").arg(quoted(amountText)));
-        row.kopecks = *amount;
+        row.amount = *amount;
     } else {
         const QString in = field(f, at.income);
         const QString out = field(f, at.expense);
-        const std::optional<qint64> income = in.isEmpty() ? std::optional<qint64>(0) : amountOf(in);
-        const std::optional<qint64> expense = out.isEmpty() ? std::optional<qint64>(0) : amountOf(out);
+        const std::optional<data::Money> income = in.isEmpty() ? std::optional(data::Money()) : amountOf(in);
+        const std::optional<data::Money> expense = out.isEmpty() ? std::optional(data::Money()) : amountOf(out);
         if (!income)
             return refuse(RowState::Unreadable, QStringLiteral("приход не прочитан: %1").arg(quoted(in)));
         if (!expense)
             return refuse(RowState::Unreadable, QStringLiteral("расход не прочитан: %1").arg(quoted(out)));
-        row.kopecks = std::abs(*income) - std::abs(*expense);
+        row.amount = data::Money::fromKopecks(std::abs(income->kopecks()) - std::abs(expense->kopecks()));
     }
-    if (row.kopecks == 0)
+    if (row.amount.isZero())
         return refuse(RowState::Unreadable, QStringLiteral("нулевая сумма"));
     if (!layout.map.doneStatuses.isEmpty() && at.status >= 0) {
         const QString status = field(f, at.status);

@@ -10,6 +10,7 @@
 #include "books/Expenses.h"
 #include "books/Purses.h"
 #include "books/Recording.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QSet>
@@ -49,7 +50,7 @@ void markDueOccurrences(const data::Opening& db, ImportPlan& plan)
     for (PlannedRow& planned : plan.rows) {
         if (!planned.importable() || planned.probableDuplicate() || planned.row.state != RowState::Ready)
             continue;
-        const qint64 kopecks = planned.row.kopecks;
+        const qint64 kopecks = planned.row.amount.kopecks();
         for (qsizetype i = 0; i < due.size(); ++i) {
             const books::DueOccurrence& one = due[i];
             if (used[i] || !one.fields.amount || one.fields.amount->kopecks() != (kopecks < 0 ? -kopecks : kopecks)
@@ -98,7 +99,7 @@ void proposeAccounts(const data::Opening& db, ImportPlan& plan)
 {
     const QList<ImportRule> rules = importRules(db);
     for (PlannedRow& planned : plan.rows) {
-        if (planned.accountChosen || planned.row.kopecks >= 0)
+        if (planned.accountChosen || !planned.row.amount.isNegative())
             continue;
         // The rules were made when the bank's note was part of the description: they see both.
         planned.account = ruleAccount(rules, textWithNote(planned.row), planned.row.mcc);
@@ -107,7 +108,7 @@ void proposeAccounts(const data::Opening& db, ImportPlan& plan)
 
 Fate fateOf(const PlannedRow& row, std::optional<qint64> purse)
 {
-    if (row.row.kopecks > 0)
+    if (row.row.amount > data::Money())
         return Fate::Deposit;
     return row.account && purse ? Fate::Expense : Fate::Withdrawal;
 }
@@ -145,7 +146,7 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
             continue;
         }
         const StatementRow& row = planned.row;
-        const double amount = static_cast<double>(row.kopecks < 0 ? -row.kopecks : row.kopecks) / 100.0;
+        const data::Money amount = row.amount.isNegative() ? -row.amount : row.amount;
         // An expense keeps the bank's note apart; a bank operation has only its comment.
         const QString comment = textWithNote(row).left(kTextLimit);
         const QString name = row.description.left(kTextLimit);

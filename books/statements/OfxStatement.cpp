@@ -88,21 +88,21 @@ Statement readOfx(const QString& text)
         else if (memo != row.description)
             row.note = memo;
         const std::optional<QDate> date = ofxDate(v.value(QStringLiteral("DTPOSTED")));
-        const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
+        const std::optional<data::Money> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {
             row.state = RowState::Unreadable;
             row.reason = QStringLiteral("дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
         } else if (!amount) {
             row.state = RowState::Unreadable;
             row.reason = QStringLiteral("сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
-        } else if (*amount == 0) {
+        } else if (amount->isZero()) {
             row.state = RowState::Unreadable;
             row.reason = QStringLiteral("нулевая сумма");
         }
         if (date)
             row.date = *date;
         if (amount)
-            row.kopecks = *amount;
+            row.amount = *amount;
         statement.rows.append(row);
     }
     if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))

@@ -3,6 +3,8 @@
 
 #include "TextDecoding.h"
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ enum class RowState {
 struct StatementRow {
     int line = 0;          // where it starts in the file, from 1
     QDate date;
-    qint64 kopecks = 0;    // money in above 0, money out below
+    data::Money amount;    // money in above 0, money out below
     QString description;   // what the operation was: the payee, the purchase (OFX NAME)
     QString note;          // what the bank adds to it (OFX MEMO: the card, the purpose); often empty
     QString mcc;           // the card operation's merchant category code, when the statement has it

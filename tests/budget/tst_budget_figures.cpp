@@ -217,7 +217,7 @@ void BudgetFiguresTest::aMovedExpenseAndAnUndoMoveTheFigures()
     // The lamp was for the house.
     const qint64 lamp = data.scalar("SELECT F0 FROM Bills WHERE F4 = 'Лампа'").toLongLong();
     QVERIFY(inAction([&](const data::Opening& db) {
-        return books::editExpense(db, lamp, {QDate(2006, 3, 3), 2, 300.0, QStringLiteral("Лампа"), {}, 1});
+        return books::editExpense(db, lamp, {QDate(2006, 3, 3), 2, rub(300), QStringLiteral("Лампа"), {}, 1});
     }));
     QCOMPARE(march(), (QList<Money>{rub(800), rub(100)}));
     // Every expense of Еда to Дом.
@@ -257,8 +257,8 @@ void BudgetFiguresTest::theLineAtEntryComesOnlyAtTheCrossing()
     inAction([](const data::Opening& db) { return books::setBudget(db, {1, std::nullopt}, rub(1000)); });
     for (int i = 0; i < amounts.size(); ++i) {
         const std::optional<books::BudgetPassed> passed = inAction([&](const data::Opening& db) {
-            const auto entered = books::enterExpense(db, {QDate(2006, 3, 20), 1, amounts[i], QStringLiteral("Сыр"), {}, 1});
-            return books::budgetPassedBy(db, 1, {2006, 3}, Money::fromRoubles(entered.value().amount));
+            const auto entered = books::enterExpense(db, {QDate(2006, 3, 20), 1, rub(amounts[i]), QStringLiteral("Сыр"), {}, 1});
+            return books::budgetPassedBy(db, 1, {2006, 3}, entered.value().amount);
         });
         QCOMPARE(passed.has_value(), over[i] >= 0);
         if (passed) {
@@ -269,7 +269,7 @@ void BudgetFiguresTest::theLineAtEntryComesOnlyAtTheCrossing()
     }
     // An account without a budget is never passed.
     QVERIFY(!inAction([](const data::Opening& db) {
-        books::enterExpense(db, {QDate(2006, 3, 20), 2, 10.0, QStringLiteral("Гвозди"), {}, 1});
+        books::enterExpense(db, {QDate(2006, 3, 20), 2, rub(10), QStringLiteral("Гвозди"), {}, 1});
         return books::budgetPassedBy(db, 2, {2006, 3}, rub(10));
     }));
 }

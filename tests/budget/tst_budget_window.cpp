@@ -268,7 +268,7 @@ void BudgetWindowTest::theChartsDrawTheBudgets()
     const auto budgets = [&](const char* chart) {
         QList<std::optional<double>> figures;
         for (const charts::ChartSeries& series : control<charts::ExpenseChartView>(window, chart)->data().series)
-            figures << series.budget;
+            figures << (series.budget ? std::optional<double>(series.budget->roubles()) : std::nullopt);
         return figures;
     };
     // The accounts with expenses, in the chart's order: Еда, Дом.

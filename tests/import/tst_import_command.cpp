@@ -181,7 +181,7 @@ void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
     const Run first = tool({QStringLiteral("import"), data.dataFile(), card});
     QVERIFY2(first.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(first.out + first.err));
     const QString probable = QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: возможно, повтор: %1 ПЯТЕРОЧКА 1234 %2")
-                                 .arg(saldiro::data::dateText(QDate(2005, 12, 28)), saldiro::statements::amountText(-35000));
+                                 .arg(saldiro::data::dateText(QDate(2005, 12, 28)), saldiro::statements::amountText(saldiro::data::Money::fromKopecks(-35000)));
 
     const QByteArray before = data.fileBytes();
     const Run dry = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--dry-run")});

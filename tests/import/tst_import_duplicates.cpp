@@ -374,7 +374,7 @@ void ImportDuplicatesTest::anOperationOfTheBooksMayBeRepeated_data()
     QTest::newRow("a deposit is no purchase") << "bank" << QDate(2006, 3, 10) << 350.0 << "Пятёрочка" << "" << purchase << "";
     QTest::newRow("money in") << "bank" << QDate(2006, 3, 8) << 15000.0 << "Зарплата" << ""
                               << QStringLiteral("2006-03-10;15000,00;ЗАРПЛАТА за февраль")
-                              << "возможно, повтор: 08.03.2006 Зарплата " + statements::amountText(1500000);
+                              << "возможно, повтор: 08.03.2006 Зарплата " + statements::amountText(data::Money::fromKopecks(1500000));
     QTest::newRow("an operation without a text") << "bank" << QDate(2006, 3, 10) << -350.0 << "" << "" << purchase << "";
 }
 
@@ -488,7 +488,7 @@ void ImportDuplicatesTest::theBanksNoteIsKeptApart()
     // description: rows imported then are still duplicates.
     statements::StatementRow apart;
     apart.date = QDate(2006, 3, 1);
-    apart.kopecks = -35000;
+    apart.amount = data::Money::fromKopecks(-35000);
     apart.description = QStringLiteral("Пятёрочка");
     apart.note = QStringLiteral("Карта *4417");
     statements::StatementRow joined = apart;

@@ -35,7 +35,7 @@ QString described(const StatementRow& row)
 {
     if (row.state == RowState::HeaderOrTotal || row.state == RowState::Unreadable)
         return stateName(row.state) + QStringLiteral(": ") + row.reason;
-    QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.kopecks).arg(row.description);
+    QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.amount.kopecks()).arg(row.description);
     if (!row.note.isEmpty())
         text += QStringLiteral(" note ") + row.note;
     if (!row.mcc.isEmpty())
@@ -202,8 +202,8 @@ void StatementReadingTest::values()
     QFETCH(bool, isAmount);
     QFETCH(QString, expected);
     if (isAmount) {
-        const std::optional<qint64> amount = amountOf(text);
-        QCOMPARE(amount ? QString::number(*amount) : QString(), expected);
+        const std::optional<saldiro::data::Money> amount = amountOf(text);
+        QCOMPARE(amount ? QString::number(amount->kopecks()) : QString(), expected);
     } else {
         const std::optional<QDate> date = dateOf(text);
         QCOMPARE(date ? date->toString(Qt::ISODate) : QString(), expected);

@@ -5,6 +5,7 @@
 #include "WriteWatch.h"
 
 #include "support/TestData.h"
+#include "support/MoneyLiterals.h"
 #include "support/TestMain.h"
 
 #include "books/Accounts.h"
@@ -29,6 +30,7 @@
 #include <functional>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::TestData;
 using saldiro::testing::UnrecordedWrite;
 using saldiro::testing::WriteWatch;
@@ -129,7 +131,7 @@ void RecordedWritesTest::aWriteWithoutItsRecordFailsTheAction()
     fillBooks(data);
     {
         data::Opening db;
-        books::purseOperation(db, 1, books::PurseDirection::Put, 10.0);
+        books::purseOperation(db, 1, books::PurseDirection::Put, 10_rub);
         db.commit();
     }
     const QByteArray before = data.fileBytes();
@@ -148,12 +150,12 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     QTest::addColumn<bool>("newEntry");  // or the newest one taken back
     const auto add = [](const char* name, Action action, bool newEntry = true) { QTest::newRow(name) << action << newEntry; };
     add("bank operation", [](const data::Opening& db) {
-        books::enterBankOperation(db, QDate(2006, 3, 5), books::BankDirection::Deposit, 10.0, QStringLiteral("Возврат"));
+        books::enterBankOperation(db, QDate(2006, 3, 5), books::BankDirection::Deposit, 10_rub, QStringLiteral("Возврат"));
     });
     add("expense", [](const data::Opening& db) {
-        books::enterExpense(db, {QDate(2006, 3, 5), 7, 12.5, QStringLiteral("Сыр"), {}, 1});
+        books::enterExpense(db, {QDate(2006, 3, 5), 7, 12.5_rub, QStringLiteral("Сыр"), {}, 1});
     });
-    add("purse operation", [](const data::Opening& db) { books::purseOperation(db, 2, books::PurseDirection::Take, 5.0); });
+    add("purse operation", [](const data::Opening& db) { books::purseOperation(db, 2, books::PurseDirection::Take, 5_rub); });
     add("new purse", [](const data::Opening& db) { books::addPurse(db, QStringLiteral("Копилка")); });
     add("purse saved", [](const data::Opening& db) { books::savePurse(db, 1, QStringLiteral("Кошелек"), QStringLiteral("в столе")); });
     add("purse deleted", [](const data::Opening& db) { books::deletePurse(db, 2); });
@@ -162,14 +164,14 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     add("expenses moved", [](const data::Opening& db) { books::moveExpenses(db, 7, 8); });
     add("rates", [](const data::Opening& db) { books::storeRates(db, 28.5, 34.25); });
     add("expense edited", [](const data::Opening& db) {
-        books::editExpense(db, 1, {QDate(2006, 3, 6), 8, 30.0, QStringLiteral("Батон"), {}, 2});
+        books::editExpense(db, 1, {QDate(2006, 3, 6), 8, 30_rub, QStringLiteral("Батон"), {}, 2});
     });
-    add("bank edited", [](const data::Opening& db) { books::editBankOperation(db, 2, QDate(2006, 3, 2), -60.0, QStringLiteral("Банкомат")); });
+    add("bank edited", [](const data::Opening& db) { books::editBankOperation(db, 2, QDate(2006, 3, 2), -60_rub, QStringLiteral("Банкомат")); });
     add("operations deleted", [](const data::Opening& db) { books::deleteOperations(db, {{true, 1}, {false, 2}}); });
     add("withdrawal made an expense", [](const data::Opening& db) {
-        books::convertToExpense(db, 2, {QDate(2006, 3, 2), 7, 50.0, QStringLiteral("Банкомат"), {}, 1});
+        books::convertToExpense(db, 2, {QDate(2006, 3, 2), 7, 50_rub, QStringLiteral("Банкомат"), {}, 1});
     });
-    add("expense made a withdrawal", [](const data::Opening& db) { books::convertToBankOperation(db, 2, QDate(2006, 3, 4), -40.0, QStringLiteral("Лампа")); });
+    add("expense made a withdrawal", [](const data::Opening& db) { books::convertToBankOperation(db, 2, QDate(2006, 3, 4), -40_rub, QStringLiteral("Лампа")); });
     add("restored from the bin", [](const data::Opening& db) {
         books::deleteExpense(db, 1);
         books::restoreFromBin(db, books::binRows(db, 0, 10));
@@ -221,8 +223,8 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     });
     add("several calls as one action", [](const data::Opening& db) {
         books::describeAction(db, QStringLiteral("Импорт выписки: 2 операций"));
-        books::enterExpense(db, {QDate(2006, 3, 7), 8, 3.0, QStringLiteral("Спички"), {}, 2});
-        books::enterBankOperation(db, QDate(2006, 3, 7), books::BankDirection::Withdrawal, 7.0, {});
+        books::enterExpense(db, {QDate(2006, 3, 7), 8, 3_rub, QStringLiteral("Спички"), {}, 2});
+        books::enterBankOperation(db, QDate(2006, 3, 7), books::BankDirection::Withdrawal, 7_rub, {});
     });
 }
 
@@ -235,7 +237,7 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges()
     QCOMPARE(firstExpense(data), 1);
     WriteWatch watch;
     // An entry to take back first, for the undo rows.
-    QVERIFY(!refusedRows([](const data::Opening& db) { books::purseOperation(db, 1, books::PurseDirection::Put, 10.0); }));
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::purseOperation(db, 1, books::PurseDirection::Put, 10_rub); }));
     const QList<QVariantList> history = data.rows("SELECT * FROM History ORDER BY F0");
     const std::optional<QString> refused = refusedRows(action);
     QVERIFY2(!refused, qPrintable(QStringLiteral("changed without a record: ") + refused.value_or(QString())));
