@@ -10,7 +10,7 @@ namespace saldiro::fuzz {
 
 inline void checkStatement(const statements::Statement& statement, const QString& text)
 {
-    if (!statement.error.isEmpty())
+    if (!statement.reading)
         return;
     // A line ends with LF, CRLF or a CR alone (old Mac files).
     const qsizetype lines = text.count(u'\n') + text.count(u'\r') - text.count(QStringLiteral("\r\n")) + 1;

@@ -245,7 +245,7 @@ bool ImportWindow::reread(bool tellErrors)
                                                                                               : QStringLiteral(", ") + statement_.presetName));
     fillColumnChoosers(statement_.header);
     statements::ImportPlan plan;
-    if (statement_.error.isEmpty()) {
+    if (statement_.reading) {
         data::runAction([&] {
             data::Opening db;
             plan = statements::planImport(db, statement_);
@@ -256,9 +256,9 @@ bool ImportWindow::reread(bool tellErrors)
     if (rows_->rowCount() > 0)
         RowsGrid->setCurrentIndex(rows_->index(0, ImportRowsModel::Description));
     currentRowChanged();
-    if (!statement_.error.isEmpty() && tellErrors)
-        ui::dialogs().information(this, texts::kTitle, statement_.error);
-    return statement_.error.isEmpty();
+    if (!statement_.reading && tellErrors)
+        ui::dialogs().information(this, texts::kTitle, statement_.reading.text());
+    return statement_.reading.ok();
 }
 
 void ImportWindow::fillColumnChoosers(const QStringList& header)

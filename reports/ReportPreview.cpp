@@ -67,11 +67,11 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
             return;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
-        QString error;
-        if (!exportPdf(*report, path, &error))
+        const data::FileResult written = exportPdf(*report, path);
+        if (!written)
             ui::dialogs().information(preview, kErrorTitle,
                                          QStringLiteral("Не удалось сохранить отчет в файл\r\n%1\r\n%2")
-                                             .arg(QDir::toNativeSeparators(path), error));
+                                             .arg(QDir::toNativeSeparators(path), written.text()));
         else
             ui::dialogs().information(preview, QStringLiteral("Экспорт в PDF"),
                                       QStringLiteral("Отчет сохранен в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
@@ -88,11 +88,10 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
 
 QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
 {
-    QString error;
-    std::optional<ReportLayout> layout = builtInLayout(request.layout, &error);
+    LayoutResult layout = builtInLayout(request.layout);
     if (!layout) {
         ui::dialogs().information(parent, kErrorTitle,
-                                     QStringLiteral("Макет отчета %1 не прочитан: %2").arg(request.layout, error));
+                                     QStringLiteral("Макет отчета %1 не прочитан: %2").arg(request.layout, layout.text()));
         return nullptr;
     }
     auto report = std::make_shared<Report>();

@@ -136,8 +136,8 @@ int importWhole(const QString& statementPath, const statements::ReadOptions& rea
                 QTextStream& out, QTextStream& err)
 {
     const statements::Statement statement = statements::readStatementFile(statementPath, read);
-    if (!statement.error.isEmpty()) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+    if (!statement.reading) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.reading.text());
         return 1;
     }
     data::Opening db;
@@ -214,8 +214,8 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
         if (part.rows.size() >= kPartRows)
             planPart();
     });
-    if (!statement.error.isEmpty()) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+    if (!statement.reading) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.reading.text());
         return 1;
     }
     planPart();

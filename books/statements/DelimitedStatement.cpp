@@ -158,11 +158,13 @@ Statement readDelimited(const QString& text, const ReadOptions& options, const R
     if (!layout) {
         if (!records.isEmpty())
             statement.header = records.front().fields;
-        statement.error = options.presetName.isEmpty() && !options.columnMap
-            ? QStringLiteral("Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
-                             "описания. Укажите их в окне импорта.")
-            : QStringLiteral("В строке заголовка нет столбцов раскладки «%1».")
-                  .arg(options.columnMap ? options.columnMap->name : options.presetName);
+        statement.reading = options.presetName.isEmpty() && !options.columnMap
+            ? data::refused(StatementRefusal::NoLayout,
+                            QStringLiteral("Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
+                                           "описания. Укажите их в окне импорта."))
+            : data::refused(StatementRefusal::NoMapColumns,
+                            QStringLiteral("В строке заголовка нет столбцов раскладки «%1».")
+                                .arg(options.columnMap ? options.columnMap->name : options.presetName));
         return statement;
     }
     statement.presetName = layout->map.name;
@@ -191,7 +193,7 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     // About a row a line: the list is not grown (and copied) again and again.
     rows.reserve(text.count(u'\n') + 1);
     Statement statement = readDelimited(text, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
-    if (statement.error.isEmpty())
+    if (statement.reading)
         statement.rows = std::move(rows);
     return statement;
 }

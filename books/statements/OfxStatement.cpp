@@ -66,7 +66,7 @@ Statement readOfx(const QString& text)
     Statement statement;
     statement.format = QStringLiteral("OFX");
     if (!text.contains(QStringLiteral("</OFX>"), Qt::CaseInsensitive)) {
-        statement.error = QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>).");
+        statement.reading = data::refused(StatementRefusal::Cut, QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>)."));
         return statement;
     }
     static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
@@ -106,7 +106,8 @@ Statement readOfx(const QString& text)
         statement.rows.append(row);
     }
     if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))
-        statement.error = QStringLiteral("В файле OFX нет списка операций (BANKTRANLIST).");
+        statement.reading = data::refused(StatementRefusal::NoOperationList,
+                                            QStringLiteral("В файле OFX нет списка операций (BANKTRANLIST)."));
     return statement;
 }
 

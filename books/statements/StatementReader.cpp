@@ -29,9 +29,10 @@ Statement readStatementRows(const DecodedText& decoded, const ReadOptions& optio
 {
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
-        statement.error = QStringLiteral("Файл пуст: в нём нет ни одной операции.");
+        statement.reading = data::refused(StatementRefusal::Empty, QStringLiteral("Файл пуст: в нём нет ни одной операции."));
     } else if (decoded.text.contains(QChar(0))) {
-        statement.error = QStringLiteral("Файл не похож на выписку: в нём есть двоичные данные.");
+        statement.reading = data::refused(StatementRefusal::Binary,
+                                            QStringLiteral("Файл не похож на выписку: в нём есть двоичные данные."));
     } else {
         const QDate earliest(1970, 1, 1);
         const QDate latest = data::today().addYears(1);
@@ -62,7 +63,7 @@ Statement collected(const DecodedText& decoded, const ReadOptions& options)
 {
     QList<StatementRow> rows;
     Statement statement = readStatementRows(decoded, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
-    if (statement.error.isEmpty())
+    if (statement.reading)
         statement.rows = std::move(rows);
     return statement;
 }
@@ -103,7 +104,7 @@ Statement readStatementFile(const QString& path, const ReadOptions& options)
     if (decoded)
         return collected(*decoded, options);
     Statement statement;
-    statement.error = decoded.text();
+    statement.reading = data::refused(StatementRefusal::FileRefused, decoded.text());
     return statement;
 }
 

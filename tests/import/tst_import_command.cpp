@@ -5,6 +5,7 @@
 // login password open with the password read from standard input.
 
 #include "ImportChecks.h"
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/statements/BankValues.h"
@@ -255,7 +256,7 @@ void ImportCommandTest::aDryRunSaysWhatTheImportDoes()
         file.write(largeCardStatement());
     }
     const saldiro::statements::Statement read = saldiro::statements::readStatementFile(path);
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY2(read.reading, qPrintable(saldiro::testing::refusalOf(read.reading)));
     const QStringList fingerprints = saldiro::statements::fingerprintsOf(read.rows);
     const qint64 bankRow = data.scalar("SELECT max(F0) FROM Bank").toLongLong();
     int marked = 0;

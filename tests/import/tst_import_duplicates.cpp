@@ -3,6 +3,7 @@
 // format of the statement or the user's own hand brought in already is left to the user.
 
 #include "ImportChecks.h"
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/History.h"
@@ -144,7 +145,7 @@ void ImportDuplicatesTest::sameStatementTwiceImportsNothingTheSecondTime()
         db.commit();
     }
     const statements::Statement statement = statements::readStatementFile(file);
-    QVERIFY(statement.error.isEmpty());
+    QVERIFY2(statement.reading, qPrintable(testing::refusalOf(statement.reading)));
     const Imported first = importStatement(statement);
     QCOMPARE(first.imported, rows);
     QCOMPARE(first.duplicates, 0);

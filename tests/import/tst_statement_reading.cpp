@@ -1,6 +1,7 @@
 // Reading statements: each format in its encoding with the awkward cases, and the number and
 // date forms banks write, to rows or to the reason a row or a file is refused.
 
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/statements/BankValues.h"
@@ -137,8 +138,8 @@ void StatementReadingTest::statements()
     if (!encoding.isEmpty())
         options.encoding = encodingNamed(encoding);
     const Statement statement = readStatementFile(file, options);
-    if (!statement.error.isEmpty()) {
-        QCOMPARE(statement.error, read);
+    if (!statement.reading) {
+        QCOMPARE(statement.reading.text(), read);
         QVERIFY(statement.rows.isEmpty() || rows.isEmpty());
         return;
     }
@@ -219,7 +220,8 @@ void StatementReadingTest::largeFileIsRefusedUnread()
     file.close();
     const Statement statement = readStatementFile(file.fileName());
     QVERIFY(statement.rows.isEmpty());
-    QVERIFY2(statement.error.startsWith(QStringLiteral("Файл больше 10 МБ")), qPrintable(statement.error));
+    QVERIFY2(saldiro::testing::refusalOf(statement.reading).startsWith(QStringLiteral("Файл больше 10 МБ")),
+             qPrintable(saldiro::testing::refusalOf(statement.reading)));
 }
 
 void StatementReadingTest::absurdDatesAreLeftOut_data()
