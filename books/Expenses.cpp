@@ -22,7 +22,7 @@ std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& d
     noteEntered(recording, true, number);
     moveRemainder(db, -amount);
     const double balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
-    return ExpenseEntered{amount, balance, purseTotal(db)};
+    return ExpenseEntered{amount, balance, purseTotal(db), number};
 }
 
 }  // namespace saldiro::books

@@ -25,6 +25,7 @@ struct ExpenseEntered {
     double amount = 0;        // as stored
     double purseBalance = 0;  // the purse's new balance
     double purseTotal = 0;    // the money in all purses after it
+    qint64 number = 0;        // the expense's number
 };
 
 // A purse without a balance row has no balance to lower: nothing is written.

@@ -22,8 +22,9 @@ struct JournalFilter {
     QString text;  // in the name, the comment or the note, whatever the case
     std::optional<double> amountFrom;  // the stored amount (a withdrawal is negative)
     std::optional<double> amountTo;
-    std::optional<qint64> account;  // an account or a purse keeps expenses only
+    std::optional<qint64> account;  // an account, a purse or a tag keeps expenses only
     std::optional<qint64> purse;
+    QString tag;  // case-folded with its '#' (data::typedTag): expenses with the tag only; empty: any
     JournalKind kind = JournalKind::All;
 };
 
@@ -44,9 +45,13 @@ struct JournalRow {
     std::optional<qint64> purse;
     QString name;  // the expense's name or the bank operation's comment
     QString note;
+    // A receipt's row (expense, `number` the receipt's): how many of its parts the filter
+    // keeps, `amount` their sum; `account` and `purse` only when its parts share them. 0 for
+    // an operation.
+    int parts = 0;
 };
 
-// `limit` rows from `offset` on.
+// `limit` rows from `offset` on; the parts of a receipt are one row.
 QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filter, const JournalSort& sort,
                               qint64 offset, int limit);
 
@@ -56,6 +61,7 @@ struct JournalTotals {
     double bankSum = 0;
     double expenseSum = 0;
 };
+// Each part of a receipt counts as the expense it is.
 JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter);
 
 }  // namespace saldiro::books

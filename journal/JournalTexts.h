@@ -17,6 +17,9 @@ inline const QString kNoPurseBalance = QStringLiteral(
     "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
     "в рамке «Кошельки» и повторите изменение.");
 inline const QString kGone = QStringLiteral("Операции уже нет в базе данных.");
+// A receipt's row stands for its parts: each part is edited from the list of parts.
+inline const QString kReceiptByParts = QStringLiteral(
+    "Чек изменяется по частям: дважды щелкните нужную часть в списке частей чека под журналом.");
 inline const QString kDeletion = QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
 
 }  // namespace saldiro::journal::texts

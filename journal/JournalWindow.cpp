@@ -7,9 +7,12 @@
 
 #include "books/Lists.h"
 #include "books/OperationEdits.h"
+#include "books/Receipts.h"
 #include "data/Action.h"
 #include "data/Currency.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
+#include "data/Tags.h"
 #include "data/Values.h"
 #include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <set>
@@ -77,6 +81,10 @@ void JournalWindow::buildControls()
     JournalPurse = ui::dropDown("JournalPurse", this, 12);
     JournalKind = ui::dropDown("JournalKind", this, 6);
     JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
+    JournalTag = ui::named<QLineEdit>("JournalTag", this);
+    // A tag is a word of a name: it is never longer than a name.
+    JournalTag->setMaxLength(data::textLimit("Bills", 4));
+    JournalTag->setPlaceholderText(QStringLiteral("#тег"));
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
     JournalGrid->setAccessibleName(QStringLiteral("Журнал операций"));
@@ -110,7 +118,21 @@ void JournalWindow::buildControls()
     add(QStringLiteral("Счет"), JournalAccount);
     add(QStringLiteral("Кошелек"), JournalPurse);
     add(QStringLiteral("Вид"), JournalKind);
+    add(QStringLiteral("Тег"), JournalTag);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
+    JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
+    JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
+                                                    QStringLiteral("Наименование"), QStringLiteral("Примечание"),
+                                                    QStringLiteral("N")});
+    JournalReceiptParts->setAccessibleName(QStringLiteral("Части чека"));
+    JournalReceiptParts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    JournalReceiptParts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    JournalReceiptParts->verticalHeader()->hide();
+    JournalReceiptParts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    JournalReceiptParts->horizontalHeader()->setStretchLastSection(true);
+    JournalReceiptParts->setMaximumHeight(JournalReceiptParts->verticalHeader()->defaultSectionSize() * 6);
+    JournalReceiptParts->hide();
+    layout->addWidget(JournalReceiptParts, 4, 0, 1, column);
     // The totals take the room they need (the sums of a large file are long), the buttons the rest.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(JournalCount);
@@ -126,11 +148,14 @@ void JournalWindow::buildControls()
     JournalGrid->setMinimumHeight(JournalGrid->verticalHeader()->defaultSectionSize() * 16);
     resize(980, 560);
 
-    for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo})
+    for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo, JournalTag})
         connect(box, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
     for (QComboBox* list : {JournalAccount, JournalPurse, JournalKind})
         connect(list, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
     connect(JournalGrid, &QTableView::activated, this, &JournalWindow::editCurrent);
+    connect(JournalGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &JournalWindow::showReceiptParts);
+    connect(model_, &QAbstractItemModel::modelReset, this, &JournalWindow::showReceiptParts);
+    connect(JournalReceiptParts, &QTableWidget::cellActivated, this, [this](int row, int) { editPart(row); });
     connect(JournalEdit, &QPushButton::clicked, this, &JournalWindow::editCurrent);
     connect(JournalDelete, &QPushButton::clicked, this, &JournalWindow::deleteSelected);
 }
@@ -167,6 +192,9 @@ void JournalWindow::applyFilter()
     filter.account = ui::chosenCode(JournalAccount);
     filter.purse = ui::chosenCode(JournalPurse);
     filter.kind = static_cast<books::JournalKind>(std::max(0, JournalKind->currentIndex()));
+    // Not one tag (two words, a sign) names no tag of any expense: the grid shows none.
+    if (!JournalTag->text().trimmed().isEmpty())
+        filter.tag = data::typedTag(JournalTag->text()).value_or(QLatin1Char('#') + JournalTag->text().toCaseFolded());
     model_->setFilter(filter);
     totals_->start();
 }
@@ -203,6 +231,22 @@ void JournalWindow::editCurrent()
     const QModelIndex current = JournalGrid->currentIndex();
     if (!current.isValid())
         return;
+    const books::JournalRow& row = model_->rowAt(current.row());
+    if (row.parts > 0) {
+        ui::dialogs().information(this, texts::kInformation, texts::kReceiptByParts);
+        return;
+    }
+    openEditor(row);
+}
+
+void JournalWindow::editPart(int row)
+{
+    if (row >= 0 && row < parts_.size())
+        openEditor(parts_[row]);
+}
+
+void JournalWindow::openEditor(const books::JournalRow& row)
+{
     QList<data::ListItem> accounts;
     QList<data::ListItem> purses;
     if (!data::runAction([&] {
@@ -212,13 +256,48 @@ void JournalWindow::editCurrent()
         }))
         return;
     // Window-modal and not blocking: no transaction is open while it is shown.
-    auto* editor = new JournalEditor(model_->rowAt(current.row()), accounts, purses, this);
+    auto* editor = new JournalEditor(row, accounts, purses, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &JournalEditor::saved, this, [this] {
         refresh();
         following_->settleOthers();
     });
     editor->open();
+}
+
+void JournalWindow::showReceiptParts()
+{
+    parts_.clear();
+    const QModelIndex current = JournalGrid->currentIndex();
+    const bool receipt = current.isValid() && current.row() < model_->rowCount() && model_->rowAt(current.row()).parts > 0;
+    if (receipt) {
+        const qint64 number = model_->rowAt(current.row()).number;
+        data::runAction([&] {
+            data::Opening db;
+            const QList<qint64> numbers = books::receiptParts(db, number);
+            const std::optional<books::Receipt> stored = books::storedReceipt(db, number);
+            if (!stored)
+                return;
+            for (qsizetype i = 0; i < numbers.size() && i < stored->parts.size(); ++i) {
+                const books::ReceiptPart& part = stored->parts[i];
+                parts_.append({true, numbers[i], stored->date, part.amount.roubles(), part.account, stored->purse,
+                               part.name, part.note});
+            }
+        });
+    }
+    JournalReceiptParts->setRowCount(static_cast<int>(parts_.size()));
+    for (int i = 0; i < parts_.size(); ++i) {
+        const books::JournalRow& part = parts_[i];
+        const QStringList cells{model_->accountText(part.account), data::Money::fromRoubles(part.amount).groupedText(),
+                                part.name, part.note, QString::number(part.number)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == 1 || column == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            JournalReceiptParts->setItem(i, column, item);
+        }
+    }
+    JournalReceiptParts->setVisible(!parts_.isEmpty());
 }
 
 void JournalWindow::deleteSelected()
@@ -237,6 +316,17 @@ void JournalWindow::deleteSelected()
         chosen.append({operation.expense, operation.number});
         sum += operation.amount;
     }
+    // A receipt goes whole, whatever parts the filter shows: the question names its whole sum.
+    data::runAction([&] {
+        data::Opening db;
+        for (int row : chosenRows) {
+            const books::JournalRow& operation = model_->rowAt(row);
+            if (operation.parts > 0) {
+                if (const std::optional<books::Receipt> stored = books::storedReceipt(db, operation.number))
+                    sum += stored->total.roubles() - operation.amount;
+            }
+        }
+    });
     if (!ui::dialogs().question(this, texts::kDeletion,
                                 QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())

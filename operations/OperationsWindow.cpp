@@ -96,6 +96,7 @@ void OperationsWindow::buildControls()
     Label10 = ui::named<QLabel>("Label10", QStringLiteral("Примечание"), this);
     R4 = ui::named<QLineEdit>("R4", this);
     B3 = ui::button("B3", QStringLiteral("Ввод"), this);
+    SplitReceipt = ui::button("SplitReceipt", QStringLiteral("Разделить…"), this);
 
     L5 = ui::named<QLabel>("L5", QStringLiteral("Выбор кошелька"), this);
     Combo1 = ui::dropDown("Combo1", this, 12);
@@ -190,6 +191,7 @@ void OperationsWindow::buildLayout()
     expenseLayout->addWidget(R3, 1, 1);
     expenseLayout->addWidget(Label10, 1, 2);
     expenseLayout->addWidget(R4, 1, 3);
+    expenseLayout->addWidget(SplitReceipt, 0, 4);
     expenseLayout->addWidget(B3, 1, 4);
     expenseLayout->setColumnStretch(1, 1);
     expenseLayout->setColumnStretch(3, 2);
@@ -304,6 +306,7 @@ void OperationsWindow::connectActions()
     connect(B7, &QPushButton::clicked, this, &OperationsWindow::exitRequested);
     connect(Command1, &QPushButton::clicked, this, &OperationsWindow::bankOperation);
     connect(B3, &QPushButton::clicked, this, &OperationsWindow::enterExpense);
+    connect(SplitReceipt, &QPushButton::clicked, this, &OperationsWindow::splitReceipt);
     connect(Command2, &QPushButton::clicked, this, &OperationsWindow::purseOperation);
     connect(VC1, &QPushButton::clicked, this, &OperationsWindow::loadPurse);
     connect(VC2, &QPushButton::clicked, this, &OperationsWindow::savePurse);

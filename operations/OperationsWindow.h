@@ -4,6 +4,7 @@
 
 #include "data/ListItem.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ class ChangeFollowing;
 }
 
 namespace saldiro::operations {
+
+class ReceiptSplitDialog;
 
 class OperationsWindow : public QWidget {
     Q_OBJECT
@@ -82,6 +85,14 @@ private:
     // Click handlers.
     void bankOperation();        // Command1
     void enterExpense();         // B3
+    void splitReceipt();         // SplitReceipt: opens the split grid
+    void enterReceipt();         // "Ввод" of the split grid
+    // The date and the loaded purse a receipt is entered on; nullopt after telling what is wrong.
+    struct ReceiptPlace {
+        QDate date;
+        qint64 purse = 0;
+    };
+    std::optional<ReceiptPlace> receiptPlace();
     void purseOperation();       // Command2
     void loadPurse();            // VC1
     void savePurse();            // VC2
@@ -115,6 +126,8 @@ private:
     QLabel* Label10 = nullptr;
     QLineEdit* R4 = nullptr;
     QPushButton* B3 = nullptr;
+    QPushButton* SplitReceipt = nullptr;
+    ReceiptSplitDialog* split_ = nullptr;
     // Статистика
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

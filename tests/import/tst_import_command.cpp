@@ -151,7 +151,8 @@ void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
 void ImportCommandTest::previousVersionFileIsUpgraded()
 {
     TestData data;
-    // The file as version 2 made it: without the import tables and the order of entry.
+    // The file as version 2 made it: without the import tables, the order of entry and receipts.
+    data.exec("DROP TABLE ReceiptPart");
     data.exec("DROP TABLE EntryOrder");
     data.exec("DROP TABLE ImportRule");
     data.exec("DROP TABLE ImportSeen");

@@ -528,6 +528,7 @@ void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The file as version 3 made it, with an operation entered then: it has no place of entry.
+    data.exec("DROP TABLE ReceiptPart");
     data.exec("DROP TABLE EntryOrder");
     data.exec("PRAGMA user_version = 3");
     data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("Зарплата"));

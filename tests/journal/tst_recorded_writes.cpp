@@ -16,6 +16,7 @@
 #include "books/History.h"
 #include "books/OperationEdits.h"
 #include "books/Purses.h"
+#include "books/Receipts.h"
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
@@ -61,6 +62,13 @@ void fillBooks(TestData& data)
     data.addExpense(QDate(2006, 3, 3), 7, 25.0, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1);
     data.addExpense(QDate(2006, 3, 4), 8, 40.0, QStringLiteral("Лампа"), {}, 2);
     data.setRemainder(1000.0 - 50.0 - 25.0 - 40.0);
+}
+
+books::Receipt twoPartReceipt()
+{
+    return {QDate(2006, 3, 8), 1, data::Money::fromKopecks(3000),
+            {{7, data::Money::fromKopecks(1000), QStringLiteral("Молоко"), {}},
+             {8, data::Money::fromKopecks(2000), QStringLiteral("Мыло"), QStringLiteral("#дом")}}};
 }
 
 qint64 firstExpense(TestData& data)
@@ -169,6 +177,19 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
         books::restoreFromBin(db, books::binRows(db, 0, 10));
     });
     add("clearing", [](const data::Opening& db) { books::clearBooks(db); });
+    add("receipt", [](const data::Opening& db) { books::enterReceipt(db, twoPartReceipt()); });
+    add("receipt edited", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::Receipt fields = twoPartReceipt();
+        fields.parts.append({7, data::Money::fromKopecks(100), QStringLiteral("Соль"), {}});
+        fields.total += data::Money::fromKopecks(100);
+        books::editReceipt(db, receipt, fields);
+    });
+    add("receipt deleted and restored", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::deleteReceipt(db, receipt);
+        books::restoreFromBin(db, books::binRows(db, 0, 1));
+    });
     add("undo of the newest action", [](const data::Opening& db) { books::undoLast(db); });
     add("undo and redo", [](const data::Opening& db) {
         books::undoLast(db);
