@@ -14,25 +14,14 @@
 namespace saldiro::books {
 namespace {
 
-data::Money sumOf(const QList<ReceiptPart>& parts)
-{
-    data::Money sum;
-    for (const ReceiptPart& part : parts)
-        sum += part.amount;
-    return sum;
-}
-
 // The checks every receipt meets, entered or edited: the purse is checked by the caller.
 std::optional<ReceiptRefusal> partsRefusal(const data::Opening& db, const Receipt& receipt)
 {
-    if (receipt.parts.size() < 2)
-        return ReceiptRefusal::TooFewParts;
-    for (const ReceiptPart& part : receipt.parts) {
-        if (part.amount.isZero())
-            return ReceiptRefusal::ZeroPart;
-    }
-    if (sumOf(receipt.parts) != receipt.total)
-        return ReceiptRefusal::NotTheTotal;
+    QList<data::Money> amounts;
+    for (const ReceiptPart& part : receipt.parts)
+        amounts.append(part.amount);
+    if (const std::optional<ReceiptRefusal> refusal = amountsRefusal(amounts, receipt.total))
+        return refusal;
     for (const ReceiptPart& part : receipt.parts) {
         if (!accountExists(db, part.account))
             return ReceiptRefusal::AccountGone;
@@ -58,6 +47,21 @@ void joinReceipt(const Recording& recording, qint64 receipt, qint64 part)
 }
 
 }  // namespace
+
+std::optional<ReceiptRefusal> amountsRefusal(const QList<data::Money>& parts, data::Money total)
+{
+    if (parts.size() < 2)
+        return ReceiptRefusal::TooFewParts;
+    data::Money sum;
+    for (data::Money part : parts) {
+        if (part.isZero())
+            return ReceiptRefusal::ZeroPart;
+        sum += part;
+    }
+    if (sum != total)
+        return ReceiptRefusal::NotTheTotal;
+    return std::nullopt;
+}
 
 std::optional<ReceiptRefusal> receiptRefusal(const data::Opening& db, const Receipt& receipt)
 {

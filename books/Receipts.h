@@ -43,6 +43,9 @@ enum class ReceiptRefusal {
     Gone,            // (editing) the receipt is no longer there
 };
 
+// The checks of the parts' amounts alone (two parts at least, none of 0, adding up to the
+// total), for a split that is entered later (a statement row).
+std::optional<ReceiptRefusal> amountsRefusal(const QList<data::Money>& parts, data::Money total);
 // The first refusal the receipt meets, checked in the order above; nullopt when it may be entered.
 std::optional<ReceiptRefusal> receiptRefusal(const data::Opening& db, const Receipt& receipt);
 

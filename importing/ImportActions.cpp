@@ -113,9 +113,9 @@ void ImportWindow::importRows()
     if (!ran)
         return;
     if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-        ui::dialogs().information(this, texts::kError, *refusal == statements::ImportRefusal::NoPurseBalance
-                                                          ? texts::kNoPurseBalance
-                                                          : texts::kAccountGone);
+        ui::dialogs().information(this, texts::kError, *refusal == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance
+                                                       : *refusal == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
+                                                                                                            : texts::kAccountGone);
         return;
     }
     const auto& done = std::get<statements::ImportDone>(result);

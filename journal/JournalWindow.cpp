@@ -118,7 +118,6 @@ void JournalWindow::buildControls()
     add(QStringLiteral("Счет"), JournalAccount);
     add(QStringLiteral("Кошелек"), JournalPurse);
     add(QStringLiteral("Вид"), JournalKind);
-    add(QStringLiteral("Тег"), JournalTag);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
     JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
@@ -139,10 +138,13 @@ void JournalWindow::buildControls()
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalSums);
     bottom->addStretch(1);
+    bottom->addWidget(ui::caption(QStringLiteral("Тег"), JournalTag, this));
+    bottom->addWidget(JournalTag);
+    bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalEdit);
     bottom->addWidget(JournalDelete);
     layout->addLayout(bottom, 3, 0, 1, column);
-    for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo})
+    for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo, JournalTag})
         narrow->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     layout->setColumnStretch(2, 1);  // the text filter takes the room left over
     JournalGrid->setMinimumHeight(JournalGrid->verticalHeader()->defaultSectionSize() * 16);

@@ -23,11 +23,10 @@ struct ExpenseEntered;
 
 namespace saldiro::ui {
 class ChangeFollowing;
+class ReceiptSplitDialog;
 }
 
 namespace saldiro::operations {
-
-class ReceiptSplitDialog;
 
 class OperationsWindow : public QWidget {
     Q_OBJECT
@@ -127,7 +126,7 @@ private:
     QLineEdit* R4 = nullptr;
     QPushButton* B3 = nullptr;
     QPushButton* SplitReceipt = nullptr;
-    ReceiptSplitDialog* split_ = nullptr;
+    ui::ReceiptSplitDialog* split_ = nullptr;
     // Статистика
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

@@ -3,7 +3,7 @@
 
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
-#include "ReceiptSplitDialog.h"
+#include "ui/ReceiptSplitDialog.h"
 
 #include "books/Receipts.h"
 #include "data/Action.h"
@@ -78,8 +78,8 @@ void OperationsWindow::splitReceipt()
     if (!receiptPlace())
         return;
     if (!split_)
-        split_ = new ReceiptSplitDialog(this);
-    connect(split_, &ReceiptSplitDialog::enterRequested, this, &OperationsWindow::enterReceipt, Qt::UniqueConnection);
+        split_ = new ui::ReceiptSplitDialog(this);
+    connect(split_, &ui::ReceiptSplitDialog::enterRequested, this, &OperationsWindow::enterReceipt, Qt::UniqueConnection);
     split_->start(*total, itemsOf(R2), ui::chosenCode(R2), R3->text());
     split_->open();
 }
@@ -90,7 +90,7 @@ void OperationsWindow::enterReceipt()
     if (!place)
         return;
     books::Receipt receipt{place->date, place->purse, split_->total(), {}};
-    for (const ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
+    for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
             info(texts::kError, texts::kPartIncomplete);

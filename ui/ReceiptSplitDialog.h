@@ -1,7 +1,8 @@
 #pragma once
 // The grid of "Разделить…": the parts of one receipt (account, amount, name), the receipt's
-// total and what is left of it as the parts are typed. It only collects the parts: entering
-// them is the operations window's action, when "Ввод" of the grid is pressed.
+// total and what is left of it as the parts are typed. It only collects the parts: what "Ввод"
+// of the grid does is its window's (the operations window enters the receipt, the import
+// window keeps the parts for the row).
 
 #include "data/ListItem.h"
 #include "data/Money.h"
@@ -15,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace saldiro::operations {
+namespace saldiro::ui {
 
 class ReceiptSplitDialog : public QDialog {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     // `account` under `name` (what the expense boxes hold).
     void start(data::Money total, const QList<data::ListItem>& accounts, std::optional<qint64> account,
                const QString& name);
+    struct TypedPart;
+    // The same with these parts in the grid (a split made before); two parts at least.
+    void start(data::Money total, const QList<data::ListItem>& accounts, const QList<TypedPart>& parts);
 
     struct TypedPart {
         std::optional<qint64> account;  // nullopt: none chosen
@@ -55,4 +59,4 @@ private:
     QList<data::ListItem> accounts_;
 };
 
-}  // namespace saldiro::operations
+}  // namespace saldiro::ui

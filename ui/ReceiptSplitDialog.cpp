@@ -1,8 +1,8 @@
 #include "ReceiptSplitDialog.h"
 
 #include "data/Schema.h"
-#include "ui/Choosers.h"
-#include "ui/Controls.h"
+#include "Choosers.h"
+#include "Controls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace saldiro::operations {
+namespace saldiro::ui {
 namespace {
 
 enum Column { AccountColumn, AmountColumn, NameColumn };
@@ -32,9 +32,9 @@ ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Разделить чек"));
     setWindowModality(Qt::WindowModal);
 
-    SplitTotal = ui::named<QLabel>("SplitTotal", this);
-    SplitRest = ui::named<QLabel>("SplitRest", this);
-    SplitGrid = ui::named<QTableWidget>("SplitGrid", 0, 3, this);
+    SplitTotal = named<QLabel>("SplitTotal", this);
+    SplitRest = named<QLabel>("SplitRest", this);
+    SplitGrid = named<QTableWidget>("SplitGrid", 0, 3, this);
     SplitGrid->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"), QStringLiteral("Наименование")});
     SplitGrid->verticalHeader()->setVisible(false);
     SplitGrid->horizontalHeader()->setSectionResizeMode(AccountColumn, QHeaderView::ResizeToContents);
@@ -42,10 +42,10 @@ ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
     SplitGrid->setColumnWidth(AmountColumn, 110);
     SplitGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SplitGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SplitAddPart = ui::button("SplitAddPart", QStringLiteral("Добавить часть"), this);
-    SplitRemovePart = ui::button("SplitRemovePart", QStringLiteral("Удалить часть"), this);
-    SplitEnter = ui::button("SplitEnter", QStringLiteral("Ввод"), this);
-    SplitCancel = ui::button("SplitCancel", QStringLiteral("Отмена"), this);
+    SplitAddPart = button("SplitAddPart", QStringLiteral("Добавить часть"), this);
+    SplitRemovePart = button("SplitRemovePart", QStringLiteral("Удалить часть"), this);
+    SplitEnter = button("SplitEnter", QStringLiteral("Ввод"), this);
+    SplitCancel = button("SplitCancel", QStringLiteral("Отмена"), this);
 
     auto* figures = new QHBoxLayout;
     figures->addWidget(SplitTotal);
@@ -87,11 +87,25 @@ void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& a
     showRest();
 }
 
+void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& accounts, const QList<TypedPart>& parts)
+{
+    start(total, accounts, std::nullopt, QString());
+    while (SplitGrid->rowCount() < parts.size())
+        addPart();
+    for (int row = 0; row < parts.size(); ++row) {
+        auto* chooser = static_cast<QComboBox*>(SplitGrid->cellWidget(row, AccountColumn));
+        chooser->setCurrentIndex(parts[row].account ? chooser->findData(*parts[row].account) : -1);
+        static_cast<QLineEdit*>(SplitGrid->cellWidget(row, AmountColumn))->setText(parts[row].amount);
+        static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NameColumn))->setText(parts[row].name);
+    }
+    showRest();
+}
+
 QList<ReceiptSplitDialog::TypedPart> ReceiptSplitDialog::typedParts() const
 {
     QList<TypedPart> parts;
     for (int row = 0; row < SplitGrid->rowCount(); ++row) {
-        parts.append({ui::chosenCode(static_cast<QComboBox*>(SplitGrid->cellWidget(row, AccountColumn))),
+        parts.append({chosenCode(static_cast<QComboBox*>(SplitGrid->cellWidget(row, AccountColumn))),
                       static_cast<QLineEdit*>(SplitGrid->cellWidget(row, AmountColumn))->text(),
                       static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NameColumn))->text()});
     }
@@ -102,8 +116,8 @@ void ReceiptSplitDialog::addPart()
 {
     const int row = SplitGrid->rowCount();
     SplitGrid->insertRow(row);
-    QComboBox* account = ui::dropDown(partName("SplitAccount", row), nullptr, 12);
-    ui::fillChooser(account, accounts_);
+    QComboBox* account = dropDown(partName("SplitAccount", row), nullptr, 12);
+    fillChooser(account, accounts_);
     auto* amount = new QLineEdit;
     amount->setObjectName(partName("SplitAmount", row));
     auto* name = new QLineEdit;
@@ -151,4 +165,4 @@ void ReceiptSplitDialog::showRest()
     SplitRest->setText(QStringLiteral("Осталось: ") + rest.groupedText());
 }
 
-}  // namespace saldiro::operations
+}  // namespace saldiro::ui
