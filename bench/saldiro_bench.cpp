@@ -12,6 +12,7 @@
 #include "ImportCommandFigure.h"
 #include "ImportFigure.h"
 #include "JournalFigure.h"
+#include "ReceiptFigure.h"
 #include "ReportFigure.h"
 
 #include "data/Action.h"
@@ -652,6 +653,12 @@ int main(int argc, char** argv)
             table.print();
             return 0;
         }
+        // SALDIRO_BENCH_ONLY=receipts measures only the receipts and the tag sums.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("receipts")) {
+            receiptFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
@@ -675,6 +682,8 @@ int main(int argc, char** argv)
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
         note(QStringLiteral("measuring the journal and the history"));
         journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        note(QStringLiteral("measuring receipts and tags"));
+        receiptFigures(table, o.large, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);
