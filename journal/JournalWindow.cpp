@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/TableExport.h"
 #include "ui/DialogService.h"
+#include "ui/ReceiptSplitDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -235,10 +236,83 @@ void JournalWindow::editCurrent()
         return;
     const books::JournalRow& row = model_->rowAt(current.row());
     if (row.parts > 0) {
-        ui::dialogs().information(this, texts::kInformation, texts::kReceiptByParts);
+        editReceipt(row.number);
         return;
     }
     openEditor(row);
+}
+
+void JournalWindow::editReceipt(qint64 receipt)
+{
+    std::optional<books::Receipt> stored;
+    QList<data::ListItem> accounts;
+    if (!data::runAction([&] {
+            data::Opening db;
+            stored = books::storedReceipt(db, receipt);
+            accounts = books::accountList(db);
+        }))
+        return;
+    if (!stored) {
+        ui::dialogs().information(this, texts::kError, texts::kGone);
+        return;
+    }
+    if (!receiptEditor_) {
+        receiptEditor_ = new ui::ReceiptSplitDialog(this);
+        connect(receiptEditor_, &ui::ReceiptSplitDialog::enterRequested, this, &JournalWindow::saveReceipt);
+    }
+    editedReceipt_ = receipt;
+    editedStored_ = *stored;
+    QList<ui::ReceiptSplitDialog::TypedPart> parts;
+    for (const books::ReceiptPart& part : stored->parts)
+        parts.append({part.account, part.amount.text(), part.name});
+    // Window-modal and not blocking: no transaction is open while it is shown.
+    receiptEditor_->start(stored->total, accounts, parts);
+    receiptEditor_->open();
+}
+
+void JournalWindow::saveReceipt()
+{
+    books::Receipt fields = editedStored_;
+    fields.parts.clear();
+    const QList<ui::ReceiptSplitDialog::TypedPart> typed = receiptEditor_->typedParts();
+    data::Money sum;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const std::optional<data::Money> amount = data::Money::fromText(typed[i].amount);
+        if (!typed[i].account || !amount) {
+            ui::dialogs().information(this, texts::kError, texts::kPartIncomplete);
+            return;
+        }
+        sum += *amount;
+        // A part keeps its note; a new one takes the note of the first.
+        const QString note = editedStored_.parts.value(i < editedStored_.parts.size() ? i : 0).note;
+        fields.parts.append({*typed[i].account, *amount, typed[i].name, note});
+    }
+    std::optional<books::ReceiptRefusal> refusal;
+    if (!data::runAction([&] {
+            data::Opening db;
+            refusal = books::editReceipt(db, editedReceipt_, fields);
+            if (!refusal)
+                db.commit();
+        }))
+        return;
+    if (refusal) {
+        QString text;
+        switch (*refusal) {
+        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts; break;
+        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart; break;
+        case books::ReceiptRefusal::NotTheTotal:
+            text = texts::kPartsNotTheTotal.arg(sum.groupedText(), fields.total.groupedText());
+            break;
+        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone; break;
+        case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance; break;
+        case books::ReceiptRefusal::Gone: text = texts::kGone; break;
+        }
+        ui::dialogs().information(this, texts::kError, text);
+        return;
+    }
+    receiptEditor_->accept();
+    refresh();
+    following_->settleOthers();
 }
 
 void JournalWindow::editPart(int row)

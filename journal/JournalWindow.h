@@ -3,9 +3,11 @@
 // expense in one grid (JournalGrid), newest first, filtered as the user types; below it the
 // count and the sums of what the filter keeps; a row edited (double-click, Enter or
 // "Изменить") or several deleted (Delete or "Удалить"), each one undoable action. A receipt is
-// one row; its parts are listed below the grid while it is the current row.
+// one row; its parts are listed below the grid while it is the current row, and "Изменить"
+// opens them in the split grid.
 
 #include "books/Journal.h"
+#include "books/Receipts.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,6 +22,7 @@ class QTimer;
 
 namespace saldiro::ui {
 class ChangeFollowing;
+class ReceiptSplitDialog;
 }
 
 namespace saldiro::journal {
@@ -50,6 +53,9 @@ private:
     // The parts of the receipt in the current row (JournalReceiptParts), hidden for an operation.
     void showReceiptParts();
     void editPart(int row);
+    // A receipt's row: its parts in the split grid, saved as one edit of the receipt.
+    void editReceipt(qint64 receipt);
+    void saveReceipt();
 
     JournalModel* model_ = nullptr;
     QTimer* totals_ = nullptr;  // the totals follow the first page of rows
@@ -65,6 +71,9 @@ private:
     QLineEdit* JournalTag = nullptr;
     QTableWidget* JournalReceiptParts = nullptr;
     QList<books::JournalRow> parts_;  // what JournalReceiptParts shows
+    ui::ReceiptSplitDialog* receiptEditor_ = nullptr;
+    qint64 editedReceipt_ = 0;
+    books::Receipt editedStored_;  // the receipt as it was when its grid opened
     QTableView* JournalGrid = nullptr;
     QLabel* JournalCount = nullptr;
     QLabel* JournalSums = nullptr;

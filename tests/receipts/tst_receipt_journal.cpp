@@ -11,6 +11,7 @@
 #include "data/Opening.h"
 #include "shell/MainFrame.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
@@ -61,6 +62,7 @@ class ReceiptJournalTest : public QObject {
     Q_OBJECT
 private slots:
     void aReceiptIsOneRowWithItsPartsBelow();
+    void aReceiptIsEditedAsOneInTheSplitGrid();
     void theFiltersKeepTheMatchingParts();
     void deletingTheRowDeletesTheWholeReceipt();
 };
@@ -89,11 +91,46 @@ void ReceiptJournalTest::aReceiptIsOneRowWithItsPartsBelow()
     QCOMPARE(parts->item(1, 3)->text(), QStringLiteral("#Дом"));
     grid->setCurrentIndex(grid->model()->index(1, 0));
     QVERIFY(parts->isHidden());
-    // The receipt's row is edited by its parts.
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void ReceiptJournalTest::aReceiptIsEditedAsOneInTheSplitGrid()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
     grid->setCurrentIndex(grid->model()->index(0, 0));
     clickIn(journal, "JournalEdit");
-    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral(
-                                  "Чек изменяется по частям: дважды щелкните нужную часть в списке частей чека под журналом.")});
+    auto* split = control<QDialog>(journal, "ReceiptSplit");
+    QVERIFY(split->isVisible());
+    QCOMPARE(control<QLineEdit>(split, "SplitAmount2")->text(), QStringLiteral("300,5"));
+    // 700 becomes 600 and 100 goes to the children as a fourth part.
+    typeIn(split, "SplitAmount1", QStringLiteral("600"));
+    clickIn(split, "SplitAddPart");
+    chooseIn(split, "SplitAccount4", QStringLiteral("3"));
+    typeIn(split, "SplitAmount4", QStringLiteral("99,99"));
+    clickIn(split, "SplitEnter");
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!")
+                                              .arg(money(1234.55), money(1234.56))});
+    QCOMPARE(data.count("Bills"), 4);
+    typeIn(split, "SplitAmount4", QStringLiteral("100"));
+    typeIn(split, "SplitName4", QStringLiteral("Тетради"));
+    clickIn(split, "SplitEnter");
+    QVERIFY(!split->isVisible());
+    QCOMPARE(data.rows("SELECT F2, F3, F4, F5 FROM Bills WHERE F1 = '2006-03-10' ORDER BY F0"),
+             (QList<QVariantList>{{1, 600.0, "Ашан", ""}, {2, 300.5, "Порошок", "#Дом"}, {3, 234.06, "Карандаши", ""},
+                                  {3, 100.0, "Тетради", ""}}));
+    QCOMPARE(data.remainder(), 5000.0 - 50.0 - 1234.56);
+    QCOMPARE(rowsOf(grid).first(), "Чек (4)|" + money(1234.56) + "||Ашан");
+    QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Изменение чека N 2 на сумму 1234,56, частей: 4"));
+    action(frame, "UndoAction")->trigger();
+    QCOMPARE(data.count("Bills"), 4);
+    QCOMPARE(rowsOf(grid).first(), "Чек (3)|" + money(1234.56) + "||Ашан");
 }
 
 void ReceiptJournalTest::theFiltersKeepTheMatchingParts()
