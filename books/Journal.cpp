@@ -94,12 +94,15 @@ JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns
         where += (where.empty() ? " WHERE " : " AND ") + std::string("NOT EXISTS (SELECT 1 FROM ReceiptPart AS r WHERE r.F0 = Bills.F0)");
     query.sql += std::string(query.sql.empty() ? "" : " UNION ALL ") + "SELECT " + plainColumns + " FROM Bills" + where;
     if (!receiptColumns.empty()) {
+        // The parts are read from ReceiptPart outwards (CROSS JOIN keeps the engine from
+        // walking every expense instead): a file with few receipts pays nothing for them.
+        std::string parts = expenseConditions(filter, "b.", query.params);
+        parts += (parts.empty() ? " WHERE " : " AND ") + std::string("b.F0 = r.F0");
         query.sql += " UNION ALL SELECT " + receiptColumns +
                      " FROM (SELECT r.F1 AS R, min(b.F1) AS D, total(b.F3) AS A, "
                      "CASE WHEN min(b.F2) = max(b.F2) THEN min(b.F2) END AS AC, "
                      "CASE WHEN min(b.F6) = max(b.F6) THEN min(b.F6) END AS P, count(*) AS C "
-                     "FROM Bills AS b JOIN ReceiptPart AS r ON r.F0 = b.F0" +
-                     expenseConditions(filter, "b.", query.params) + " GROUP BY r.F1) AS G";
+                     "FROM ReceiptPart AS r CROSS JOIN Bills AS b" + parts + " GROUP BY r.F1) AS G";
     }
     return query;
 }
