@@ -1,4 +1,5 @@
 #include "AnalyticsWindow.h"
+#include "TagSumsWindow.h"
 
 #include "AnalyticsTexts.h"
 #include "FigureTables.h"
@@ -156,9 +157,13 @@ void AnalyticsWindow::buildControls()
     B2 = ui::button("B2", texts::kReceipts);
     B3 = ui::button("B3", texts::kExpenses);
     B3->setEnabled(false);
+    B5 = ui::button("B5", QStringLiteral("Теги…"));
+    // Outside the window's own order of the Tab key, which stays as it is.
+    B5->setFocusPolicy(Qt::ClickFocus);
     auto* reportsLayout = new QVBoxLayout(Frame6);
     reportsLayout->addWidget(B2);
     reportsLayout->addWidget(B3);
+    reportsLayout->addWidget(B5);
     B1 = ui::button("B1", QStringLiteral("Пересчитать"));
     B4 = ui::button("B4", QStringLiteral("Закрыть"));
     auto* side = new QVBoxLayout;
@@ -179,6 +184,7 @@ void AnalyticsWindow::buildControls()
 
     connect(B1, &QPushButton::clicked, this, &AnalyticsWindow::recompute);
     connect(B2, &QPushButton::clicked, this, &AnalyticsWindow::receiptsReport);
+    connect(B5, &QPushButton::clicked, this, &AnalyticsWindow::showTagSums);
     connect(B3, &QPushButton::clicked, this, &AnalyticsWindow::expensesReport);
     connect(B4, &QPushButton::clicked, this, &AnalyticsWindow::closeWindow);
     // The enabled report button follows the kind of details; nothing is recomputed.
@@ -379,6 +385,16 @@ void AnalyticsWindow::showReport(const QString& layout, const QString& title, co
     if (QPointer<QWidget> earlier = previews_.value(layout); earlier && earlier != preview)
         earlier->close();
     previews_[layout] = preview;
+}
+
+void AnalyticsWindow::showTagSums()
+{
+    if (!tagSums_)
+        tagSums_ = new TagSumsWindow([this] { return period(); }, this);
+    else
+        tagSums_->refresh();
+    tagSums_->show();
+    tagSums_->raise();
 }
 
 void AnalyticsWindow::closeWindow()

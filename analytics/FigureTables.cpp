@@ -97,3 +97,22 @@ std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& r
 }
 
 }  // namespace saldiro::analytics
+
+namespace saldiro::analytics {
+
+std::unique_ptr<MemoryTable> makeTagSumsTable(const QList<books::TagSum>& sums)
+{
+    const QString tag = QStringLiteral("Тег");
+    const QString count = QStringLiteral("Операций");
+    auto table = std::make_unique<MemoryTable>(QList<Column>{{tag, ColumnKind::Text, 255, false, 3000},
+                                                             {kAmount, ColumnKind::Currency, 0, false, 1800},
+                                                             {count, ColumnKind::Currency, 0, true, 1300}});
+    for (const books::TagSum& sum : sums) {
+        MemoryTable::Row row = table->newRow();
+        row.setText(tag, sum.tag).set(kAmount, sum.sum.currency()).set(count, numberCell(sum.count));
+        table->save(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace saldiro::analytics

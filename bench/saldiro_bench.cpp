@@ -13,6 +13,7 @@
 #include "ImportCommandFigure.h"
 #include "ImportFigure.h"
 #include "JournalFigure.h"
+#include "ReceiptFigure.h"
 #include "ReportFigure.h"
 #include "ScheduleFigure.h"
 
@@ -667,6 +668,12 @@ int main(int argc, char** argv)
             table.print();
             return 0;
         }
+        // SALDIRO_BENCH_ONLY=receipts measures only the receipts and the tag sums.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("receipts")) {
+            receiptFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
@@ -697,6 +704,8 @@ int main(int argc, char** argv)
         scheduleFigures(table, o.large, o.work, o.runs);
         note(QStringLiteral("measuring the budgets"));
         budgetFigures(table, o.large, o.work, o.runs);
+        note(QStringLiteral("measuring receipts and tags"));
+        receiptFigures(table, o.large, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);

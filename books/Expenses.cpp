@@ -21,7 +21,7 @@ data::Result<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& d
     noteEntered(recording, true, number);
     moveRemainder(db, -amount);
     const data::Money balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
-    return ExpenseEntered{amount, balance, purseTotal(db)};
+    return ExpenseEntered{amount, balance, purseTotal(db), number};
 }
 
 }  // namespace saldiro::books

@@ -26,6 +26,7 @@ struct ExpenseEntered {
     data::Money amount;        // as stored
     data::Money purseBalance;  // the purse's new balance
     data::Money purseTotal;    // the money in all purses after it
+    qint64 number = 0;        // the expense's number
 };
 
 // A purse without a balance row has no balance to lower: nothing is written.

@@ -11,7 +11,7 @@ RecordedTable recordedTable(std::string_view name)
     for (std::string_view known : kRecordedTables) {
         if (known == name)
             return {known, known == "Bank" || known == "Bills" || known == "EntryOrder" || known == "ImportRule"
-                                  || known == "Schedule" || known == "ScheduleRule",
+                                  || known == "Schedule" || known == "ScheduleRule" || known == "ReceiptPart",
                     data::schemaTable(known)->columns};
     }
     throw std::logic_error("no action writes this table");

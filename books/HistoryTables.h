@@ -1,6 +1,6 @@
 #pragma once
-// How a row of a books table is kept in History_Rows: its columns in F4..F9. Bank, Bills and
-// EntryOrder (and the import rules) number their rows in F0 (the rowid itself), so their images
+// How a row of a books table is kept in History_Rows: its columns in F4..F9. Bank, Bills,
+// EntryOrder and ReceiptPart (and the import rules) number their rows in F0 (the rowid itself), so their images
 // start at F1.
 
 #include <string>
@@ -26,6 +26,6 @@ std::string imageColumns(const RecordedTable& table);
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",
                                                        "Tech", "Cur", "EntryOrder", "ImportRule", "ImportPreset",
                                                        "Schedule", "ScheduleRule", "ScheduleDone",
-                                                       "Budget"};
+                                                       "Budget", "ReceiptPart"};
 
 }  // namespace saldiro::books

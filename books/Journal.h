@@ -24,8 +24,9 @@ struct JournalFilter {
     QString text;  // in the name, the comment or the note, whatever the case
     std::optional<data::Money> amountFrom;  // the stored amount (a withdrawal is negative)
     std::optional<data::Money> amountTo;
-    std::optional<qint64> account;  // an account or a purse keeps expenses only
+    std::optional<qint64> account;  // an account, a purse or a tag keeps expenses only
     std::optional<qint64> purse;
+    QString tag;  // case-folded with its '#' (data::typedTag): expenses with the tag only; empty: any
     JournalKind kind = JournalKind::All;
 };
 
@@ -46,9 +47,13 @@ struct JournalRow {
     std::optional<qint64> purse;
     QString name;  // the expense's name or the bank operation's comment
     QString note;
+    // A receipt's row (expense, `number` the receipt's): how many of its parts the filter
+    // keeps, `amount` their sum; `account` and `purse` only when its parts share them. 0 for
+    // an operation.
+    int parts = 0;
 };
 
-// `limit` rows from `offset` on.
+// `limit` rows from `offset` on; the parts of a receipt are one row.
 QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filter, const JournalSort& sort,
                               qint64 offset, int limit);
 
@@ -58,6 +63,7 @@ struct JournalTotals {
     data::Money bankSum;
     data::Money expenseSum;
 };
+// Each part of a receipt counts as the expense it is.
 JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter);
 
 }  // namespace saldiro::books

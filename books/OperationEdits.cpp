@@ -2,9 +2,14 @@
 
 #include "Deletions.h"
 #include "Purses.h"
+#include "Receipts.h"
 #include "Recording.h"
 #include "Remainder.h"
 #include "Rows.h"
+
+#include "data/Values.h"
+
+#include <QSet>
 
 namespace saldiro::books {
 
@@ -47,10 +52,25 @@ data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint6
 int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations)
 {
     // Only what is there: an action that changes nothing leaves no entry to undo.
+    // A part of a receipt takes the whole receipt with it.
     QList<OperationRef> present;
+    QSet<qint64> listedBank;
+    QSet<qint64> listedExpenses;
     for (const OperationRef& operation : operations) {
-        if (operation.expense ? expenseRow(db, operation.number).has_value() : bankRow(db, operation.number).has_value())
-            present.append(operation);
+        // A receipt's row of the journal names the receipt by its first part, which may be gone.
+        const std::optional<qint64> receipt = operation.expense ? receiptOf(db, operation.number) : std::nullopt;
+        QList<qint64> parts;
+        if (receipt)
+            parts = receiptParts(db, *receipt);
+        else if (operation.expense ? expenseRow(db, operation.number).has_value() : bankRow(db, operation.number).has_value())
+            parts = {operation.number};
+        for (qint64 part : parts) {
+            QSet<qint64>& listed = operation.expense ? listedExpenses : listedBank;
+            if (!listed.contains(part)) {
+                listed.insert(part);
+                present.append({operation.expense, part});
+            }
+        }
     }
     if (present.isEmpty())
         return 0;

@@ -37,7 +37,8 @@ struct OperationRef {
     qint64 number = 0;
 };
 // Deletes each one as the service window's deletion does (the remainder and the purses get
-// their amounts back). Returns how many were there to delete.
+// their amounts back); a part of a receipt takes every part of it. Returns how many were
+// there to delete.
 int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations);
 
 }  // namespace saldiro::books

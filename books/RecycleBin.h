@@ -40,7 +40,8 @@ struct Restoring {
     int withoutPurse = 0;  // expenses whose purse has no balance any more: back paid from no purse
 };
 // Puts the operations back under their numbers, with their effect on the remainder and the
-// purses; one already back in the books is skipped. One undoable action.
+// purses; one already back in the books is skipped, and a part of a receipt brings back the
+// other parts its deletion put into the bin. One undoable action.
 Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows);
 
 // Empties the bin: the deleted operations stay only as long as their action can be undone.

@@ -2,6 +2,7 @@
 
 #include "books/Budget.h"
 #include "books/ChartFigures.h"
+#include "books/Tags.h"
 #include "data/TextPiece.h"
 #include "data/Values.h"
 
@@ -42,6 +43,20 @@ ChartData chartData(const data::Opening& db, const books::DateRange& range, cons
     return chart;
 }
 
+// One bar per tag of the period's expenses, the largest sum first, the threshold as for accounts.
+ChartData tagChartData(const data::Opening& db, const books::DateRange& range, const QString& rowLabel,
+                       data::Currency threshold)
+{
+    ChartData chart;
+    chart.rowLabel = rowLabel;
+    for (const books::TagSum& sum : books::tagSums(db, range))
+        chart.series.append({sum.tag, books::chartedExpense(sum.sum, threshold), std::nullopt});
+    chart.visible = !chart.series.isEmpty();
+    if (chart.visible)
+        chart.firstSeriesMarker = {false, kMarkerStyleX, 60, QColor(0, 0, 0)};
+    return chart;
+}
+
 }  // namespace
 
 std::optional<data::Currency> thresholdOf(const QString& text)
@@ -73,6 +88,16 @@ ChartData monthChartData(const data::Opening& db, const books::Period& period, d
 ChartData yearChartData(const data::Opening& db, const books::Period& period, data::Currency threshold)
 {
     return chartData(db, books::yearRange(period.year), yearRowLabel(period), threshold, budgetsOf(db, period, 0));
+}
+
+ChartData monthTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold)
+{
+    return tagChartData(db, books::monthRange(period), monthRowLabel(period), threshold);
+}
+
+ChartData yearTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold)
+{
+    return tagChartData(db, books::yearRange(period.year), yearRowLabel(period), threshold);
 }
 
 }  // namespace saldiro::charts

@@ -60,5 +60,8 @@ QString yearRowLabel(const books::Period& period);   // "2005"
 // The charts of a period, read inside the caller's opening of the data file.
 ChartData monthChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
 ChartData yearChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
+// The same with one bar per tag (books/Tags.h) across every account instead of one per account.
+ChartData monthTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
+ChartData yearTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
 
 }  // namespace saldiro::charts

@@ -1,12 +1,13 @@
 -- The data file of Сальдиро: eight tables of the books, since version 2 two of their
 -- history, since version 3 three of statement import, since version 4 the order of entry,
--- since version 5 the regular operations, since version 6 the budgets;
+-- since version 5 the regular operations, since version 6 the budgets, since version 7 the parts
+-- of receipts;
 -- columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 6;
+PRAGMA user_version = 7;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -178,6 +179,16 @@ CREATE TABLE Budget (
   F3 INTEGER
 );
 CREATE UNIQUE INDEX Budget_Key ON Budget (F0, F1);
+
+-- Version 7: receipts paid at once and charged to several accounts (docs/receipts.md). Each
+-- part is an ordinary expense; F0 its number (Bills F0), F1 the receipt: the number of its
+-- first part. A row stays when its expense is deleted, so a part restored from the bin is
+-- part of its receipt again.
+CREATE TABLE ReceiptPart (
+  F0 INTEGER PRIMARY KEY,
+  F1 INTEGER
+);
+CREATE INDEX ReceiptPart_Receipt ON ReceiptPart (F1);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

@@ -113,9 +113,9 @@ void ImportWindow::importRows()
     if (!ran)
         return;
     if (!*result) {
-        ui::dialogs().information(this, texts::kError, result->kind() == statements::ImportRefusal::NoPurseBalance
-                                                          ? texts::kNoPurseBalance
-                                                          : texts::kAccountGone);
+        ui::dialogs().information(this, texts::kError, result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance
+                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
+                                                                                                                  : texts::kAccountGone);
         return;
     }
     const statements::ImportDone& done = result->value();

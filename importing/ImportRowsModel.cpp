@@ -35,6 +35,15 @@ void ImportRowsModel::setAccount(int row, std::optional<qint64> account)
         return;
     plan_.rows[row].account = account;
     plan_.rows[row].accountChosen = true;
+    plan_.rows[row].split.clear();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void ImportRowsModel::setSplit(int row, const QList<statements::PlannedRow::SplitPart>& parts)
+{
+    if (row < 0 || row >= plan_.rows.size() || !plan_.rows[row].row.amount.isNegative())
+        return;
+    plan_.rows[row].split = parts;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -63,7 +72,7 @@ QString ImportRowsModel::becomes(const PlannedRow& row) const
     case Fate::Deposit:
         return QStringLiteral("Поступление в банк");
     case Fate::Expense:
-        return QStringLiteral("Расход");
+        return row.split.isEmpty() ? QStringLiteral("Расход") : QStringLiteral("Чек (%1)").arg(row.split.size());
     case Fate::Withdrawal:
         return QStringLiteral("Снятие из банка");
     }
@@ -95,6 +104,12 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     case Account:
         if (!row.row.amount.isNegative() || !row.importable() || !purse_)
             return QString();
+        if (!row.split.isEmpty()) {
+            QStringList accounts;
+            for (const statements::PlannedRow::SplitPart& part : row.split)
+                accounts << accountItems_.value(part.account, QString::number(part.account));
+            return accounts.join(QStringLiteral("; "));
+        }
         return row.account ? accountItems_.value(*row.account, QString::number(*row.account)) : QString();
     case Reason:
         return statements::leftOutReason(row);

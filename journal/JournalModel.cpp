@@ -95,7 +95,10 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     };
     switch (column) {
     case books::JournalColumn::Date: return data::dateText(row.date);
-    case books::JournalColumn::Kind: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
+    case books::JournalColumn::Kind:
+        if (row.parts > 0)
+            return QStringLiteral("Чек (%1)").arg(row.parts);
+        return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
     case books::JournalColumn::Amount: return row.amount.groupedText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
     case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
@@ -104,6 +107,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Number: return QString::number(row.number);
     }
     return {};
+}
+
+QString JournalModel::accountText(const std::optional<qint64>& code) const
+{
+    return code ? accountItems_.value(*code, QString::number(*code)) : QString();
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const

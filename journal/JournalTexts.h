@@ -17,6 +17,13 @@ inline const QString kNoPurseBalance = QStringLiteral(
     "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
     "в рамке «Кошельки» и повторите изменение.");
 inline const QString kGone = QStringLiteral("Операции уже нет в базе данных.");
+// A receipt edited in the split grid.
+inline const QString kPartIncomplete = QStringLiteral(
+    "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
+inline const QString kTooFewParts = QStringLiteral("В чеке должно быть не меньше двух частей!");
+inline const QString kZeroPart = QStringLiteral("Часть чека не может быть равна 0!");
+inline const QString kPartsNotTheTotal = QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!");
+inline const QString kPartAccountGone = QStringLiteral("Счета одной из частей чека уже нет в справочнике счетов!");
 inline const QString kDeletion = QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
 
 }  // namespace saldiro::journal::texts

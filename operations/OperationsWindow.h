@@ -4,6 +4,7 @@
 
 #include "data/ListItem.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -22,6 +23,7 @@ struct ExpenseEntered;
 
 namespace saldiro::ui {
 class ChangeFollowing;
+class ReceiptSplitDialog;
 }
 
 namespace saldiro::operations {
@@ -86,6 +88,14 @@ private:
     // Click handlers.
     void bankOperation();        // Command1
     void enterExpense();         // B3
+    void splitReceipt();         // SplitReceipt: opens the split grid
+    void enterReceipt();         // "Ввод" of the split grid
+    // The date and the loaded purse a receipt is entered on; nullopt after telling what is wrong.
+    struct ReceiptPlace {
+        QDate date;
+        qint64 purse = 0;
+    };
+    std::optional<ReceiptPlace> receiptPlace();
     void purseOperation();       // Command2
     void loadPurse();            // VC1
     void savePurse();            // VC2
@@ -120,6 +130,8 @@ private:
     QLabel* Label10 = nullptr;
     QLineEdit* R4 = nullptr;
     QPushButton* B3 = nullptr;
+    QPushButton* SplitReceipt = nullptr;
+    ui::ReceiptSplitDialog* split_ = nullptr;
     // Статистика
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

@@ -9,6 +9,7 @@
 #include "books/BankOperations.h"
 #include "books/Expenses.h"
 #include "books/Purses.h"
+#include "books/Receipts.h"
 #include "books/Recording.h"
 #include "data/Money.h"
 #include "data/Opening.h"
@@ -110,7 +111,7 @@ Fate fateOf(const PlannedRow& row, std::optional<qint64> purse)
 {
     if (row.row.amount > data::Money())
         return Fate::Deposit;
-    return row.account && purse ? Fate::Expense : Fate::Withdrawal;
+    return (row.account || !row.split.isEmpty()) && purse ? Fate::Expense : Fate::Withdrawal;
 }
 
 QString leftOutReason(const PlannedRow& row)
@@ -160,6 +161,23 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
             books::enterBankOperation(db, row.date, books::BankDirection::Withdrawal, amount, comment);
             break;
         case Fate::Expense: {
+            if (!planned.split.isEmpty()) {
+                books::Receipt receipt{row.date, *purse, row.amount.isNegative() ? -row.amount : row.amount, {}};
+                for (const PlannedRow::SplitPart& part : planned.split) {
+                    receipt.parts.append({part.account, data::Money::fromKopecks(part.kopecks),
+                                          part.name.isEmpty() ? name : part.name.left(kTextLimit), note});
+                }
+                const auto entered = books::enterReceipt(db, receipt);
+                if (const auto* refusal = std::get_if<books::ReceiptRefusal>(&entered)) {
+                    if (*refusal == books::ReceiptRefusal::AccountGone)
+                        return data::refused(ImportRefusal::AccountGone);
+                    if (*refusal == books::ReceiptRefusal::NoPurseBalance)
+                        return data::refused(ImportRefusal::NoPurseBalance);
+                    return data::refused(ImportRefusal::BadSplit);
+                }
+                kind = ImportedAs::Expense;
+                break;
+            }
             if (!accountsChecked.contains(*planned.account)) {
                 if (!books::accountExists(db, *planned.account))
                     return data::refused(ImportRefusal::AccountGone);

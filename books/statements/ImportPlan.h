@@ -40,6 +40,14 @@ struct PlannedRow {
     bool chosen = false;      // it will be imported
     std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
     bool accountChosen = false;     // set by the user, not by a rule
+    // Money out split over accounts by the user: entered as one receipt of these parts
+    // (books/Receipts.h) when the statement has a purse; empty: one expense (or withdrawal).
+    struct SplitPart {
+        qint64 account = 0;
+        qint64 kopecks = 0;  // positive
+        QString name;        // empty: the row's description
+    };
+    QList<SplitPart> split;
 
     // It can be ticked: a completed or a not-completed operation not imported before.
     bool importable() const { return !fingerprint.isEmpty() && !duplicate; }
@@ -65,6 +73,7 @@ ImportPlan planImport(const data::Opening& db, const Statement& statement, const
 // Proposes the rules' accounts again for the rows whose account the user did not choose.
 void proposeAccounts(const data::Opening& db, ImportPlan& plan);
 
+// A split row of money out is an expense (a receipt) with a purse, a withdrawal without.
 Fate fateOf(const PlannedRow& row, std::optional<qint64> purse);
 // Why a row is left out ("повтор: уже импортирована", "возможно, повтор: …", the reading's
 // reason); empty when chosen.
@@ -78,6 +87,7 @@ struct ImportDone {
 enum class ImportRefusal {
     NoPurseBalance,  // the purse has no balance row to lower
     AccountGone,     // a row's account is no longer in the register
+    BadSplit,        // a split row's parts do not make its amount
 };
 // Writes every chosen row, in the file's order, inside the caller's opening.
 data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,

@@ -19,6 +19,7 @@
 #include "books/History.h"
 #include "books/OperationEdits.h"
 #include "books/Purses.h"
+#include "books/Receipts.h"
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
@@ -69,6 +70,13 @@ void fillBooks(TestData& data)
     data.exec("INSERT INTO Schedule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, 3, 'Хлеб', 25, 7, 1, 0)");
     data.exec("INSERT INTO ScheduleRule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, '2006-03-01', 3, 1, 0, NULL, NULL)");
     data.exec("INSERT INTO Budget (F0, F1, F2, F3) VALUES (7, 0, 300.0, 0)");
+}
+
+books::Receipt twoPartReceipt()
+{
+    return {QDate(2006, 3, 8), 1, data::Money::fromKopecks(3000),
+            {{7, data::Money::fromKopecks(1000), QStringLiteral("Молоко"), {}},
+             {8, data::Money::fromKopecks(2000), QStringLiteral("Мыло"), QStringLiteral("#дом")}}};
 }
 
 qint64 firstExpense(TestData& data)
@@ -177,6 +185,19 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
         books::restoreFromBin(db, books::binRows(db, 0, 10));
     });
     add("clearing", [](const data::Opening& db) { books::clearBooks(db); });
+    add("receipt", [](const data::Opening& db) { books::enterReceipt(db, twoPartReceipt()); });
+    add("receipt edited", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::Receipt fields = twoPartReceipt();
+        fields.parts.append({7, data::Money::fromKopecks(100), QStringLiteral("Соль"), {}});
+        fields.total += data::Money::fromKopecks(100);
+        books::editReceipt(db, receipt, fields);
+    });
+    add("receipt deleted and restored", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::deleteReceipt(db, receipt);
+        books::restoreFromBin(db, books::binRows(db, 0, 1));
+    });
     add("undo of the newest action", [](const data::Opening& db) { books::undoLast(db); });
     add("undo and redo", [](const data::Opening& db) {
         books::undoLast(db);
