@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace saldiro::data {
@@ -53,6 +54,9 @@ public:
     virtual qint64 lastInsertedRow() const = 0;
     virtual void noteWrittenTables() = 0;
     virtual QSet<QString> takeWrittenTables() = 0;
+    // The type a column of the books stores, as a cast names it; empty where values keep their
+    // own type (the file).
+    virtual std::string columnType(std::string_view table, std::string_view column) { (void)table; (void)column; return {}; }
     // Whether the link is gone, so that the next action connects again.
     virtual bool isBroken() const { return false; }
 };

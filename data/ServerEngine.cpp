@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -295,8 +296,32 @@ public:
     QSet<QString> takeWrittenTables() override { return std::exchange(state_.written, {}); }
     bool isBroken() const override { return PQstatus(state_.conn) != CONNECTION_OK; }
 
+    std::string columnType(std::string_view table, std::string_view column) override
+    {
+        const std::string key = QString::fromUtf8(table.data(), qsizetype(table.size())).toLower().toStdString() + "."
+            + QString::fromUtf8(column.data(), qsizetype(column.size())).toLower().toStdString();
+        if (types_.empty()) {
+            const Result result(PQexec(state_.conn,
+                                       "SELECT c.relname || '.' || a.attname, format_type(a.atttypid, a.atttypmod) "
+                                       "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                       "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
+                                       "AND a.attnum > 0 AND NOT a.attisdropped"));
+            if (!succeeded(result.get())) {
+                const EngineError e = errorOfResult(state_.conn, result.get());
+                throw FatalError{e.code, e.description};
+            }
+            for (int row = 0; row < PQntuples(result.get()); ++row)
+                types_.emplace(PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1));
+        }
+        const auto found = types_.find(key);
+        if (found == types_.end())
+            throw FatalError{serverErrorCode("42703"), QStringLiteral("no such column: ") + QString::fromStdString(key)};
+        return found->second;
+    }
+
 private:
     ConnectionState state_;
+    std::map<std::string, std::string> types_;  // "table.column" → type, read once
 };
 
 struct OptionsDeleter {

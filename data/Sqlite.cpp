@@ -272,6 +272,14 @@ void Connection::executeOrThrow(std::string_view sql) const
         throw FatalError{e.code, e.description};
 }
 
+std::string Connection::valueFor(std::string_view expression, std::string_view table, std::string_view column) const
+{
+    const std::string type = engine_->columnType(table, column);
+    if (type.empty())
+        return std::string(expression);
+    return "CAST(" + std::string(expression) + " AS " + type + ")";
+}
+
 EngineError Connection::lastError() const
 {
     return engine_->lastError();

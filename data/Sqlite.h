@@ -50,6 +50,10 @@ public:
     EngineError execute(std::string_view sql) const;
     void executeOrThrow(std::string_view sql) const;
 
+    // `expression` read back into `column` of `table`: as it is on the file, whose columns keep
+    // any value; cast to the column's type on the server (a row image kept as text).
+    std::string valueFor(std::string_view expression, std::string_view table, std::string_view column) const;
+
     EngineError lastError() const;
     // The rowid of the last row an INSERT added on this connection (no statement needed).
     qint64 lastInsertedRow() const;
