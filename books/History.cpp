@@ -111,7 +111,7 @@ std::optional<QString> redoNext(const data::Opening& db)
     if (!entry)
         return std::nullopt;
     for (const QString& name : tablesOf(db, entry->number))
-        putBack(db, entry->number, recordedTable(name.toStdString()), "1 = 1");
+        putBack(db, entry->number, recordedTable(name.toStdString()), "1");
     db.run("UPDATE History SET F3 = 0 WHERE F0 = ?", {entry->number});
     return entry->description;
 }

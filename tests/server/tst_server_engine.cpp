@@ -4,6 +4,8 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "books/Expenses.h"
+#include "books/History.h"
 #include "data/Action.h"
 #include "data/ErrorReporter.h"
 #include "data/Money.h"
@@ -64,6 +66,7 @@ private slots:
     void actionIsOneTransaction();
     void clashWithAnotherWriterRunsTheActionAgain();
     void endedBackendEndsTheActionAndTheNextOneWorks();
+    void undoAndRedoPutBackTheRowsAsTheyWere();
 
 private:
     RecordingReporter reporter_;
@@ -264,6 +267,41 @@ void ServerEngineTest::endedBackendEndsTheActionAndTheNextOneWorks()
     QCOMPARE(books.count("Bank"), 1);
     books.addBank(QDate(2006, 3, 4), 30.0);
     QCOMPARE(books.scalar("SELECT sum(F2) FROM Bank").toDouble(), 130.0);
+}
+
+void ServerEngineTest::undoAndRedoPutBackTheRowsAsTheyWere()
+{
+    TestData books;
+    books.setRemainder(1000.0);
+    books.addAccount(3, QStringLiteral("Еда"));
+    books.addPurse(1, QStringLiteral("Кошелёк"), 200.0);
+    const auto booksNow = [&books] {
+        return books.rows("SELECT (SELECT F2 FROM Tech WHERE F0 = 'OSTATOK'), (SELECT F1 FROM Purse WHERE F0 = 1), "
+                          "(SELECT count(*) FROM Bills)");
+    };
+    const QList<QVariantList> before = booksNow();
+    {
+        data::Opening db;
+        QVERIFY(std::holds_alternative<books::ExpenseEntered>(
+            books::enterExpense(db, {QDate(2006, 3, 10), 3, 12.34, QStringLiteral("Хлеб"), QString(), 1})));
+        db.commit();
+    }
+    const QList<QVariantList> after = booksNow();
+    QCOMPARE(after, (QList<QVariantList>{{1000.0 - 12.34, 200.0 - 12.34, qint64(1)}}));
+    {
+        data::Opening db;
+        QVERIFY(books::undoLast(db));
+        db.commit();
+    }
+    QCOMPARE(booksNow(), before);
+    {
+        data::Opening db;
+        QVERIFY(books::redoNext(db));
+        db.commit();
+    }
+    QCOMPARE(booksNow(), after);
+    QCOMPARE(books.rows("SELECT F1, F2, F3, F4, F6 FROM Bills"),
+             (QList<QVariantList>{{QStringLiteral("2006-03-10"), qint64(3), 12.34, QStringLiteral("Хлеб"), qint64(1)}}));
 }
 
 SALDIRO_TEST_MAIN(ServerEngineTest)
