@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -57,6 +58,10 @@ public:
     // The type a column of the books stores, as a cast names it; empty where values keep their
     // own type (the file).
     virtual std::string columnType(std::string_view table, std::string_view column) { (void)table; (void)column; return {}; }
+    // The link's socket, to wait on for notifications; -1 for the file.
+    virtual int socket() const { return -1; }
+    // The payloads of the notifications that arrived since the last call.
+    virtual QStringList takeNotifications() { return {}; }
     // Whether the link is gone, so that the next action connects again.
     virtual bool isBroken() const { return false; }
 };

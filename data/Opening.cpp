@@ -7,6 +7,7 @@
 #include "SchemaCheck.h"
 #include "ServerBooks.h"
 #include "ServerEngine.h"
+#include "ServerListener.h"
 
 #include <sqlite3.h>
 
@@ -341,7 +342,13 @@ void Opening::commit()
     }
     Connection& connection = actionConnection(s);
     const bool onServer = connection.kind() == EngineKind::Server;
-    const EngineError e = connection.execute("COMMIT");
+    // The other programs learn of the change with the commit, and only with it.
+    const BooksChange change{connection.takeWrittenTables()};
+    EngineError e;
+    if (onServer && !change.tables.isEmpty())
+        e = notifyServerChange(connection, change);
+    if (e.code == 0)
+        e = connection.execute("COMMIT");
     if (e.code != 0) {
         rollbackAndClose(s);
         // The server's clash with another writer or its lost link: the action's runner decides.
@@ -350,7 +357,6 @@ void Opening::commit()
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
-    BooksChange change{connection.takeWrittenTables()};
     closeConnection(s);
     // Told once the file is closed, so that a follower may open it to show what is stored.
     announceChange(change);

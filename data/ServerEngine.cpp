@@ -296,6 +296,20 @@ public:
     QSet<QString> takeWrittenTables() override { return std::exchange(state_.written, {}); }
     bool isBroken() const override { return PQstatus(state_.conn) != CONNECTION_OK; }
 
+    int socket() const override { return PQsocket(state_.conn); }
+
+    QStringList takeNotifications() override
+    {
+        QStringList payloads;
+        if (!PQconsumeInput(state_.conn))
+            return payloads;
+        while (PGnotify* notify = PQnotifies(state_.conn)) {
+            payloads.append(QString::fromUtf8(notify->extra));
+            PQfreemem(notify);
+        }
+        return payloads;
+    }
+
     std::string columnType(std::string_view table, std::string_view column) override
     {
         const std::string key = QString::fromUtf8(table.data(), qsizetype(table.size())).toLower().toStdString() + "."
@@ -417,8 +431,9 @@ std::unique_ptr<ConnectionEngine> connectToServer(const QString& conninfo, const
     PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 1);
     auto connection = std::make_unique<ServerConnection>(conn);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        // No password where the server wants one, or the one given was refused.
         if (needsPassword && conn)
-            *needsPassword = PQconnectionNeedsPassword(conn) != 0;
+            *needsPassword = PQconnectionNeedsPassword(conn) != 0 || (!password.isEmpty() && PQconnectionUsedPassword(conn));
         throw FatalError{kConnectionFailure,
                          conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory")};
     }

@@ -39,6 +39,8 @@ public:
     EngineKind kind() const { return engine_->kind(); }
     const ConnectionEngine& engine() const { return *engine_; }
     bool isBroken() const { return engine_->isBroken(); }
+    int engineSocket() const { return engine_->socket(); }
+    QStringList takeNotifications() { return engine_->takeNotifications(); }
 
     // Sets the key: a passphrase, or a raw key written as x'<64 hex digits>'. The file only.
     void setKey(const QByteArray& key);

@@ -19,6 +19,8 @@ case "$cmd" in
     [[ $(id -u) -eq 0 ]] && chown nobody "$dir"
     as_owner "$bin/initdb" -D "$dir/data" -U saldiro --auth=trust --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
       || { cat "$dir/initdb.log" >&2; exit 1; }
+    # The cluster's owner needs no password; every other user, as on a household's server, does.
+    printf 'local all saldiro trust\nlocal all all scram-sha-256\n' >"$dir/data/pg_hba.conf"
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
       -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off -c max_connections=40" start >/dev/null \
       || { cat "$dir/server.log" >&2; exit 1; }

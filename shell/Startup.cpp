@@ -16,6 +16,7 @@
 #include "data/Opening.h"
 #include "data/SchemaCheck.h"
 #include "data/ServerBooks.h"
+#include "data/ServerListener.h"
 #include "data/KeyDerivation.h"
 #include "data/Sqlite.h"
 #include "data/StaleParts.h"
@@ -104,6 +105,14 @@ bool startUp(MainFrame& frame)
         if (link.isEmpty() || !frame.showOperationsWindow())
             return false;
         frame.setWindowTitle(frame.windowTitle() + QStringLiteral(" — ") + link);
+        // Other programs' changes reach the windows by themselves; without it they show them
+        // with the next own action.
+        try {
+            new data::ServerListener(&frame);
+        } catch (const data::FatalError& e) {
+            std::fprintf(stderr, "saldiro: other programs' changes are not followed: %s\n",
+                         e.description.toLocal8Bit().constData());
+        }
         frame.showSplash();
         return true;
     }

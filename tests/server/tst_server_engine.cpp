@@ -12,6 +12,7 @@
 #include "data/Opening.h"
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
+#include "data/ServerListener.h"
 #include "data/ServerSchema.h"
 #include "data/Sqlite.h"
 
@@ -67,6 +68,7 @@ private slots:
     void clashWithAnotherWriterRunsTheActionAgain();
     void endedBackendEndsTheActionAndTheNextOneWorks();
     void undoAndRedoPutBackTheRowsAsTheyWere();
+    void anotherProgramsCommitReachesTheChangeNotice();
 
 private:
     RecordingReporter reporter_;
@@ -302,6 +304,29 @@ void ServerEngineTest::undoAndRedoPutBackTheRowsAsTheyWere()
     QCOMPARE(booksNow(), after);
     QCOMPARE(books.rows("SELECT F1, F2, F3, F4, F6 FROM Bills"),
              (QList<QVariantList>{{QStringLiteral("2006-03-10"), qint64(3), 12.34, QStringLiteral("Хлеб"), qint64(1)}}));
+}
+
+void ServerEngineTest::anotherProgramsCommitReachesTheChangeNotice()
+{
+    TestData books;
+    data::ChangeNotice notice;
+    QList<data::BooksChange> told;
+    connect(&notice, &data::ChangeNotice::changed, this, [&told](const data::BooksChange& change) { told.append(change); });
+    // The listener of another program on the same books: this program's commits are news to it.
+    data::ServerListener otherListener(nullptr, QStringLiteral("other"));
+    data::ServerListener ownListener;
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    // Told once at the commit itself, by this program; the other program's listener tells again.
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.at(0).tables, QSet<QString>{QStringLiteral("Bank")});
+    QCOMPARE(told.at(1).tables, QSet<QString>{QStringLiteral("Bank")});
+    // A rolled-back action tells no one.
+    {
+        data::Opening db;
+        db.run("INSERT INTO Bills_Dict (F0, F1) VALUES (?, ?)", {4, QStringLiteral("Книги")});
+    }
+    QTest::qWait(300);
+    QCOMPARE(told.size(), 2);
 }
 
 SALDIRO_TEST_MAIN(ServerEngineTest)
