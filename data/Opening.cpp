@@ -400,6 +400,11 @@ void RunStatement(Statement& statement)
     // the action's runner runs it again or says so.
     if (isRetryable(e) || isConnectionLost(e))
         throw FatalError{e.code, e.description};
+    // A server user with read rights only reads everything and writes nothing.
+    if (e.code == kInsufficientPrivilege) {
+        errorReporter()->databaseError({e.code, QStringLiteral("Нет прав на изменение книг")});
+        throw ActionAborted{};
+    }
     errorReporter()->databaseError(e);
     throw ActionAborted{};
 }

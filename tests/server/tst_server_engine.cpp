@@ -69,6 +69,7 @@ private slots:
     void endedBackendEndsTheActionAndTheNextOneWorks();
     void undoAndRedoPutBackTheRowsAsTheyWere();
     void anotherProgramsCommitReachesTheChangeNotice();
+    void readOnlyUserReadsAndWritesNothing();
 
 private:
     RecordingReporter reporter_;
@@ -327,6 +328,31 @@ void ServerEngineTest::anotherProgramsCommitReachesTheChangeNotice()
     }
     QTest::qWait(300);
     QCOMPARE(told.size(), 2);
+}
+
+void ServerEngineTest::readOnlyUserReadsAndWritesNothing()
+{
+    TestData books;
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    books.addAccount(3, QStringLiteral("Еда"));
+    books.addPurse(1, QStringLiteral("Кошелёк"), 200.0);
+    otherProgram().executeOrThrow("DROP ROLE IF EXISTS reader; CREATE ROLE reader LOGIN PASSWORD 'только читать'; "
+                                  "GRANT USAGE ON SCHEMA public TO reader; "
+                                  "GRANT SELECT ON ALL TABLES IN SCHEMA public TO reader");
+    data::useServer(TestData::testServer().replace(QStringLiteral("user=saldiro"), QStringLiteral("user=reader")));
+    data::useServerPassword(QByteArrayLiteral("только читать"));
+    QCOMPARE(books.scalar("SELECT sum(F2) FROM Bank").toDouble(), 100.0);
+    QVERIFY(!data::runAction([] {
+        data::Opening db;
+        books::enterExpense(db, {QDate(2006, 3, 10), 3, 12.34, QStringLiteral("Хлеб"), QString(), 1});
+        db.commit();
+    }));
+    data::useServerPassword({});
+    QCOMPARE(reporter_.shown, QStringList{QStringLiteral("Нет прав на изменение книг")});
+    QVERIFY(reporter_.fatal.isEmpty());
+    data::useServer(TestData::testServer());
+    QCOMPARE(books.count("Bills"), 0);
+    QCOMPARE(books.count("History"), 0);
 }
 
 SALDIRO_TEST_MAIN(ServerEngineTest)
