@@ -30,5 +30,5 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     saldiro::ui::installRussianQtTexts();
-    return saldiro::shell::runProgram(commandLine.dataDirectory);
+    return saldiro::shell::runProgram(commandLine.dataDirectory, commandLine.server);
 }

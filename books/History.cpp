@@ -57,7 +57,7 @@ void putBack(const data::Opening& db, qint64 entry, const RecordedTable& shape, 
                + quoted(table) + " AND F3 IN (0, 2, 3))",
            {entry});
     db.run("INSERT INTO " + table + " (" + (shape.numbered ? "F0, " : "rowid, ") + tableColumns(shape) + ") SELECT F2, "
-               + imageColumns(shape) + " FROM History_Rows WHERE F0 = ? AND F1 = " + quoted(table) + " AND F3 IN ("
+               + imageValues(db.connection(), shape) + " FROM History_Rows WHERE F0 = ? AND F1 = " + quoted(table) + " AND F3 IN ("
                + std::string(kinds) + ")",
            {entry});
 }

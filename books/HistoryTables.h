@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace saldiro::data {
+class Connection;
+}
+
 namespace saldiro::books {
 
 struct RecordedTable {
@@ -21,6 +25,8 @@ RecordedTable recordedTable(std::string_view name);
 std::string tableColumns(const RecordedTable& table, std::string_view prefix = {});
 // "F4, F5, F6": where History_Rows keeps them.
 std::string imageColumns(const RecordedTable& table);
+// The same, each read back as its table's column (the engine may keep images as text).
+std::string imageValues(const data::Connection& connection, const RecordedTable& table);
 
 // The tables undo covers: every write to them goes through a Recording.
 inline constexpr std::string_view kRecordedTables[] = {"Bank", "Bills", "Bills_Dict", "Purse_Dict", "Purse",

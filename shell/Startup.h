@@ -43,6 +43,7 @@ struct CommandLine {
     enum class Ask { Run, Help, Version, Refuse };
     Ask ask = Ask::Run;
     QString dataDirectory;  // --data-dir DIR; empty when not given
+    QString server;         // --server CONNINFO; empty when not given
     QString text;           // the help, the version, or why the command line is refused
 };
 CommandLine readCommandLine(const QStringList& arguments);
@@ -70,6 +71,13 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
 // Returns the exit code: 1 when another copy runs on the data folder or on the same books
 // ("Программа уже запущена") or the login ended on a wrong password, 2 after a fatal error
 // or damaged books.
-int runProgram(const QString& dataDirectoryOption);
+// `serverOption` (--server), else SALDIRO_SERVER, names a PostgreSQL server that keeps the books
+// instead of the data file.
+int runProgram(const QString& dataDirectoryOption, const QString& serverOption = {});
+
+// Connects to the books' server of this run (data/ServerBooks.h), asking for the server user's
+// password in a password window when libpq needs one and has none (never stored). Returns the
+// link's description for the frame's title; empty when the books could not be opened (shown).
+QString openServerBooks(QWidget* caller);
 
 }  // namespace saldiro::shell

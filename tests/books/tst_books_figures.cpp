@@ -425,6 +425,8 @@ void BooksFiguresTest::listsCarryTheirCodes()
     QFETCH(QVariant, name);
     QFETCH(QString, text);
     QFETCH(QVariant, carried);
+    if (!TestData::testServer().isEmpty() && code.typeId() == QMetaType::Double && code.toDouble() != qRound(code.toDouble()))
+        QSKIP("the server's code columns are whole numbers: no such code can be stored there");
     TestData data;
     ui::ScriptedDialogService dialogs;
     if (purses)

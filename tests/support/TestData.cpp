@@ -4,6 +4,9 @@
 #include "data/DataFile.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
+#include "data/ServerBooks.h"
+#include "data/ServerEngine.h"
+#include "data/Sqlite.h"
 
 #include <QFile>
 #include <QTest>
@@ -31,11 +34,32 @@ TestData::TestData(const QDate& today)
     QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
     data::setProgramDirectory(dir_.path());
     data::setToday(today);
+    const QString server = testServer();
+    if (!server.isEmpty()) {
+        // Fresh books on the test's own server: the first opening makes the schema.
+        data::Connection admin(data::connectToServer(server));
+        admin.executeOrThrow(R"(
+DO $$
+DECLARE s text;
+BEGIN
+  FOR s IN SELECT nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg\_%' AND nspname <> 'information_schema' LOOP
+    EXECUTE format('DROP SCHEMA %I CASCADE', s);
+  END LOOP;
+END $$;
+CREATE SCHEMA public)");
+        data::useServer(server);
+    }
 }
 
 TestData::~TestData()
 {
     data::setToday(QDate());
+    data::useServer(QString());
+}
+
+QString TestData::testServer()
+{
+    return qEnvironmentVariable("SALDIRO_TEST_SERVER");
 }
 
 QString TestData::directory() const

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh program directory for one test: a copy of the pristine data file, a fixed "today",
-// and direct access to the file's rows through the data layer.
+// and direct access to the file's rows through the data layer. Under SALDIRO_TEST_SERVER (the
+// connection string of a throwaway server, tests/support/with-test-server.sh) the books are a
+// fresh schema on that server instead, and every opening works there.
 
 #include <QDate>
 #include <QList>
@@ -26,6 +28,8 @@ public:
     QString backupFile() const; // <directory>/sr_backup.mdb
     static QString pristineDataFile();
     static QString binaryDirectory();
+    // The test server's connection string; empty when the books are the file.
+    static QString testServer();
 
     // Runs `fill` (calls of the fixtures below) as one committed action: books of many rows
     // cost one write of the file, not one write and sync for every row.
