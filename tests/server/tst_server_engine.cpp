@@ -285,8 +285,7 @@ void ServerEngineTest::undoAndRedoPutBackTheRowsAsTheyWere()
     const QList<QVariantList> before = booksNow();
     {
         data::Opening db;
-        QVERIFY(std::holds_alternative<books::ExpenseEntered>(
-            books::enterExpense(db, {QDate(2006, 3, 10), 3, 12.34, QStringLiteral("Хлеб"), QString(), 1})));
+        QVERIFY(books::enterExpense(db, {QDate(2006, 3, 10), 3, data::Money::fromKopecks(1234), QStringLiteral("Хлеб"), QString(), 1}).ok());
         db.commit();
     }
     const QList<QVariantList> after = booksNow();
@@ -344,7 +343,7 @@ void ServerEngineTest::readOnlyUserReadsAndWritesNothing()
     QCOMPARE(books.scalar("SELECT sum(F2) FROM Bank").toDouble(), 100.0);
     QVERIFY(!data::runAction([] {
         data::Opening db;
-        books::enterExpense(db, {QDate(2006, 3, 10), 3, 12.34, QStringLiteral("Хлеб"), QString(), 1});
+        books::enterExpense(db, {QDate(2006, 3, 10), 3, data::Money::fromKopecks(1234), QStringLiteral("Хлеб"), QString(), 1});
         db.commit();
     }));
     data::useServerPassword({});
