@@ -53,11 +53,11 @@ void addSchedules(const QDate& today)
             f.rule.every = f.rule.unit == books::RepeatUnit::Days ? 7 : 1;
             f.rule.weekend = static_cast<books::WeekendRule>(i % 3);
             const auto added = books::addSchedule(db, f);
-            if (!std::holds_alternative<qint64>(added))
+            if (!(added).ok())
                 throw std::runtime_error("a regular operation was refused");
             // The older occurrences dealt with, as in books kept for a while.
             if (i % 2 == 0)
-                books::skipOccurrence(db, std::get<qint64>(added), f.rule.first);
+                books::skipOccurrence(db, (added).value(), f.rule.first);
         }
     }, true);
 }

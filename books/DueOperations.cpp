@@ -109,24 +109,24 @@ std::optional<DueOccurrence> openOccurrence(const data::Opening& db, qint64 code
     return DueOccurrence{code, found->fields, date, postponed ? done->postponedTo : one->due, postponed};
 }
 
-std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64 code, const QDate& date,
+data::Result<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64 code, const QDate& date,
                                                  std::optional<data::Money> amount)
 {
     if (!schedule(db, code))
-        return PostRefusal::Gone;
+        return data::refused(PostRefusal::Gone);
     const std::optional<DueOccurrence> open = openOccurrence(db, code, date);
     if (!open)
-        return PostRefusal::NotOpen;
+        return data::refused(PostRefusal::NotOpen);
     const ScheduleFields& f = open->fields;
     const std::optional<data::Money> money = amount ? amount : f.amount;
     if (!money)
-        return PostRefusal::AmountNeeded;
+        return data::refused(PostRefusal::AmountNeeded);
     if (money->kopecks() <= 0)
-        return PostRefusal::AmountNotPositive;
+        return data::refused(PostRefusal::AmountNotPositive);
     if (hasAccount(f.kind) && !accountExists(db, f.account))
-        return PostRefusal::NoAccount;
+        return data::refused(PostRefusal::NoAccount);
     if (hasPurse(f.kind) && !purseInRegister(db, f.purse))
-        return PostRefusal::NoPurse;
+        return data::refused(PostRefusal::NoPurse);
 
     // The first recording names the action after the regular operation, not its parts.
     describeAction(db, describedPosting(f, *money));
@@ -144,7 +144,7 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
     case ScheduleKind::Expense: {
         const auto entered = enterExpense(db, {open->due, f.account, *money, f.name, {}, f.purse});
         if (!entered.ok())
-            return PostRefusal::NoPurseBalance;
+            return data::refused(PostRefusal::NoPurseBalance);
         as = kAsBills;
         number = lastValue(db, "SELECT max(F0) FROM Bills")->toLongLong();
         break;
@@ -178,37 +178,37 @@ bool markImportedAs(const data::Opening& db, qint64 code, const QDate& date, boo
     return true;
 }
 
-std::optional<PostRefusal> skipOccurrence(const data::Opening& db, qint64 code, const QDate& date)
+data::Result<void, PostRefusal> skipOccurrence(const data::Opening& db, qint64 code, const QDate& date)
 {
     if (!schedule(db, code))
-        return PostRefusal::Gone;
+        return data::refused(PostRefusal::Gone);
     const std::optional<DueOccurrence> open = openOccurrence(db, code, date);
     if (!open)
-        return PostRefusal::NotOpen;
+        return data::refused(PostRefusal::NotOpen);
     const Recording recording(db, QStringLiteral("Пропуск регулярной операции %1 — %2")
                                       .arg(date.toString(QStringLiteral("dd.MM.yyyy")), open->fields.name));
     if (open->postponed)
         recording.update("ScheduleDone", "F2 = ?, F3 = NULL", {kSkipped}, "F0 = ? AND F1 = ?", {code, date});
     else
         recording.insert("ScheduleDone", "F0, F1, F2", {code, date, kSkipped});
-    return std::nullopt;
+    return data::done;
 }
 
-std::optional<PostponeRefusal> postponeOccurrence(const data::Opening& db, qint64 code, const QDate& date,
+data::Result<void, PostponeRefusal> postponeOccurrence(const data::Opening& db, qint64 code, const QDate& date,
                                                   const QDate& to, const QDate& today)
 {
     const std::optional<DueOccurrence> open = openOccurrence(db, code, date);
     if (!open)
-        return PostponeRefusal::NotOpen;
+        return data::refused(PostponeRefusal::NotOpen);
     if (!to.isValid() || to <= today)
-        return PostponeRefusal::NotAfterToday;
+        return data::refused(PostponeRefusal::NotAfterToday);
     const Recording recording(db, QStringLiteral("Регулярная операция отложена до %1 — %2")
                                       .arg(to.toString(QStringLiteral("dd.MM.yyyy")), open->fields.name));
     if (open->postponed)
         recording.update("ScheduleDone", "F3 = ?", {to}, "F0 = ? AND F1 = ?", {code, date});
     else
         recording.insert("ScheduleDone", "F0, F1, F2, F3", {code, date, kPostponed, to});
-    return std::nullopt;
+    return data::done;
 }
 
 }  // namespace saldiro::books

@@ -9,12 +9,12 @@
 #include "Schedules.h"
 
 #include "data/Money.h"
+#include "data/Result.h"
 
 #include <QDate>
 #include <QList>
 
 #include <optional>
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -59,7 +59,7 @@ struct Posted {
 
 // Posts the occurrence as the ordinary operation of its kind on its due day, with `amount`
 // when given, else the schedule's own. Writes nothing when refused.
-std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64 schedule, const QDate& date,
+data::Result<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64 schedule, const QDate& date,
                                                  std::optional<data::Money> amount = std::nullopt);
 // An imported statement row became this occurrence: the operation the import just entered
 // (the newest of Bank, or of Bills when `expense`) is noted as its posting, in the import's
@@ -67,10 +67,10 @@ std::variant<Posted, PostRefusal> postOccurrence(const data::Opening& db, qint64
 bool markImportedAs(const data::Opening& db, qint64 schedule, const QDate& date, bool expense);
 
 // This occurrence only: the next ones stay due.
-std::optional<PostRefusal> skipOccurrence(const data::Opening& db, qint64 schedule, const QDate& date);
+data::Result<void, PostRefusal> skipOccurrence(const data::Opening& db, qint64 schedule, const QDate& date);
 // Due again on `to` (after `today`).
 enum class PostponeRefusal { NotOpen, NotAfterToday };
-std::optional<PostponeRefusal> postponeOccurrence(const data::Opening& db, qint64 schedule, const QDate& date,
+data::Result<void, PostponeRefusal> postponeOccurrence(const data::Opening& db, qint64 schedule, const QDate& date,
                                                   const QDate& to, const QDate& today);
 
 }  // namespace saldiro::books

@@ -121,10 +121,10 @@ std::optional<Schedule> schedule(const data::Opening& db, qint64 code)
     return one.isEmpty() ? std::nullopt : std::optional<Schedule>(one.first());
 }
 
-std::variant<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const ScheduleFields& fields)
+data::Result<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const ScheduleFields& fields)
 {
     if (const std::optional<ScheduleCheck> refused = checkSchedule(db, fields))
-        return *refused;
+        return data::refused(*refused);
     const Recording recording(db, QStringLiteral("Новая регулярная операция — %1").arg(fields.name));
     const qint64 code = recording.insert(
         "Schedule", "F1, F2, F3, F4, F5, F6",
@@ -134,12 +134,12 @@ std::variant<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const S
     return code;
 }
 
-std::optional<ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code, const ScheduleFields& fields)
+data::Result<void, ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code, const ScheduleFields& fields)
 {
     if (!exists(db, code))
-        return ScheduleCheck{ScheduleRefusal::Gone, {}};
+        return data::refused(ScheduleCheck{ScheduleRefusal::Gone, {}});
     if (const std::optional<ScheduleCheck> refused = checkSchedule(db, fields))
-        return *refused;
+        return data::refused(*refused);
     const Recording recording(db, QStringLiteral("Изменение регулярной операции — %1").arg(fields.name));
     recording.update("Schedule", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
                      {static_cast<int>(fields.kind), fields.name, amountOf(fields),
@@ -150,33 +150,33 @@ std::optional<ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code
                      {fields.rule.first, static_cast<int>(fields.rule.unit), fields.rule.every,
                       static_cast<int>(fields.rule.weekend), nullable(fields.rule.endCount), nullable(fields.rule.endDate)},
                      "F0 = ?", {code});
-    return std::nullopt;
+    return data::done;
 }
 
-std::optional<ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 code, bool paused)
+data::Result<void, ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 code, bool paused)
 {
     const std::optional<Schedule> found = schedule(db, code);
     if (!found)
-        return ScheduleCheck{ScheduleRefusal::Gone, {}};
+        return data::refused(ScheduleCheck{ScheduleRefusal::Gone, {}});
     ScheduleFields fields = found->fields;
     fields.paused = paused;
     const Recording recording(db, (paused ? QStringLiteral("Пауза регулярной операции — %1")
                                           : QStringLiteral("Возобновление регулярной операции — %1"))
                                       .arg(fields.name));
     recording.update("Schedule", "F6 = ?", {flagsOf(fields)}, "F0 = ?", {code});
-    return std::nullopt;
+    return data::done;
 }
 
-std::optional<ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code)
+data::Result<void, ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code)
 {
     const std::optional<Schedule> found = schedule(db, code);
     if (!found)
-        return ScheduleCheck{ScheduleRefusal::Gone, {}};
+        return data::refused(ScheduleCheck{ScheduleRefusal::Gone, {}});
     const Recording recording(db, QStringLiteral("Удаление регулярной операции — %1").arg(found->fields.name));
     recording.remove("ScheduleDone", "F0 = ?", {code});
     recording.remove("ScheduleRule", "F0 = ?", {code});
     recording.remove("Schedule", "F0 = ?", {code});
-    return std::nullopt;
+    return data::done;
 }
 
 }  // namespace saldiro::books

@@ -5,12 +5,12 @@
 #include "ScheduleRules.h"
 
 #include "data/Money.h"
+#include "data/Result.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -63,12 +63,12 @@ QList<Schedule> schedules(const data::Opening& db);
 std::optional<Schedule> schedule(const data::Opening& db, qint64 code);
 
 // Adds one; returns its code.
-std::variant<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const ScheduleFields& fields);
+data::Result<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const ScheduleFields& fields);
 // Replaces one whole; what it has posted or skipped stays.
-std::optional<ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code, const ScheduleFields& fields);
+data::Result<void, ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code, const ScheduleFields& fields);
 // Paused, it is never due and never forecast; resumed, what fell due meanwhile is due.
-std::optional<ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 code, bool paused);
+data::Result<void, ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 code, bool paused);
 // Removes it with its record of occurrences; the operations it posted stay.
-std::optional<ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code);
+data::Result<void, ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code);
 
 }  // namespace saldiro::books

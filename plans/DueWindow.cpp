@@ -41,19 +41,19 @@ QList<books::DueOccurrence> readDue()
 // Posts one occurrence as its own action; the refusal's message when refused.
 std::optional<QString> post(const books::DueOccurrence& one, std::optional<data::Money> amount, bool* stored = nullptr)
 {
-    std::variant<books::Posted, books::PostRefusal> result = books::PostRefusal::Gone;
+    data::Result<books::Posted, books::PostRefusal> result = data::refused(books::PostRefusal::Gone);
     const bool ran = data::runAction([&] {
         data::Opening db;
         result = books::postOccurrence(db, one.schedule, one.date, amount);
-        if (std::holds_alternative<books::Posted>(result))
+        if (result.ok())
             db.commit();
     });
     if (stored)
-        *stored = ran && std::holds_alternative<books::Posted>(result);
+        *stored = ran && result.ok();
     if (!ran)
         return QString();
-    if (const auto* refused = std::get_if<books::PostRefusal>(&result))
-        return refusalText(*refused, one);
+    if (!result)
+        return refusalText(result.kind(), one);
     return std::nullopt;
 }
 
@@ -165,7 +165,7 @@ void DueWindow::skipChosen()
     for (const books::DueOccurrence& one : list) {
         data::runAction([&] {
             data::Opening db;
-            if (!books::skipOccurrence(db, one.schedule, one.date))
+            if (books::skipOccurrence(db, one.schedule, one.date).ok())
                 db.commit();
         });
     }
@@ -188,9 +188,11 @@ void DueWindow::postponeChosen()
         std::optional<books::PostponeRefusal> refused;
         data::runAction([&] {
             data::Opening db;
-            refused = books::postponeOccurrence(db, one.schedule, one.date, *to, data::today());
-            if (!refused)
+            const auto result = books::postponeOccurrence(db, one.schedule, one.date, *to, data::today());
+            if (result.ok())
                 db.commit();
+            else
+                refused = result.kind();
         });
         if (refused)
             ui::dialogs().information(this, texts::kError,

@@ -283,14 +283,16 @@ std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
     return f;
 }
 
-bool ScheduleWindow::store(const std::function<std::optional<books::ScheduleCheck>(const data::Opening&)>& write)
+bool ScheduleWindow::store(const std::function<data::Result<void, books::ScheduleCheck>(const data::Opening&)>& write)
 {
     std::optional<books::ScheduleCheck> refused;
     const bool ran = data::runAction([&] {
         data::Opening db;
-        refused = write(db);
-        if (!refused)
+        const data::Result<void, books::ScheduleCheck> result = write(db);
+        if (result.ok())
             db.commit();
+        else
+            refused = result.kind();
     });
     if (!ran) {
         refresh();
@@ -312,12 +314,12 @@ void ScheduleWindow::addOne()
     if (!fields)
         return;
     qint64 added = 0;
-    const bool stored = store([&](const data::Opening& db) -> std::optional<books::ScheduleCheck> {
-        auto result = books::addSchedule(db, *fields);
-        if (const auto* refusal = std::get_if<books::ScheduleCheck>(&result))
-            return *refusal;
-        added = std::get<qint64>(result);
-        return std::nullopt;
+    const bool stored = store([&](const data::Opening& db) -> data::Result<void, books::ScheduleCheck> {
+        const auto result = books::addSchedule(db, *fields);
+        if (!result)
+            return result.refusal();
+        added = result.value();
+        return data::done;
     });
     if (!stored)
         return;
@@ -352,10 +354,10 @@ void ScheduleWindow::pauseChosen()
         ui::dialogs().information(this, texts::kError, texts::kChooseSchedule);
         return;
     }
-    store([&](const data::Opening& db) -> std::optional<books::ScheduleCheck> {
+    store([&](const data::Opening& db) -> data::Result<void, books::ScheduleCheck> {
         const std::optional<books::Schedule> stored = books::schedule(db, *code);
         if (!stored)
-            return books::ScheduleCheck{books::ScheduleRefusal::Gone, {}};
+            return data::refused(books::ScheduleCheck{books::ScheduleRefusal::Gone, {}});
         return books::pauseSchedule(db, *code, !stored->fields.paused);
     });
     showChosen();

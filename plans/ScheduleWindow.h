@@ -44,7 +44,7 @@ private:
     void pauseChosen();
     void deleteChosen();
     // Stores by `write` (nullopt: stored) and shows the books again; false after its message.
-    bool store(const std::function<std::optional<books::ScheduleCheck>(const data::Opening&)>& write);
+    bool store(const std::function<data::Result<void, books::ScheduleCheck>(const data::Opening&)>& write);
 
     ui::ChangeFollowing* following_ = nullptr;
     QStandardItemModel* model_ = nullptr;

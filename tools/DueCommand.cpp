@@ -90,8 +90,8 @@ int dueCommand(const QString& dataFile, const DueCommandOptions& options, QTextS
             }
             data::Opening db;
             const auto result = books::postOccurrence(db, one.schedule, one.date);
-            if (const auto* refused = std::get_if<books::PostRefusal>(&result)) {
-                out << lineOf(one) << QStringLiteral(": not posted: ") << refusalText(*refused) << u'\n';
+            if (!result) {
+                out << lineOf(one) << QStringLiteral(": not posted: ") << refusalText(result.kind()) << u'\n';
                 continue;
             }
             db.commit();

@@ -42,7 +42,7 @@ auto inAction(Action&& action)
 
 inline qint64 addSchedule(const books::ScheduleFields& fields)
 {
-    return std::get<qint64>(inAction([&](const data::Opening& db) { return books::addSchedule(db, fields); }));
+    return (inAction([&](const data::Opening& db) { return books::addSchedule(db, fields); })).value();
 }
 
 }  // namespace saldiro::testing

@@ -106,7 +106,7 @@ void ScheduleBooksTest::theRegisterChangesAreEachUndone()
     changed.rule.weekend = books::WeekendRule::Before;
     changed.rule.endCount = 12;
     changed.postsItself = true;
-    QVERIFY(!inAction([&](const data::Opening& db) { return books::changeSchedule(db, rent, changed); }));
+    QVERIFY(inAction([&](const data::Opening& db) { return books::changeSchedule(db, rent, changed); }).ok());
     const auto stored = inAction([&](const data::Opening& db) { return books::schedule(db, rent); });
     QVERIFY(stored);
     QCOMPARE(stored->fields.name, changed.name);
@@ -119,7 +119,7 @@ void ScheduleBooksTest::theRegisterChangesAreEachUndone()
     QVERIFY(!stored->fields.rule.endDate.isValid());
     QVERIFY(stored->fields.postsItself);
 
-    QVERIFY(!inAction([&](const data::Opening& db) { return books::pauseSchedule(db, rent, true); }));
+    QVERIFY(inAction([&](const data::Opening& db) { return books::pauseSchedule(db, rent, true); }).ok());
     QVERIFY(dueDates(kToday).isEmpty());
     QCOMPARE(undo(), QStringLiteral("Пауза регулярной операции — Квартплата"));
     // Now on the month's last day: nothing yet on the 10th.
@@ -128,7 +128,7 @@ void ScheduleBooksTest::theRegisterChangesAreEachUndone()
     QCOMPARE(inAction([&](const data::Opening& db) { return books::schedule(db, rent); })->fields.name, QStringLiteral("Аренда"));
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2027, 1, 5)}));
 
-    QVERIFY(!inAction([&](const data::Opening& db) { return books::deleteSchedule(db, rent); }));
+    QVERIFY(inAction([&](const data::Opening& db) { return books::deleteSchedule(db, rent); }).ok());
     QCOMPARE(data.count("Schedule"), 0);
     QCOMPARE(data.count("ScheduleRule"), 0);
     QCOMPARE(undo(), QStringLiteral("Удаление регулярной операции — Аренда"));
@@ -172,12 +172,12 @@ void ScheduleBooksTest::badFieldsAreRefusedAndNothingIsStored()
     fillBooks(data);
     const QByteArray before = data.fileBytes();
     const auto added = inAction([&](const data::Opening& db) { return books::addSchedule(db, fields); });
-    QCOMPARE(std::get<books::ScheduleCheck>(added).refusal, refusal);
+    QCOMPARE((added).kind().refusal, refusal);
     QCOMPARE(data.fileBytes(), before);
     // Nor does a good one take such a change.
     const qint64 code = addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Зарплата"), 10.0, QDate(2027, 1, 5)));
     const QByteArray stored = data.fileBytes();
-    QCOMPARE(inAction([&](const data::Opening& db) { return books::changeSchedule(db, code, fields); })->refusal, refusal);
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::changeSchedule(db, code, fields); }).kind().refusal, refusal);
     QCOMPARE(data.fileBytes(), stored);
 }
 
@@ -189,15 +189,15 @@ void ScheduleBooksTest::whatIsDueAcrossARestartAndAtMidnight()
     const qint64 rent = addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Аренда"), 300.0, QDate(2026, 12, 5)));
     // Missed in December and January: both due, oldest first.
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2026, 12, 5), QDate(2027, 1, 5)}));
-    QVERIFY(std::holds_alternative<books::Posted>(inAction([&](const data::Opening& db) {
+    QVERIFY((inAction([&](const data::Opening& db) {
         return books::postOccurrence(db, rent, QDate(2026, 12, 5));
-    })));
+    })).ok());
     // The next start reads what the file keeps: the one posted is not due again.
     data::forgetDerivedKey();
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2027, 1, 5)}));
-    QVERIFY(std::holds_alternative<books::Posted>(inAction([&](const data::Opening& db) {
+    QVERIFY((inAction([&](const data::Opening& db) {
         return books::postOccurrence(db, rent, QDate(2027, 1, 5));
-    })));
+    })).ok());
     QVERIFY(dueDates(kToday).isEmpty());
     // Just before midnight of the 4th of February nothing; on the 5th the next one.
     QVERIFY(dueDates(QDate(2027, 2, 4)).isEmpty());
@@ -234,7 +234,7 @@ void ScheduleBooksTest::postingIsTheOperationOfItsKind()
     fields.rule.weekend = books::WeekendRule::Before;
     const qint64 code = addSchedule(fields);
     const auto posted = inAction([&](const data::Opening& db) { return books::postOccurrence(db, code, QDate(2027, 1, 9)); });
-    QCOMPARE(std::get<books::Posted>(posted).date, QDate(2027, 1, 8));
+    QCOMPARE((posted).value().date, QDate(2027, 1, 8));
     QCOMPARE(data.remainder(), remainder);
     QCOMPARE(::purse(data, 1), purse);
     QCOMPARE(data.count("Bank"), bankRows);
@@ -266,12 +266,12 @@ void ScheduleBooksTest::anOccurrenceIsNeverPostedTwice()
     const auto post = [&](const QDate& date) {
         return inAction([&](const data::Opening& db) { return books::postOccurrence(db, salary, date); });
     };
-    QVERIFY(std::holds_alternative<books::Posted>(post(QDate(2027, 1, 5))));
+    QVERIFY((post(QDate(2027, 1, 5))).ok());
     const QByteArray once = data.fileBytes();
     // Posted again (a second window, a second computer that read the list before): refused.
-    QCOMPARE(std::get<books::PostRefusal>(post(QDate(2027, 1, 5))), books::PostRefusal::NotOpen);
+    QCOMPARE((post(QDate(2027, 1, 5))).kind(), books::PostRefusal::NotOpen);
     // A date that is none of the rule's is no occurrence at all.
-    QCOMPARE(std::get<books::PostRefusal>(post(QDate(2027, 1, 6))), books::PostRefusal::NotOpen);
+    QCOMPARE((post(QDate(2027, 1, 6))).kind(), books::PostRefusal::NotOpen);
     QCOMPARE(data.fileBytes(), once);
     QCOMPARE(data.remainder(), 1500.0);
     // The file itself refuses a second row of the same occurrence.
@@ -287,7 +287,7 @@ void ScheduleBooksTest::skippingAndPostponingAreUndone()
     fillBooks(data);
     const qint64 phone = addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Телефон"), 10.0, QDate(2026, 12, 8)));
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2026, 12, 8), QDate(2027, 1, 8)}));
-    QVERIFY(!inAction([&](const data::Opening& db) { return books::skipOccurrence(db, phone, QDate(2026, 12, 8)); }));
+    QVERIFY(inAction([&](const data::Opening& db) { return books::skipOccurrence(db, phone, QDate(2026, 12, 8)); }).ok());
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2027, 1, 8)}));
     QCOMPARE(data.remainder(), 1000.0);
 
@@ -295,8 +295,8 @@ void ScheduleBooksTest::skippingAndPostponingAreUndone()
     const auto postpone = [&](const QDate& to) {
         return inAction([&](const data::Opening& db) { return books::postponeOccurrence(db, phone, QDate(2027, 1, 8), to, kToday); });
     };
-    QCOMPARE(postpone(kToday), books::PostponeRefusal::NotAfterToday);
-    QVERIFY(!postpone(QDate(2027, 1, 12)));
+    QCOMPARE(postpone(kToday).kind(), books::PostponeRefusal::NotAfterToday);
+    QVERIFY(postpone(QDate(2027, 1, 12)).ok());
     QVERIFY(dueDates(kToday).isEmpty());
     const auto dueOn12 = inAction([](const data::Opening& db) { return books::dueOccurrences(db, QDate(2027, 1, 12)); });
     QCOMPARE(dueOn12.size(), 1);
@@ -304,9 +304,9 @@ void ScheduleBooksTest::skippingAndPostponingAreUndone()
     QCOMPARE(dueOn12[0].due, QDate(2027, 1, 12));
     QVERIFY(dueOn12[0].postponed);
     data::setToday(QDate(2027, 1, 12));
-    QVERIFY(std::holds_alternative<books::Posted>(inAction([&](const data::Opening& db) {
+    QVERIFY((inAction([&](const data::Opening& db) {
         return books::postOccurrence(db, phone, QDate(2027, 1, 8));
-    })));
+    })).ok());
     QCOMPARE(data.rows("SELECT F1, F2 FROM Bank"), (QList<QVariantList>{{QStringLiteral("2027-01-12"), -10.0}}));
     QVERIFY(dueDates(QDate(2027, 1, 12)).isEmpty());
 
@@ -329,10 +329,10 @@ void ScheduleBooksTest::anAskedAmountIsGivenWhenPosting()
     const auto post = [&](std::optional<Money> amount) {
         return inAction([&](const data::Opening& db) { return books::postOccurrence(db, power, QDate(2027, 1, 5), amount); });
     };
-    QCOMPARE(std::get<books::PostRefusal>(post(std::nullopt)), books::PostRefusal::AmountNeeded);
-    QCOMPARE(std::get<books::PostRefusal>(post(Money())), books::PostRefusal::AmountNotPositive);
+    QCOMPARE((post(std::nullopt)).kind(), books::PostRefusal::AmountNeeded);
+    QCOMPARE((post(Money())).kind(), books::PostRefusal::AmountNotPositive);
     QCOMPARE(data.count("ScheduleDone"), 0);
-    QCOMPARE(std::get<books::Posted>(post(rub(1234.56))).amount, rub(1234.56));
+    QCOMPARE((post(rub(1234.56))).value().amount, rub(1234.56));
     QCOMPARE(data.remainder(), 1000.0 - 1234.56);
 }
 
@@ -347,17 +347,17 @@ void ScheduleBooksTest::aRegisterEntryGoneMeanwhileRefusesThePosting()
         return inAction([&](const data::Opening& db) { return books::postOccurrence(db, food, QDate(2027, 1, 5)); });
     };
     data.exec("DELETE FROM Bills_Dict WHERE F0 = 7");
-    QCOMPARE(std::get<books::PostRefusal>(post()), books::PostRefusal::NoAccount);
+    QCOMPARE((post()).kind(), books::PostRefusal::NoAccount);
     data.addAccount(7, QStringLiteral("Еда"));
     data.exec("DELETE FROM Purse WHERE F0 = 1");
-    QCOMPARE(std::get<books::PostRefusal>(post()), books::PostRefusal::NoPurseBalance);
+    QCOMPARE((post()).kind(), books::PostRefusal::NoPurseBalance);
     data.exec("DELETE FROM Purse_Dict WHERE F0 = 1");
-    QCOMPARE(std::get<books::PostRefusal>(post()), books::PostRefusal::NoPurse);
+    QCOMPARE((post()).kind(), books::PostRefusal::NoPurse);
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.count("ScheduleDone"), 0);
     QCOMPARE(data.remainder(), 1000.0);
     inAction([&](const data::Opening& db) { books::deleteSchedule(db, food); });
-    QCOMPARE(std::get<books::PostRefusal>(post()), books::PostRefusal::Gone);
+    QCOMPARE((post()).kind(), books::PostRefusal::Gone);
 }
 
 void ScheduleBooksTest::theForecastOfAHandCheckedSet()
@@ -414,9 +414,9 @@ void ScheduleBooksTest::aVersionFourFileGetsTheTables()
     data::VerifyDataFile();
     const qint64 code = addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Зарплата"), 10.0, QDate(2027, 1, 5)));
     QCOMPARE(dueDates(kToday), (QList<QDate>{QDate(2027, 1, 5)}));
-    QVERIFY(std::holds_alternative<books::Posted>(inAction([&](const data::Opening& db) {
+    QVERIFY((inAction([&](const data::Opening& db) {
         return books::postOccurrence(db, code, QDate(2027, 1, 5));
-    })));
+    })).ok());
     QCOMPARE(data.remainder(), 1010.0);
 }
 
