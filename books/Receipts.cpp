@@ -72,10 +72,10 @@ std::optional<ReceiptRefusal> receiptRefusal(const data::Opening& db, const Rece
     return std::nullopt;
 }
 
-std::variant<ReceiptEntered, ReceiptRefusal> enterReceipt(const data::Opening& db, const Receipt& receipt)
+data::Result<ReceiptEntered, ReceiptRefusal> enterReceipt(const data::Opening& db, const Receipt& receipt)
 {
     if (const std::optional<ReceiptRefusal> refusal = receiptRefusal(db, receipt))
-        return *refusal;
+        return data::refused(*refusal);
     const Recording recording(db, describedReceipt(QStringLiteral("Чек"), receipt));
     ReceiptEntered entered;
     for (const ReceiptPart& part : receipt.parts) {
@@ -146,19 +146,19 @@ int deleteReceipt(const data::Opening& db, qint64 receipt)
     return deleted;
 }
 
-std::optional<ReceiptRefusal> editReceipt(const data::Opening& db, qint64 receipt, const Receipt& fields)
+data::Result<void, ReceiptRefusal> editReceipt(const data::Opening& db, qint64 receipt, const Receipt& fields)
 {
     const QList<qint64> parts = receiptParts(db, receipt);
     if (parts.isEmpty())
-        return ReceiptRefusal::Gone;
+        return data::refused(ReceiptRefusal::Gone);
     if (const std::optional<ReceiptRefusal> refusal = partsRefusal(db, fields))
-        return refusal;
+        return data::refused(*refusal);
     // A stored part keeps a purse without a balance row only when the purse is kept; a new
     // part always needs the balance.
     const std::optional<StoredExpense> first = expenseRow(db, parts.first());
     const bool samePurse = first && first->purse && *first->purse == fields.purse;
     if ((!samePurse || fields.parts.size() > parts.size()) && !purseBalance(db, fields.purse))
-        return ReceiptRefusal::NoPurseBalance;
+        return data::refused(ReceiptRefusal::NoPurseBalance);
     const Recording recording(db, describedReceipt(QStringLiteral("Изменение чека N %1").arg(receipt), fields));
     for (qsizetype i = 0; i < fields.parts.size(); ++i) {
         const Expense expense = expenseOf(fields, fields.parts[i]);
@@ -170,7 +170,7 @@ std::optional<ReceiptRefusal> editReceipt(const data::Opening& db, qint64 receip
     }
     for (qsizetype i = fields.parts.size(); i < parts.size(); ++i)
         deleteExpense(db, parts[i]);
-    return std::nullopt;
+    return data::done;
 }
 
 }  // namespace saldiro::books

@@ -5,13 +5,13 @@
 // action.
 
 #include "data/Money.h"
+#include "data/Result.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -58,7 +58,7 @@ struct ReceiptEntered {
 
 // The parts become expenses of the date paid from the purse, in order; the remainder and the
 // purse go down by the total. One undoable action.
-std::variant<ReceiptEntered, ReceiptRefusal> enterReceipt(const data::Opening& db, const Receipt& receipt);
+data::Result<ReceiptEntered, ReceiptRefusal> enterReceipt(const data::Opening& db, const Receipt& receipt);
 
 // The receipt the expense is a part of; nullopt for a plain expense.
 std::optional<qint64> receiptOf(const data::Opening& db, qint64 expense);
@@ -73,6 +73,6 @@ int deleteReceipt(const data::Opening& db, qint64 receipt);
 // The receipt gets the new date, purse and parts: the stored parts take the new ones in order,
 // extra new parts are added, parts beyond the new ones are deleted. The remainder and the purses
 // move as if the old receipt were deleted and the new one entered. One undoable action.
-std::optional<ReceiptRefusal> editReceipt(const data::Opening& db, qint64 receipt, const Receipt& fields);
+data::Result<void, ReceiptRefusal> editReceipt(const data::Opening& db, qint64 receipt, const Receipt& fields);
 
 }  // namespace saldiro::books

@@ -289,9 +289,11 @@ void JournalWindow::saveReceipt()
     std::optional<books::ReceiptRefusal> refusal;
     if (!data::runAction([&] {
             data::Opening db;
-            refusal = books::editReceipt(db, editedReceipt_, fields);
-            if (!refusal)
+            const auto result = books::editReceipt(db, editedReceipt_, fields);
+            if (result.ok())
                 db.commit();
+            else
+                refusal = result.kind();
         }))
         return;
     if (refusal) {

@@ -108,18 +108,18 @@ void OperationsWindow::enterReceipt()
     data::runAction(
         [&] {
             MonthStats stats;
-            std::variant<books::ReceiptEntered, books::ReceiptRefusal> outcome;
+            std::optional<data::Result<books::ReceiptEntered, books::ReceiptRefusal>> outcome;
             {
                 data::Opening db;
                 outcome = books::enterReceipt(db, receipt);
                 stats = readMonthStats();
                 db.commit();
             }
-            if (const auto* refusal = std::get_if<books::ReceiptRefusal>(&outcome)) {
-                info(texts::kError, refusalText(*refusal, sum, receipt.total));
+            if (!*outcome) {
+                info(texts::kError, refusalText(outcome->kind(), sum, receipt.total));
                 return;
             }
-            const auto& entered = std::get<books::ReceiptEntered>(outcome);
+            const books::ReceiptEntered& entered = outcome->value();
             T4->setText(entered.purseBalance.text());
             T10->setText(entered.purseTotal.text());
             split_->accept();

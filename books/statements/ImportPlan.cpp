@@ -168,10 +168,10 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
                                           part.name.isEmpty() ? name : part.name.left(kTextLimit), note});
                 }
                 const auto entered = books::enterReceipt(db, receipt);
-                if (const auto* refusal = std::get_if<books::ReceiptRefusal>(&entered)) {
-                    if (*refusal == books::ReceiptRefusal::AccountGone)
+                if (!entered) {
+                    if (entered.kind() == books::ReceiptRefusal::AccountGone)
                         return data::refused(ImportRefusal::AccountGone);
-                    if (*refusal == books::ReceiptRefusal::NoPurseBalance)
+                    if (entered.kind() == books::ReceiptRefusal::NoPurseBalance)
                         return data::refused(ImportRefusal::NoPurseBalance);
                     return data::refused(ImportRefusal::BadSplit);
                 }

@@ -187,14 +187,14 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     add("clearing", [](const data::Opening& db) { books::clearBooks(db); });
     add("receipt", [](const data::Opening& db) { books::enterReceipt(db, twoPartReceipt()); });
     add("receipt edited", [](const data::Opening& db) {
-        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        const qint64 receipt = (books::enterReceipt(db, twoPartReceipt())).value().receipt;
         books::Receipt fields = twoPartReceipt();
         fields.parts.append({7, data::Money::fromKopecks(100), QStringLiteral("Соль"), {}});
         fields.total += data::Money::fromKopecks(100);
         books::editReceipt(db, receipt, fields);
     });
     add("receipt deleted and restored", [](const data::Opening& db) {
-        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        const qint64 receipt = (books::enterReceipt(db, twoPartReceipt())).value().receipt;
         books::deleteReceipt(db, receipt);
         books::restoreFromBin(db, books::binRows(db, 0, 1));
     });

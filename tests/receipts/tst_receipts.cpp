@@ -67,7 +67,7 @@ auto inAction(Body&& body)
 qint64 enter(const books::Receipt& receipt)
 {
     return inAction([&](const data::Opening& db) {
-        return std::get<books::ReceiptEntered>(books::enterReceipt(db, receipt)).receipt;
+        return (books::enterReceipt(db, receipt)).value().receipt;
     });
 }
 
@@ -134,8 +134,8 @@ void ReceiptsTest::aReceiptThatCannotBeEnteredWritesNothing()
     fillBooks(data);
     const QByteArray before = data.fileBytes();
     const auto outcome = inAction([&](const data::Opening& db) { return books::enterReceipt(db, receipt); });
-    QVERIFY(std::holds_alternative<books::ReceiptRefusal>(outcome));
-    QCOMPARE(std::get<books::ReceiptRefusal>(outcome), refusal);
+    QVERIFY(!outcome.ok());
+    QCOMPARE((outcome).kind(), refusal);
     QCOMPARE(data.fileBytes(), before);
 }
 
@@ -145,7 +145,7 @@ void ReceiptsTest::threePartsCountInEveryFigureOfTheirAccounts()
     ui::ScriptedDialogService dialogs;
     fillBooks(data);
     const auto entered = inAction([](const data::Opening& db) { return books::enterReceipt(db, supermarket()); });
-    const auto& receipt = std::get<books::ReceiptEntered>(entered);
+    const auto& receipt = (entered).value();
     QCOMPARE(receipt.parts.size(), 3);
     QCOMPARE(receipt.receipt, receipt.parts.first());
     QCOMPARE(receipt.purseBalance, roubles(765.44));  // 2000 − 1234,56
@@ -269,7 +269,7 @@ void ReceiptsTest::anEditReplacesThePartsAsOneAction()
     fields.total = roubles(1500);
     fields.parts[0].amount = roubles(800);
     fields.parts.append({1, roubles(165.44), QStringLiteral("Сок"), {}});
-    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, fields); }), std::nullopt);
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, fields); }).ok(), true);
     QCOMPARE(data.remainder(), 3500.0);
     QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1").toDouble(), 500.0);
     QCOMPARE(data.scalar("SELECT count(*) FROM Bills WHERE F1 = '2006-03-11'").toInt(), 4);
@@ -278,12 +278,12 @@ void ReceiptsTest::anEditReplacesThePartsAsOneAction()
     books::Receipt two = supermarket();
     two.parts.resize(2);
     two.total = roubles(1000.5);
-    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, two); }), std::nullopt);
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, two); }).ok(), true);
     QCOMPARE(data.remainder(), 3999.5);
     QCOMPARE(data.count("Bills"), 2);
     // A refused edit changes nothing; each edit is one undo.
     two.total = roubles(1);
-    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, two); }),
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::editReceipt(db, receipt, two); }).kind(),
              books::ReceiptRefusal::NotTheTotal);
     inAction([](const data::Opening& db) { return books::undoLast(db); });
     inAction([](const data::Opening& db) { return books::undoLast(db); });
