@@ -131,16 +131,16 @@ QString csvText(const QAbstractItemModel& model, int valueRole)
     return text;
 }
 
-QString writeCsvFile(const QAbstractItemModel& model, int valueRole, const QString& path)
+data::FileResult writeCsvFile(const QAbstractItemModel& model, int valueRole, const QString& path)
 {
     PrivateSaveFile file(path);
     if (!file.open())
-        return file.errorString();
+        return data::refused(data::FileRefusal::Unwritable, file.errorString());
     file.device()->write("\xEF\xBB\xBF");
     file.device()->write(csvText(model, valueRole).toUtf8());
     if (!file.commit())
-        return file.errorString();
-    return {};
+        return data::refused(data::FileRefusal::Unwritable, file.errorString());
+    return data::done;
 }
 
 void attachTableExport(QTableView* view, const QString& fileName, int valueRole, FileChooser chooser)
@@ -169,14 +169,14 @@ void attachTableExport(QTableView* view, const QString& fileName, int valueRole,
         QAbstractItemModel* model = view->model();
         while (model->canFetchMore(QModelIndex()))
             model->fetchMore(QModelIndex());
-        const QString error = writeCsvFile(*model, valueRole, path);
-        if (error.isEmpty())
+        const data::FileResult written = writeCsvFile(*model, valueRole, path);
+        if (written)
             dialogs().information(view, QStringLiteral("Экспорт в CSV"),
                                   QStringLiteral("Таблица сохранена в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
         else
             dialogs().information(view, texts::kError,
                                   QStringLiteral("Не удалось сохранить таблицу в файл\r\n%1\r\n%2")
-                                      .arg(QDir::toNativeSeparators(path), error));
+                                      .arg(QDir::toNativeSeparators(path), written.text()));
     });
     view->addAction(copy);
     view->addAction(exportCsv);

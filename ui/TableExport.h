@@ -9,6 +9,8 @@
 
 #include "FileChoice.h"
 
+#include "data/FileRefusal.h"
+
 #include <Qt>
 #include <QString>
 
@@ -33,7 +35,7 @@ QString cellText(const QModelIndex& index, int valueRole);
 QString selectedCellsText(const QTableView& view, int valueRole);
 // The whole table with its header row, as the CSV file holds it (without the byte order mark).
 QString csvText(const QAbstractItemModel& model, int valueRole);
-// Writes the CSV file; the error text when it cannot be written.
-QString writeCsvFile(const QAbstractItemModel& model, int valueRole, const QString& path);
+// Writes the CSV file; refused as unwritable with the system's reason.
+[[nodiscard]] data::FileResult writeCsvFile(const QAbstractItemModel& model, int valueRole, const QString& path);
 
 }  // namespace saldiro::ui
