@@ -8,6 +8,7 @@
 #include "Opening.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,7 @@ BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm)
     for (const QString& copy : copiesOfBooks()) {
         const QByteArray copyOldKey = keyOpening(copy, oldKey, oldSalt, newPasswordKeys);
         const QString problem = copyOldKey.isEmpty()
-                                    ? QStringLiteral("файл не открывается ни с прежним, ни с новым ключом")
+                                    ? QCoreApplication::translate("BooksKey", "файл не открывается ни с прежним, ни с новым ключом")
                                     : exportFileSafely(copy, copyOldKey, copy, salt, newKey, writeRow);
         if (!problem.isEmpty())
             result.copiesLeft << named(copy, problem);
@@ -153,7 +154,7 @@ QStringList lockCopiesLeftOpen(const QString& loginPassword)
                 books.setKey(booksKey);
                 booksRow = readLoginPasswordRow(books);
             } catch (const FatalError& e) {
-                problems << named(dataFile, QStringLiteral("не удалось прочитать пароль (ошибка %1: %2)")
+                problems << named(dataFile, QCoreApplication::translate("BooksKey", "не удалось прочитать пароль (ошибка %1: %2)")
                                                 .arg(e.code)
                                                 .arg(e.description));
                 return problems;

@@ -5,6 +5,7 @@
 #include "KeyDerivation.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,16 +55,16 @@ QString exportFileSafely(const QString& source, const QByteArray& sourceKey, con
                          const std::function<void(const Connection&)>& alsoWrite)
 {
     if (!QFileInfo(source).isFile())
-        return QStringLiteral("файл %1 не найден").arg(source);
+        return QCoreApplication::translate("FileExport", "файл %1 не найден").arg(source);
     // The bytes alone of a file with a journal beside it are a torn file.
     if (QFileInfo::exists(journalPathOf(source)))
-        return QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(source);
+        return QCoreApplication::translate("FileExport", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source);
     StagedCopy staged(target);
     if (!staged.ok())
         return staged.error();
     QByteArray saltedKey = rawKeyWithSalt(newKey, salt);
     if (saltedKey.isEmpty())
-        return QStringLiteral("файл %1: новый ключ задан не полностью").arg(target);
+        return QCoreApplication::translate("FileExport", "файл %1: новый ключ задан не полностью").arg(target);
     try {
         {
             Connection from(source);
@@ -78,17 +79,17 @@ QString exportFileSafely(const QString& source, const QByteArray& sourceKey, con
             alsoWrite(fresh);
         }
         if (!syncFile(staged.stagedPath()))
-            return QStringLiteral("не удалось записать файл %1 на диск").arg(staged.stagedPath());
+            return QCoreApplication::translate("FileExport", "не удалось записать файл %1 на диск").arg(staged.stagedPath());
         if (saltOf(staged.stagedPath()) != salt)
-            return QStringLiteral("файл %1 не получил новую соль ключа").arg(target);
+            return QCoreApplication::translate("FileExport", "файл %1 не получил новую соль ключа").arg(target);
         Connection check(staged.stagedPath());
         check.setKey(newKey);
         Statement whole = check.prepare("PRAGMA integrity_check");
         if (!whole.next() || whole.value(0).toString() != u"ok")
-            return QStringLiteral("файл %1 с новым ключом не прошёл проверку целостности").arg(target);
+            return QCoreApplication::translate("FileExport", "файл %1 с новым ключом не прошёл проверку целостности").arg(target);
     } catch (const FatalError& e) {
         wipeSecret(saltedKey);
-        return QStringLiteral("файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description);
+        return QCoreApplication::translate("FileExport", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description);
     }
     if (!staged.commit())
         return staged.error();

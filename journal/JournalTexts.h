@@ -4,6 +4,7 @@
 
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace saldiro::journal::texts {
@@ -12,11 +13,22 @@ using ui::texts::kError;
 using ui::texts::kInformation;
 using ui::texts::kNotANumber;
 using ui::texts::kBadDate;
-inline const QString kExpenseFields = QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
-inline const QString kNoPurseBalance = QStringLiteral(
-    "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
+inline QString kExpenseFields()
+{
+    return QCoreApplication::translate("JournalTexts", "Необходимо указать номер счета, сумму расхода и выбрать кошелек!");
+}
+inline QString kNoPurseBalance()
+{
+    return QCoreApplication::translate("JournalTexts", "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
     "в рамке «Кошельки» и повторите изменение.");
-inline const QString kGone = QStringLiteral("Операции уже нет в базе данных.");
-inline const QString kDeletion = QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
+}
+inline QString kGone()
+{
+    return QCoreApplication::translate("JournalTexts", "Операции уже нет в базе данных.");
+}
+inline QString kDeletion()
+{
+    return QCoreApplication::translate("JournalTexts", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
+}
 
 }  // namespace saldiro::journal::texts

@@ -18,6 +18,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,7 +54,7 @@ std::optional<double> boundOf(const QLineEdit* box)
 JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Сальдиро (журнал операций)"));
+    setWindowTitle(QCoreApplication::translate("JournalWindow", "Сальдиро (журнал операций)"));
     model_ = new JournalModel(this);
     totals_ = new QTimer(this);
     totals_->setSingleShot(true);
@@ -76,11 +77,11 @@ void JournalWindow::buildControls()
     JournalAccount = ui::dropDown("JournalAccount", this, 12);
     JournalPurse = ui::dropDown("JournalPurse", this, 12);
     JournalKind = ui::dropDown("JournalKind", this, 6);
-    JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
+    JournalKind->addItems({QCoreApplication::translate("JournalWindow", "Все"), QCoreApplication::translate("JournalWindow", "Банк"), QCoreApplication::translate("JournalWindow", "Расход")});
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
-    JournalGrid->setAccessibleName(QStringLiteral("Журнал операций"));
-    ui::attachTableExport(JournalGrid, QStringLiteral("Журнал операций"), JournalModel::ValueRole);
+    JournalGrid->setAccessibleName(QCoreApplication::translate("JournalWindow", "Журнал операций"));
+    ui::attachTableExport(JournalGrid, QCoreApplication::translate("JournalWindow", "Журнал операций"), JournalModel::ValueRole);
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
@@ -93,8 +94,8 @@ void JournalWindow::buildControls()
     JournalGrid->verticalHeader()->hide();
     JournalCount = ui::named<QLabel>("JournalCount", this);
     JournalSums = ui::named<QLabel>("JournalSums", this);
-    JournalEdit = ui::button("JournalEdit", QStringLiteral("Изменить"), this);
-    JournalDelete = ui::button("JournalDelete", QStringLiteral("Удалить"), this);
+    JournalEdit = ui::button("JournalEdit", QCoreApplication::translate("JournalWindow", "Изменить"), this);
+    JournalDelete = ui::button("JournalDelete", QCoreApplication::translate("JournalWindow", "Удалить"), this);
 
     auto* layout = new QGridLayout(this);
     int column = 0;
@@ -102,14 +103,14 @@ void JournalWindow::buildControls()
         layout->addWidget(ui::caption(label, control, this), 0, column);
         layout->addWidget(control, 1, column++);
     };
-    add(QStringLiteral("С даты"), JournalFrom);
-    add(QStringLiteral("По дату"), JournalTo);
-    add(QStringLiteral("Текст"), JournalText);
-    add(QStringLiteral("Сумма от"), JournalAmountFrom);
-    add(QStringLiteral("Сумма до"), JournalAmountTo);
-    add(QStringLiteral("Счет"), JournalAccount);
-    add(QStringLiteral("Кошелек"), JournalPurse);
-    add(QStringLiteral("Вид"), JournalKind);
+    add(QCoreApplication::translate("JournalWindow", "С даты"), JournalFrom);
+    add(QCoreApplication::translate("JournalWindow", "По дату"), JournalTo);
+    add(QCoreApplication::translate("JournalWindow", "Текст"), JournalText);
+    add(QCoreApplication::translate("JournalWindow", "Сумма от"), JournalAmountFrom);
+    add(QCoreApplication::translate("JournalWindow", "Сумма до"), JournalAmountTo);
+    add(QCoreApplication::translate("JournalWindow", "Счет"), JournalAccount);
+    add(QCoreApplication::translate("JournalWindow", "Кошелек"), JournalPurse);
+    add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     // The totals take the room they need (the sums of a large file are long), the buttons the rest.
     auto* bottom = new QHBoxLayout;
@@ -179,12 +180,12 @@ void JournalWindow::showTotals()
             totals = books::journalTotals(db, model_->filter());
         }))
         return;
-    JournalCount->setText(QStringLiteral("Операций: %1 (банк: %2, расходы: %3)")
+    JournalCount->setText(QCoreApplication::translate("JournalWindow", "Операций: %1 (банк: %2, расходы: %3)")
                               .arg(totals.bankCount + totals.expenseCount)
                               .arg(totals.bankCount)
                               .arg(totals.expenseCount));
     // In the grid's form: digit groups and two decimals.
-    JournalSums->setText(QStringLiteral("Сумма банка: %1; сумма расходов: %2")
+    JournalSums->setText(QCoreApplication::translate("JournalWindow", "Сумма банка: %1; сумма расходов: %2")
                              .arg(data::Currency::fromDouble(totals.bankSum).moneyText(),
                                   data::Currency::fromDouble(totals.expenseSum).moneyText()));
 }
@@ -237,8 +238,8 @@ void JournalWindow::deleteSelected()
         chosen.append({operation.expense, operation.number});
         sum += operation.amount;
     }
-    if (!ui::dialogs().question(this, texts::kDeletion,
-                                QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
+    if (!ui::dialogs().question(this, texts::kDeletion(),
+                                QCoreApplication::translate("JournalWindow", "Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())
                                     .arg(data::numberText(data::roundAmount(sum))),
                                 ui::DefaultAnswer::No))

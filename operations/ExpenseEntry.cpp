@@ -10,6 +10,7 @@
 #include "ui/Choosers.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -27,12 +28,12 @@ void OperationsWindow::enterExpense()
             const std::optional<double> typed = data::numberOf(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
-                info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
+                info(texts::kError(), QCoreApplication::translate("ExpenseEntry", "Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
                 return;
             }
             const std::optional<QDate> date = data::dateOf(T12->text());
             if (!date) {
-                info(texts::kError, texts::kBadDate);
+                info(texts::kError(), texts::kBadDate());
                 return;
             }
             // A name typed by hand with no purse chosen, or a purse without a balance row:
@@ -44,11 +45,11 @@ void OperationsWindow::enterExpense()
             }
             // Chosen but not loaded, "Состояние" is empty whatever the purse holds.
             if (Combo1->isEnabled()) {
-                info(texts::kError, texts::kPurseNotLoaded);
+                info(texts::kError(), texts::kPurseNotLoaded());
                 return;
             }
             if (!data::isNumber(T4->text())) {
-                info(texts::kError, texts::kNoPurseBalance);
+                info(texts::kError(), texts::kNoPurseBalance());
                 return;
             }
             MonthStats stats;
@@ -63,12 +64,12 @@ void OperationsWindow::enterExpense()
             }
             const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
             if (!entered) {
-                info(texts::kError, texts::kNoPurseBalance);
+                info(texts::kError(), texts::kNoPurseBalance());
                 return;
             }
             SetPurseBalance(*entered);
-            info(texts::kInformation, QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ")
-                                          + R3->text() + QStringLiteral("\r\nУспешно добавлен!"));
+            info(texts::kInformation(), QCoreApplication::translate("ExpenseEntry", "Расход на сумму - ") + amountText + QCoreApplication::translate("ExpenseEntry", "\r\nЗа - ")
+                                          + R3->text() + QCoreApplication::translate("ExpenseEntry", "\r\nУспешно добавлен!"));
             // Emptied for the next expense without an undo step of their own: Ctrl+Z in them
             // takes the expense back, not the emptying.
             R1->setText(QString());

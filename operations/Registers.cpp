@@ -103,7 +103,7 @@ std::optional<qint64> OperationsWindow::chosenPurse() const
 
 void OperationsWindow::reportNoPurseChosen()
 {
-    info(texts::kError, texts::kNoPurseChosen);
+    info(texts::kError(), texts::kNoPurseChosen());
 }
 
 }  // namespace saldiro::operations

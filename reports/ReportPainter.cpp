@@ -4,6 +4,7 @@
 
 #include "ui/PrivateSaveFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -145,19 +146,19 @@ bool exportPdf(const Report& report, const QString& path, QString* error)
         QPdfWriter writer(file.device());
         writer.setResolution(1200);
         writer.setTitle(report.layout.title);
-        writer.setCreator(QStringLiteral("Сальдиро"));
+        writer.setCreator(QCoreApplication::translate("ReportPainter", "Сальдиро"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = QStringLiteral("файл PDF не открылся для записи");
+                *error = QCoreApplication::translate("ReportPainter", "файл PDF не открылся для записи");
             return false;
         }
         paintPages(painter, writer, pages);
         if (!painter.end()) {
             if (error)
-                *error = QStringLiteral("файл PDF не удалось дописать");
+                *error = QCoreApplication::translate("ReportPainter", "файл PDF не удалось дописать");
             return false;
         }
     }

@@ -12,6 +12,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::service {
@@ -19,7 +20,7 @@ namespace saldiro::service {
 void ServiceWindow::loadAccount()
 {
     if (Combo1A->currentText().isEmpty()) {
-        info(texts::kError, texts::kChooseAccountToEdit);
+        info(texts::kError(), texts::kChooseAccountToEdit());
         return;
     }
     const auto code = ui::chosenCode(Combo1A);
@@ -40,14 +41,14 @@ void ServiceWindow::saveAccount()
         Combo1A->setEnabled(true);
     };
     if (T1A->text().isEmpty()) {
-        info(texts::kError, QStringLiteral("Необходимо задать наименование счета например - Питание"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо задать наименование счета например - Питание"));
         finish();
         return;
     }
     // A name typed by hand while no account is chosen belongs to no account.
     const auto code = ui::chosenCode(Combo1A);
     if (!code) {
-        info(texts::kError, texts::kChooseAccountToEdit);
+        info(texts::kError(), texts::kChooseAccountToEdit());
         finish();
         return;
     }
@@ -59,9 +60,9 @@ void ServiceWindow::saveAccount()
         db.commit();
     });
     if (ran && change == books::AccountChange::Gone) {
-        info(texts::kError, texts::accountGone(*code));
+        info(texts::kError(), texts::accountGone(*code));
     } else if (ran) {
-        info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Изменеия успешно внесены"));
         T1A->clear();
     }
     finish();
@@ -75,7 +76,7 @@ void ServiceWindow::deleteAccount()
     };
     const auto code = ui::chosenCode(Combo1A);
     if (T1A->text().isEmpty() || !code) {
-        info(texts::kError, QStringLiteral("Необходимо выбрать счет для удаления"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо выбрать счет для удаления"));
         finish();
         return;
     }
@@ -89,11 +90,11 @@ void ServiceWindow::deleteAccount()
         db.commit();
     });
     if (ran && change == books::AccountChange::Gone) {
-        info(texts::kError, texts::accountGone(*code));
+        info(texts::kError(), texts::accountGone(*code));
     } else if (ran && change == books::AccountChange::HasExpenses) {
-        info(texts::kError, texts::accountHasExpenses(expenses));
+        info(texts::kError(), texts::accountHasExpenses(expenses));
     } else if (ran) {
-        info(texts::kInformation, QStringLiteral("Счет успешно удален"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Счет успешно удален"));
         Combo1A->clear();
         T1A->clear();
     }
@@ -102,8 +103,8 @@ void ServiceWindow::deleteAccount()
 
 void ServiceWindow::newAccount()
 {
-    const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление счета"),
-                                              QStringLiteral("Введите имя нового счета"), ui::PromptEcho::Normal,
+    const QString name = ui::dialogs().prompt(this, QCoreApplication::translate("AccountActions", "Добавление счета"),
+                                              QCoreApplication::translate("AccountActions", "Введите имя нового счета"), ui::PromptEcho::Normal,
                                               data::textLimit("Bills_Dict", 1));
     if (!name.isEmpty()) {
         const bool added = data::runAction([&] {
@@ -112,7 +113,7 @@ void ServiceWindow::newAccount()
             db.commit();
         });
         if (added)
-            info(texts::kInformation, QStringLiteral("Счет успешно добавлен"));
+            info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Счет успешно добавлен"));
     }
     BillsRef();
 }
@@ -124,7 +125,7 @@ void ServiceWindow::moveExpenses()
     const auto sourceCode = ui::chosenCode(Combo1B);
     const auto targetCode = ui::chosenCode(Combo1C);
     if (source.isEmpty() || target.isEmpty() || !sourceCode || !targetCode) {
-        info(texts::kError, QStringLiteral("Необходимо выбрать счета для переноса расходов!"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо выбрать счета для переноса расходов!"));
         return;
     }
     // Told before the question: expenses never go to an account that is gone.
@@ -135,15 +136,15 @@ void ServiceWindow::moveExpenses()
         }))
         return;
     const auto refuseGone = [&] {
-        info(texts::kError, texts::accountGone(*targetCode));
+        info(texts::kError(), texts::accountGone(*targetCode));
         BillsRef();
     };
     if (!exists) {
         refuseGone();
         return;
     }
-    if (!ask(QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ") + source
-             + QStringLiteral("\r\n на счет: ") + target))
+    if (!ask(QCoreApplication::translate("AccountActions", "Подтвердите перенос расходов\r\nсо счета: ") + source
+             + QCoreApplication::translate("AccountActions", "\r\n на счет: ") + target))
         return;
     books::AccountChange change = books::AccountChange::Gone;
     const bool ran = data::runAction([&] {
@@ -154,7 +155,7 @@ void ServiceWindow::moveExpenses()
     if (ran && change == books::AccountChange::Gone)
         refuseGone();
     else if (ran)
-        info(texts::kInformation, QStringLiteral("Перенос расходов выполнен!"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Перенос расходов выполнен!"));
 }
 
 }  // namespace saldiro::service

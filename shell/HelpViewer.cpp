@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -10,7 +11,7 @@ namespace saldiro::shell {
 HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Сальдиро — помощь"));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Сальдиро — помощь"));
     resize(760, 640);
     auto* browser = browser_ = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpText"));
@@ -22,7 +23,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     if (file.open(QIODevice::ReadOnly)) {
         browser->setHtml(QString::fromUtf8(file.readAll()));
     } else {
-        browser->setPlainText(QStringLiteral("Файл помощи не найден: ") + helpFile);
+        browser->setPlainText(QCoreApplication::translate("HelpViewer", "Файл помощи не найден: ") + helpFile);
     }
 }
 

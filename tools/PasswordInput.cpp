@@ -11,6 +11,7 @@
 
 #include <termios.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace saldiro::tools {
 namespace {
@@ -63,7 +64,7 @@ std::optional<QByteArray> readSecretLine(const char* prompt)
 
 std::optional<QString> readLoginPassword()
 {
-    std::optional<QByteArray> line = readSecretLine("Введите пароль: ");
+    std::optional<QByteArray> line = readSecretLine(QCoreApplication::translate("PasswordInput", "Введите пароль: ").toLocal8Bit().constData());
     if (!line)
         return std::nullopt;
     QString password = QString::fromUtf8(*line);
@@ -81,7 +82,7 @@ LoginKey loginKeyOf(const QString& path, const std::function<std::optional<QStri
     LoginKey result;
     std::optional<QString> password = askPassword ? askPassword() : std::nullopt;
     if (!password) {
-        result.problem = QStringLiteral("файл данных защищён паролем, а пароль не введён");
+        result.problem = QCoreApplication::translate("PasswordInput", "файл данных защищён паролем, а пароль не введён");
         return result;
     }
     result.password = std::move(*password);
@@ -89,7 +90,7 @@ LoginKey loginKeyOf(const QString& path, const std::function<std::optional<QStri
     if (result.key.isEmpty() || data::keyFits(path, result.key) != data::KeyFit::Opens) {
         data::wipeSecret(result.key);
         data::wipeSecret(result.password);
-        result.problem = QStringLiteral("неверный пароль");
+        result.problem = QCoreApplication::translate("PasswordInput", "неверный пароль");
     }
     return result;
 }

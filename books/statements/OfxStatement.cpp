@@ -3,6 +3,7 @@
 #include "BankValues.h"
 #include "StatementReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace saldiro::statements {
@@ -66,7 +67,7 @@ Statement readOfx(const QString& text)
     Statement statement;
     statement.format = QStringLiteral("OFX");
     if (!text.contains(QStringLiteral("</OFX>"), Qt::CaseInsensitive)) {
-        statement.error = QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>).");
+        statement.error = QCoreApplication::translate("OfxStatement", "Файл выписки оборван: в нём нет конца выписки (</OFX>).");
         return statement;
     }
     static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
@@ -91,13 +92,13 @@ Statement readOfx(const QString& text)
         const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
+            row.reason = QCoreApplication::translate("OfxStatement", "дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
         } else if (!amount) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
+            row.reason = QCoreApplication::translate("OfxStatement", "сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
         } else if (*amount == 0) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("нулевая сумма");
+            row.reason = QCoreApplication::translate("OfxStatement", "нулевая сумма");
         }
         if (date)
             row.date = *date;
@@ -106,7 +107,7 @@ Statement readOfx(const QString& text)
         statement.rows.append(row);
     }
     if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))
-        statement.error = QStringLiteral("В файле OFX нет списка операций (BANKTRANLIST).");
+        statement.error = QCoreApplication::translate("OfxStatement", "В файле OFX нет списка операций (BANKTRANLIST).");
     return statement;
 }
 

@@ -1,5 +1,6 @@
 #include "Presets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -112,7 +113,7 @@ std::optional<ColumnMap> presetFromJson(const QByteArray& json, QString* error)
     if (map.name.isEmpty() || map.date.isEmpty() || map.description.isEmpty()
         || (map.amount.isEmpty() && (map.income.isEmpty() || map.expense.isEmpty()))) {
         if (error)
-            *error = QStringLiteral("в раскладке нет имени или столбцов даты, суммы и описания");
+            *error = QCoreApplication::translate("Presets", "в раскладке нет имени или столбцов даты, суммы и описания");
         return std::nullopt;
     }
     return map;

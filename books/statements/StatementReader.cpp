@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ void leaveOutAbsurdDate(StatementRow& row, const QDate& earliest, const QDate& l
     if (!row.date.isValid() || (row.date >= earliest && row.date <= latest))
         return;
     row.state = RowState::Unreadable;
-    row.reason = QStringLiteral("невозможная дата: %1 (раньше 1970 года или больше чем через год)")
+    row.reason = QCoreApplication::translate("StatementReader", "невозможная дата: %1 (раньше 1970 года или больше чем через год)")
                      .arg(row.date.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
@@ -29,9 +30,9 @@ Statement readStatementRows(const DecodedText& decoded, const ReadOptions& optio
 {
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
-        statement.error = QStringLiteral("Файл пуст: в нём нет ни одной операции.");
+        statement.error = QCoreApplication::translate("StatementReader", "Файл пуст: в нём нет ни одной операции.");
     } else if (decoded.text.contains(QChar(0))) {
-        statement.error = QStringLiteral("Файл не похож на выписку: в нём есть двоичные данные.");
+        statement.error = QCoreApplication::translate("StatementReader", "Файл не похож на выписку: в нём есть двоичные данные.");
     } else {
         const QDate earliest(1970, 1, 1);
         const QDate latest = data::today().addYears(1);
@@ -78,17 +79,17 @@ std::optional<DecodedText> readStatementText(const QString& path, std::optional<
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        *error = QStringLiteral("Файл выписки не найден: %1").arg(path);
+        *error = QCoreApplication::translate("StatementReader", "Файл выписки не найден: %1").arg(path);
         return std::nullopt;
     }
     if (info.size() > kMaxStatementBytes) {
-        *error = QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
+        *error = QCoreApplication::translate("StatementReader", "Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
                      .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString());
+        *error = QCoreApplication::translate("StatementReader", "Файл выписки не открывается: %1").arg(file.errorString());
         return std::nullopt;
     }
     // Read as large as the file is, and let go once decoded: the bytes and the text are not
