@@ -1780,6 +1780,85 @@ The data file does not open with this password: the password is wrong, or the fi
     </message>
 </context>
 <context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Статистика поступлений за месяц</source>
+        <translation>Receipts statistics for the month</translation>
+    </message>
+    <message>
+        <source>Статистика поступлений за</source>
+        <translation>Receipts statistics for</translation>
+    </message>
+    <message>
+        <source>Статистика расходов за месяц</source>
+        <translation>Expenses statistics for the month</translation>
+    </message>
+    <message>
+        <source>Статистика расходов за</source>
+        <translation>Expenses statistics for</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Комментарий / примечание</source>
+        <translation>Comment / note</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>N операции</source>
+        <translation>Operation N</translation>
+    </message>
+    <message>
+        <source>N опер.</source>
+        <translation>Op. N</translation>
+    </message>
+    <message>
+        <source>N_операции</source>
+        <translation>Operation_N</translation>
+    </message>
+    <message>
+        <source>Сальдиро</source>
+        <translation>Saldiro</translation>
+    </message>
+    <message>
+        <source>из</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Итого</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>операций: %n</source>
+        <translation>operations: %n</translation>
+    </message>
+    <message>
+        <source>расходов: %n</source>
+        <translation>expenses: %n</translation>
+    </message>
+    <message>
+        <source>За этот период операций нет</source>
+        <translation>No operations in this period</translation>
+    </message>
+    <message>
+        <source>За этот период расходов по счету нет</source>
+        <translation>No expenses of the account in this period</translation>
+    </message>
+</context>
+<context>
     <name>ReportPainter</name>
     <message>
         <source>Сальдиро</source>

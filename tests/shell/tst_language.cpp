@@ -6,14 +6,19 @@
 #include "support/TestData.h"
 #include "support/TestKeyCost.h"
 #include "support/WindowDriving.h"
+#include "analytics/AnalyticsWindow.h"
 #include "data/DataFile.h"
 #include "data/ProgramLanguage.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportPreview.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
@@ -57,6 +62,7 @@ private slots:
     void languageOfTheUsersLanguages_data();
     void languageOfTheUsersLanguages();
     void theWholeFrameSpeaksEnglish();
+    void anEnglishReportFindsItsColumns();
     void russianWithoutTheCatalogue();
     void theCommandLineSpeaksTheUsersLanguage();
 };
@@ -125,6 +131,32 @@ void LanguageTest::theWholeFrameSpeaksEnglish()
 
     // The help in English, from the file beside the Russian one.
     QVERIFY2(data::helpFilePath().endsWith(QStringLiteral("/saldiro_en.hlp")), qPrintable(data::helpFilePath()));
+}
+
+void LanguageTest::anEnglishReportFindsItsColumns()
+{
+    // The layout names its columns as the analytics table does; both are translated alike.
+    TestData data(QDate(2005, 3, 25));
+    ui::ScriptedDialogService dialogs;
+    data.addBank(QDate(2005, 3, 3), 2000.0, QStringLiteral("Зарплата"));
+    analytics::AnalyticsWindow window;
+    QTest::mouseClick(control<QPushButton>(&window, "B2"), Qt::LeftButton);
+    auto* preview = window.findChild<QPrintPreviewDialog*>(QStringLiteral("DataReport1"));
+    QVERIFY(preview);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Receipts statistics for the month"));
+    const reports::Report* report = reports::previewedReport(preview);
+    QVERIFY(report);
+    const QList<reports::ReportPage> pages = reports::paginate(report->layout, report->data);
+    QCOMPARE(pages.size(), 1);
+    QStringList comments;
+    for (const reports::PlacedElement* e : pages[0].named(QStringLiteral("Text3")))
+        comments << e->text;
+    QCOMPARE(comments, QStringList{QStringLiteral("Зарплата")});
+    QStringList headings;
+    for (const reports::PlacedElement* e : pages[0].named(QStringLiteral("Label5")))
+        headings << e->text;
+    QCOMPARE(headings, QStringList{QStringLiteral("Receipts statistics for")});
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 void LanguageTest::russianWithoutTheCatalogue()
