@@ -86,7 +86,7 @@ void ServiceWindow::buildControls()
     Frame5 = ui::named<QGroupBox>(QStringLiteral("Frame5"), QCoreApplication::translate("ServiceWindow", "Удаление операций"), this);
     Frame8 = ui::named<QGroupBox>(QStringLiteral("Frame8"), QCoreApplication::translate("ServiceWindow", "Дата операций"), Frame5);
     T12 = ui::centredBox(QStringLiteral("T12"), Frame8);
-    С12 = ui::button(QCoreApplication::translate("ServiceWindow", "С12"), QCoreApplication::translate("ServiceWindow", "Выбрать"), Frame8);
+    С12 = ui::button(QStringLiteral("С12"), QCoreApplication::translate("ServiceWindow", "Выбрать"), Frame8);
     Frame6 = ui::named<QGroupBox>(QStringLiteral("Frame6"), QCoreApplication::translate("ServiceWindow", "Удаление операций по Банку"), Frame5);
     Label7 = ui::named<QLabel>(QStringLiteral("Label7"), QCoreApplication::translate("ServiceWindow", "N операции"), Frame6);
     Combo1 = ui::dropDown(QStringLiteral("Combo1"), Frame6, 8);

@@ -155,13 +155,13 @@ from account: </translation>
     <message>
         <source>Сейчас будет выполнено спасение!<byte value="xd"/>
 ВНИМАНИЕ!!! Предыдущее спасение будет перезаписано! </source>
-        <translation>The books are about to be saved!<byte value="xd"/>
-ATTENTION!!! The previous saved copy will be overwritten! </translation>
+        <translation>The books are about to be backed up!<byte value="xd"/>
+ATTENTION!!! The previous backup will be overwritten! </translation>
     </message>
     <message>
         <source>Спасение не выполнено!<byte value="xd"/>
 </source>
-        <translation>Saving failed!<byte value="xd"/>
+        <translation>Backing up failed!<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -178,7 +178,7 @@ The previous backup is unchanged.</translation>
         <source>База данных Сальдиро спасена!!!<byte value="xd"/>
 Резервная копия базы данных расположена в<byte value="xd"/>
 </source>
-        <translation>The books of Saldiro are saved!!!<byte value="xd"/>
+        <translation>The books of Saldiro are backed up!!!<byte value="xd"/>
 The backup of the books is in<byte value="xd"/>
 </translation>
     </message>
@@ -186,7 +186,7 @@ The backup of the books is in<byte value="xd"/>
         <source>Вы действительно хотите восстановить базу данных?<byte value="xd"/>
 ВНИМАНИЕ! Все введенные данные с момента последнего спасения будут утеряны!</source>
         <translation>Do you really want to restore the books?<byte value="xd"/>
-ATTENTION! Everything entered since the last save will be lost!</translation>
+ATTENTION! Everything entered since the last backup will be lost!</translation>
     </message>
     <message>
         <source>Восстановление не выполнено!<byte value="xd"/>
@@ -210,7 +210,7 @@ The books are unchanged.</translation>
         <source><byte value="xd"/>
 Сначала выполните спасение. База данных не изменена.</source>
         <translation><byte value="xd"/>
-Save the books first. The books are unchanged.</translation>
+Back up the books first. The books are unchanged.</translation>
     </message>
     <message>
         <source>База данных Сальдиро восстановлена на дату - </source>
@@ -345,7 +345,7 @@ Please start Saldiro again for it to work correctly!</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation>Expenses</translation>
+        <translation>Expense</translation>
     </message>
     <message>
         <source>Банк</source>
@@ -1008,7 +1008,7 @@ Added successfully!</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation>Expenses</translation>
+        <translation>Expense</translation>
     </message>
     <message>
         <source>Снятие из банка</source>
@@ -1193,7 +1193,7 @@ Added successfully!</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation>Expenses</translation>
+        <translation>Expense</translation>
     </message>
     <message>
         <source>Изменение расхода N %1</source>
@@ -1280,7 +1280,7 @@ Added successfully!</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation>Expenses</translation>
+        <translation>Expense</translation>
     </message>
     <message>
         <source>Банк</source>
@@ -1322,7 +1322,7 @@ Added successfully!</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation>Expenses</translation>
+        <translation>Expense</translation>
     </message>
     <message>
         <source>Журнал операций</source>
@@ -1988,11 +1988,11 @@ The data file does not open with this password: the password is wrong, or the fi
     </message>
     <message>
         <source>Спасение</source>
-        <translation>Saving</translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Спасти</source>
-        <translation>Save</translation>
+        <translation>Back up</translation>
     </message>
     <message>
         <source>Восстановить</source>
@@ -2000,7 +2000,7 @@ The data file does not open with this password: the password is wrong, or the fi
     </message>
     <message>
         <source>Последнее спасение</source>
-        <translation>Last save</translation>
+        <translation>Last backup</translation>
     </message>
     <message>
         <source>Счета</source>
@@ -2049,10 +2049,6 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>Дата операций</source>
         <translation>Operations date</translation>
-    </message>
-    <message>
-        <source>С12</source>
-        <translation>C12</translation>
     </message>
     <message>
         <source>Выбрать</source>
@@ -2106,7 +2102,7 @@ The data file does not open with this password: the password is wrong, or the fi
 Сначала выполните «Спасти».<byte value="xd"/>
 Задать пароль?</source>
         <translation>The password encrypts the books. A forgotten password cannot be recovered: without it the data cannot be opened.<byte value="xd"/>
-First press «Save».<byte value="xd"/>
+First press «Back up».<byte value="xd"/>
 Set the password?</translation>
     </message>
     <message>

@@ -122,6 +122,13 @@ void LanguageTest::theWholeFrameSpeaksEnglish()
     QVERIFY(charts);
     QCOMPARE(charts->windowTitle(), QStringLiteral("Saldiro (charts)"));
 
+    // Object names stay as they are, the one Cyrillic among them too.
+    QWidget* service = frame.showServiceWindow();
+    QVERIFY(service);
+    auto* choose = service->findChild<QPushButton*>(QStringLiteral("С12"));
+    QVERIFY(choose);
+    QCOMPARE(choose->text(), QStringLiteral("Choose"));
+
     // A table's headers, kept as a table of texts translated when shown.
     QWidget* journal = frame.showJournalWindow();
     QVERIFY(journal);
