@@ -1083,7 +1083,7 @@ Added successfully!</translation>
     </message>
     <message>
         <source>Импортировано операций: %1. Уже импортированы тем временем и пропущены: %2.</source>
-        <translation>Operations imported: %1. Imported meanwhile already and skipped: %2.</translation>
+        <translation>Operations imported: %1. Already imported meanwhile and skipped: %2.</translation>
     </message>
     <message>
         <source>У выбранного кошелька нет записи об остатке: расходы из него не записать. Ничего не импортировано.</source>
