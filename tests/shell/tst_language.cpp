@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -135,6 +137,12 @@ void LanguageTest::theWholeFrameSpeaksEnglish()
     auto* grid = journal->findChild<QTableView*>();
     QVERIFY(grid && grid->model());
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
+    // The words are English; the figures keep the locale's form (a decimal comma under ru_RU,
+    // as the tests run, a point under en_US).
+    auto* sums = journal->findChild<QLabel*>(QStringLiteral("JournalSums"));
+    QVERIFY(sums);
+    const QString zero = QLocale().toString(0.0, 'f', 2);
+    QTRY_COMPARE(sums->text(), QStringLiteral("Bank sum: %1; expenses sum: %1").arg(zero));
 
     // The help in English, from the file beside the Russian one.
     QVERIFY2(data::helpFilePath().endsWith(QStringLiteral("/saldiro_en.hlp")), qPrintable(data::helpFilePath()));
