@@ -1,4 +1,5 @@
 #include "AnalyticsWindow.h"
+#include "TagSumsWindow.h"
 
 #include "AnalyticsTexts.h"
 #include "FigureTables.h"
@@ -130,6 +131,7 @@ void AnalyticsWindow::buildControls()
     DataGrid2Caption->setFrameShape(QFrame::StyledPanel);
     DataGrid2Caption->setAutoFillBackground(true);
     DataGrid2Caption->setBackgroundRole(QPalette::Button);
+    DataGrid2Caption->setForegroundRole(QPalette::ButtonText);  // the text of the same role as its ground
     DataGrid2 = ui::gridView("DataGrid2");
     // Its caption, receipts or expenses as chosen, names it (a table does not take its name
     // from a label, so the name follows the caption).
@@ -155,9 +157,13 @@ void AnalyticsWindow::buildControls()
     B2 = ui::button("B2", texts::kReceipts());
     B3 = ui::button("B3", texts::kExpenses());
     B3->setEnabled(false);
+    B5 = ui::button("B5", QStringLiteral("Теги…"));
+    // Outside the window's own order of the Tab key, which stays as it is.
+    B5->setFocusPolicy(Qt::ClickFocus);
     auto* reportsLayout = new QVBoxLayout(Frame6);
     reportsLayout->addWidget(B2);
     reportsLayout->addWidget(B3);
+    reportsLayout->addWidget(B5);
     B1 = ui::button("B1", QCoreApplication::translate("AnalyticsWindow", "Пересчитать"));
     B4 = ui::button("B4", QCoreApplication::translate("AnalyticsWindow", "Закрыть"));
     auto* side = new QVBoxLayout;
@@ -178,6 +184,7 @@ void AnalyticsWindow::buildControls()
 
     connect(B1, &QPushButton::clicked, this, &AnalyticsWindow::recompute);
     connect(B2, &QPushButton::clicked, this, &AnalyticsWindow::receiptsReport);
+    connect(B5, &QPushButton::clicked, this, &AnalyticsWindow::showTagSums);
     connect(B3, &QPushButton::clicked, this, &AnalyticsWindow::expensesReport);
     connect(B4, &QPushButton::clicked, this, &AnalyticsWindow::closeWindow);
     // The enabled report button follows the kind of details; nothing is recomputed.
@@ -254,10 +261,10 @@ AnalyticsWindow::Figures AnalyticsWindow::readFigures(const data::Opening& db, c
 
 void AnalyticsWindow::StatMY(const books::Totals& totals)
 {
-    T5->setText(data::numberText(totals.expensesMonth));
-    T6->setText(data::numberText(totals.expensesYear));
-    T3->setText(data::numberText(totals.receiptsMonth));
-    T4->setText(data::numberText(totals.receiptsYear));
+    T5->setText(totals.expensesMonth.text());
+    T6->setText(totals.expensesYear.text());
+    T3->setText(totals.receiptsMonth.text());
+    T4->setText(totals.receiptsYear.text());
 }
 
 void AnalyticsWindow::StatS(std::unique_ptr<MemoryTable> yearly)
@@ -378,6 +385,16 @@ void AnalyticsWindow::showReport(const QString& layout, const QString& title, co
     if (QPointer<QWidget> earlier = previews_.value(layout); earlier && earlier != preview)
         earlier->close();
     previews_[layout] = preview;
+}
+
+void AnalyticsWindow::showTagSums()
+{
+    if (!tagSums_)
+        tagSums_ = new TagSumsWindow([this] { return period(); }, this);
+    else
+        tagSums_->refresh();
+    tagSums_->show();
+    tagSums_->raise();
 }
 
 void AnalyticsWindow::closeWindow()

@@ -29,6 +29,7 @@ class Opening;
 namespace saldiro::analytics {
 
 class MemoryTable;
+class TagSumsWindow;
 
 class AnalyticsWindow : public QWidget {
     Q_OBJECT
@@ -88,6 +89,7 @@ private:
     void receiptsReport();   // B2
     void expensesReport();   // B3
     void closeWindow();      // B4
+    void showTagSums();      // B5: the tag sums of the period
     void showReport(const QString& layout, const QString& title, const QMap<QString, QString>& labels);
 
     // Binds the table and gives its columns their widths.
@@ -125,6 +127,8 @@ private:
     QPushButton* B3 = nullptr;
     QPushButton* B1 = nullptr;
     QPushButton* B4 = nullptr;
+    QPushButton* B5 = nullptr;
+    TagSumsWindow* tagSums_ = nullptr;
 
     QPointer<MemoryTable> yearly_;
     QPointer<MemoryTable> details_;

@@ -61,8 +61,8 @@ void addYearlyRow(MemoryTable& table, const QString& text, const books::MonthAmo
     row.setText(kAccount(), text).setText(kAccounts(), text);
     const QStringList names = data::monthNames();
     for (int m = 0; m < 12; ++m)
-        row.setCurrency(names[m], months[m]);
-    row.setCurrency(kTotal(), books::yearTotal(months));
+        row.setMoney(data::monthNames()[m], months[m]);
+    row.setMoney(kTotal(), books::yearTotal(months));
     table.save(std::move(row));
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<MemoryTable> makeReceiptsTable(const QList<books::ReceiptRow>& r
     for (const books::ReceiptRow& receipt : rows) {
         MemoryTable::Row row = table->newRow();
         row.setDate(kDate(), receipt.date)
-            .setCurrency(kAmount(), receipt.amount)
+            .setMoney(kAmount(), receipt.amount)
             .set(kComment(), receipt.comment)
             .set(kNumber(), numberCell(receipt.number));
         table->save(std::move(row));
@@ -115,11 +115,30 @@ std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& r
     for (const books::ExpenseRow& expense : rows) {
         MemoryTable::Row row = table->newRow();
         row.setDate(kDate(), expense.date)
-            .setCurrency(kAmount(), expense.amount)
+            .setMoney(kAmount(), expense.amount)
             .set(kComment(), expense.comment)
             .set(kPurse(), expense.purse)
             .set(kNumber(), numberCell(expense.number))
             .set(kNote(), expense.note);
+        table->save(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace saldiro::analytics
+
+namespace saldiro::analytics {
+
+std::unique_ptr<MemoryTable> makeTagSumsTable(const QList<books::TagSum>& sums)
+{
+    const QString tag = QCoreApplication::translate("FigureTables", "Тег");
+    const QString count = QCoreApplication::translate("FigureTables", "Операций");
+    auto table = std::make_unique<MemoryTable>(QList<Column>{{tag, ColumnKind::Text, 255, false, 3000},
+                                                             {kAmount(), ColumnKind::Currency, 0, false, 1800},
+                                                             {count, ColumnKind::Currency, 0, true, 1300}});
+    for (const books::TagSum& sum : sums) {
+        MemoryTable::Row row = table->newRow();
+        row.setText(tag, sum.tag).set(kAmount(), sum.sum.currency()).set(count, numberCell(sum.count));
         table->save(std::move(row));
     }
     return table;

@@ -5,6 +5,7 @@
 #include "MemoryTable.h"
 
 #include "books/Details.h"
+#include "books/Tags.h"
 #include "books/YearlyTable.h"
 
 #include <memory>
@@ -15,5 +16,7 @@ namespace saldiro::analytics {
 std::unique_ptr<MemoryTable> makeYearlyTable(const books::YearlyTable& figures);
 std::unique_ptr<MemoryTable> makeReceiptsTable(const QList<books::ReceiptRow>& rows);
 std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& rows);
+// Тег, Сумма, Операций: one row per tag, the largest sum first.
+std::unique_ptr<MemoryTable> makeTagSumsTable(const QList<books::TagSum>& sums);
 
 }  // namespace saldiro::analytics

@@ -50,6 +50,12 @@ MemoryTable::Row& MemoryTable::Row::setCurrency(const QString& column, std::opti
     return amount ? set(column, *amount) : set(column, std::monostate{});
 }
 
+MemoryTable::Row& MemoryTable::Row::setMoney(const QString& column, std::optional<data::Money> amount)
+{
+    // The one place where money of the books becomes a figure of the tables.
+    return setCurrency(column, amount ? std::optional(amount->currency()) : std::nullopt);
+}
+
 MemoryTable::Row& MemoryTable::Row::setDate(const QString& column, const QDate& date)
 {
     return date.isValid() ? set(column, date) : set(column, std::monostate{});

@@ -4,6 +4,7 @@
 // The tables live only in the window; nothing typed here ever reaches the data file.
 
 #include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -44,6 +45,7 @@ public:
         Row& setText(const QString& column, const QVariant& text);       // null gives empty text
         Row& setCurrency(const QString& column, const QVariant& amount); // null gives no value
         Row& setCurrency(const QString& column, std::optional<data::Currency> amount);
+        Row& setMoney(const QString& column, std::optional<data::Money> amount);  // nullopt gives no value
         Row& setDate(const QString& column, const QDate& date);           // invalid gives no value
 
     private:

@@ -44,5 +44,5 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     saldiro::data::installProgramTexts();
-    return saldiro::shell::runProgram(commandLine.dataDirectory);
+    return saldiro::shell::runProgram(commandLine.dataDirectory, commandLine.server);
 }

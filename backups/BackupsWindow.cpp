@@ -98,10 +98,10 @@ void BackupsWindow::restoreChosen()
                                     .arg(day),
                                 ui::DefaultAnswer::No))
         return;
-    const QString refused = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
-    if (!refused.isEmpty()) {
+    if (const data::FileResult restored = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
+        !restored) {
         ui::dialogs().information(this, ui::texts::kError(),
-                                  QCoreApplication::translate("BackupsWindow", "Восстановление не выполнено!\r\n") + refused
+                                  QCoreApplication::translate("BackupsWindow", "Восстановление не выполнено!\r\n") + restored.text()
                                       + QCoreApplication::translate("BackupsWindow", "\r\nБаза данных не изменена."));
         return;
     }

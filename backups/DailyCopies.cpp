@@ -16,27 +16,26 @@ DailyCopy makeDailyCopy()
 {
     const QString target = data::datedBackupPath(data::today());
     if (QFileInfo::exists(target))
-        return {};
+        return data::done;
     const QString folder = data::datedBackupFolder();
     if (!QDir().mkpath(folder))
-        return {QCoreApplication::translate("DailyCopies", "не удалось создать папку %1").arg(folder)};
+        return data::refused(DailyCopyRefusal::NotMade, QCoreApplication::translate("DailyCopies", "не удалось создать папку %1").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A journal the engine ignores would make the copy look torn.
     data::settleDataFile(data::dataFilePath());
     {
         data::StagedCopy copy(data::dataFilePath(), target);
         if (!copy.ok())
-            return {copy.error()};
-        const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
-        if (!check.ok)
-            return {check.problem, true};
-        if (!copy.commit())
-            return {copy.error()};
+            return data::refused(DailyCopyRefusal::NotMade, copy.result().text());
+        if (const data::FileResult check = data::checkDataFile(copy.stagedPath()); !check)
+            return data::refused(DailyCopyRefusal::BooksDamaged, check.text());
+        if (const data::FileResult committed = copy.commit(); !committed)
+            return data::refused(DailyCopyRefusal::NotMade, committed.text());
     }
     QStringList copies = data::datedBackupFiles();
     while (copies.size() > kDailyCopiesKept)
         QFile::remove(copies.takeFirst());
-    return {};
+    return data::done;
 }
 
 }  // namespace saldiro::backups

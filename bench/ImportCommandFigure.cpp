@@ -147,7 +147,7 @@ void windowReading(const QString& path)
         read.userPresets = statements::userPresets(db);
     }
     const statements::Statement statement = statements::readStatementFile(path, read);
-    if (!statement.error.isEmpty() || statement.rows.size() != kRows)
+    if (!statement.reading || statement.rows.size() != kRows)
         throw std::runtime_error("the statement was not read");
     data::Opening db;
     const statements::ImportPlan plan = statements::planImport(db, statement);

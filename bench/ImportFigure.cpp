@@ -8,6 +8,7 @@
 #include "books/statements/ImportPlan.h"
 #include "books/statements/StatementReader.h"
 #include "data/DataFile.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ void importOnce(const QByteArray& bytes)
     const statements::ImportPlan plan = statements::planImport(db, statement);
     const auto done = statements::importPlan(db, plan, kPurse);
     db.commit();
-    if (!std::holds_alternative<statements::ImportDone>(done))
+    if (!done)
         throw std::runtime_error("the import was refused");
 }
 
@@ -74,8 +75,8 @@ void enterDirectly(const statements::Statement& statement)
 {
     data::Opening db;
     for (const statements::StatementRow& row : statement.rows) {
-        const double amount = static_cast<double>(std::abs(row.kopecks)) / 100.0;
-        if (row.kopecks > 0)
+        const data::Money amount = row.amount.isNegative() ? -row.amount : row.amount;
+        if (row.amount > data::Money())
             books::enterBankOperation(db, row.date, books::BankDirection::Deposit, amount, row.description);
         else if (row.description.startsWith(QStringLiteral("Магазин")))
             books::enterExpense(db, {row.date, kAccount, amount, row.description, QString(), kPurse});

@@ -11,6 +11,7 @@
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/DataFile.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 #include "journal/JournalWindow.h"
 #include "support/ScriptedDialogService.h"
@@ -190,7 +191,7 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
     // Undo of one expense against entering it, both with the history, each one action.
     {
         std::vector<double> entered, undone;
-        books::Expense entry{data::today(), 1, 99.99, QStringLiteral("Хлеб"), QString(), 1};
+        books::Expense entry{data::today(), 1, data::Money::fromKopecks(9999), QStringLiteral("Хлеб"), QString(), 1};
         data::runAction([&] {
             data::Opening db;
             data::Statement st = db.select("SELECT F0 FROM Purse ORDER BY F0 LIMIT 1");
@@ -238,7 +239,7 @@ void journalFigures(Table& table, const QString& largeSource, const QString& pri
         });
         for (int i = 0; i < 10000; ++i) {
             inAction([&](const data::Opening& db) {
-                books::enterExpense(db, {data::today(), 1, 1.0 + i % 100, QStringLiteral("Покупка %1").arg(i), QString(), 1});
+                books::enterExpense(db, {data::today(), 1, data::Money::fromKopecks(100 + i % 100 * 100), QStringLiteral("Покупка %1").arg(i), QString(), 1});
             });
         }
         const qint64 with = sizeOf(dir);

@@ -101,9 +101,9 @@ void reportFigure(Table& table, const QString& pristine, const QString& work, in
     const QString pdf = dir + QStringLiteral("/report.pdf");
     auto render = [&](const reports::ReportData& data) {
         const reports::Report report{*layout, data};
-        QString error;
-        if (!reports::exportPdf(report, pdf, &error))
-            throw std::runtime_error("the report was not written: " + error.toStdString());
+        const data::FileResult written = reports::exportPdf(report, pdf);
+        if (!written)
+            throw std::runtime_error("the report was not written: " + written.text().toStdString());
     };
     const auto [a, b] = medianPair(
         runs, [&] { render(*large); }, [&] { render(*small); });

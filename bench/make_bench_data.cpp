@@ -8,6 +8,7 @@
 #include "data/Action.h"
 #include "data/Clock.h"
 #include "data/DataFile.h"
+#include "data/Money.h"
 #include "data/Opening.h"
 #include "data/Values.h"
 
@@ -156,7 +157,7 @@ double priceBetween(std::mt19937_64& random, double low, double high)
         value = low;
     if (value >= 1000)
         return std::round(value / 10.0) * 10.0;
-    return data::roundAmount(value);
+    return data::Money::fromRoubles(value).roubles();
 }
 
 void generate(const Options& o)
@@ -217,7 +218,7 @@ void generate(const Options& o)
         auto add = [&](const QDate& date, double amount, const QString& comment) {
             if (date < first || date > last)
                 return;
-            insert.bindAll({date, data::roundAmount(amount), comment});
+            insert.bindAll({date, data::Money::fromRoubles(amount).stored(), comment});
             data::RunStatement(insert);
             insert.reset();
         };
@@ -239,13 +240,13 @@ void generate(const Options& o)
         data::Statement sums =
             db.select("SELECT (SELECT total(F2) FROM Bank) - (SELECT total(F3) FROM Bills) AS Rest");
         if (sums.next())
-            remainder = data::roundAmount(sums.value(0));
+            remainder = sums.money(0).roubles();
     }
     db.run("UPDATE Tech SET F2 = ? WHERE F0 = 'OSTATOK'", {remainder});
     const double inPurses = std::max(0.0, remainder * 0.2);
     for (std::size_t i = 0; i < purses().size(); ++i)
         db.run("INSERT INTO Purse (F0, F1) VALUES (?, ?)",
-               {qint64(i + 1), data::roundAmount(inPurses * purses()[i].weight / 100.0)});
+               {qint64(i + 1), data::Money::fromRoubles(inPurses * purses()[i].weight / 100.0).stored()});
     db.commit();
 }
 

@@ -9,10 +9,13 @@
 
 #include "Measure.h"
 #include "RawConnection.h"
+#include "BudgetFigure.h"
 #include "ImportCommandFigure.h"
 #include "ImportFigure.h"
 #include "JournalFigure.h"
+#include "ReceiptFigure.h"
 #include "ReportFigure.h"
+#include "ScheduleFigure.h"
 
 #include "data/Action.h"
 #include "data/Clock.h"
@@ -347,13 +350,14 @@ void startupFigures(Table& table, const Options& o, const QString& smallDir, con
         const QString password = QStringLiteral("пароль для замера");
         const QString home = data::programDirectory();
         data::setProgramDirectory(lockedDir);
-        const data::BooksRekeyed locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
+        const data::RekeyResult locked = data::rekeyBooks(password, data::LoginPasswordStoredForm(password));
         QFile salted(dataFileIn(lockedDir));
         const QByteArray salt = salted.open(QIODevice::ReadOnly) ? salted.read(data::kFileSaltBytes) : QByteArray();
         data::setProgramDirectory(home);
         data::forgetDerivedKey();
-        if (!locked.problem.isEmpty() || salt.size() != data::kFileSaltBytes) {
-            table.missing(loginName, QStringLiteral("the books could not be locked: ") + locked.problem, QStringLiteral("≤ 1.2"));
+        if (!locked || salt.size() != data::kFileSaltBytes) {
+            table.missing(loginName, QStringLiteral("the books could not be locked: ") + (locked ? QString() : locked.text()),
+                          QStringLiteral("≤ 1.2"));
         } else {
             const QStringList day = {QStringLiteral("--today"), QStringLiteral("2006-03-15")};
             const QStringList plainArgs = QStringList{QStringLiteral("--data-dir"), plainDir} + day;
@@ -652,6 +656,24 @@ int main(int argc, char** argv)
             table.print();
             return 0;
         }
+        // SALDIRO_BENCH_ONLY=schedule measures only the regular operations.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("schedule")) {
+            scheduleFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
+        // SALDIRO_BENCH_ONLY=budget measures only the budgets.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("budget")) {
+            budgetFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
+        // SALDIRO_BENCH_ONLY=receipts measures only the receipts and the tag sums.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("receipts")) {
+            receiptFigures(table, o.large, o.work, o.runs);
+            table.print();
+            return 0;
+        }
         // For a profile of one figure: SALDIRO_BENCH_ONLY=report measures only the report.
         if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") == QLatin1String("report")) {
             reportFigure(table, o.pristine, o.work, o.runs);
@@ -673,8 +695,17 @@ int main(int argc, char** argv)
         }
         note(QStringLiteral("measuring the windows"));
         windowFigures(table, o, smallDir, largeDir, smallKey, largeKey);
-        note(QStringLiteral("measuring the journal and the history"));
-        journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        // The expense alone is measured for a profile: the journal's clearing takes minutes.
+        if (qEnvironmentVariable("SALDIRO_BENCH_ONLY") != QLatin1String("expense")) {
+            note(QStringLiteral("measuring the journal and the history"));
+            journalFigures(table, o.large, o.pristine, o.work, o.runs);
+        }
+        note(QStringLiteral("measuring the regular operations"));
+        scheduleFigures(table, o.large, o.work, o.runs);
+        note(QStringLiteral("measuring the budgets"));
+        budgetFigures(table, o.large, o.work, o.runs);
+        note(QStringLiteral("measuring receipts and tags"));
+        receiptFigures(table, o.large, o.work, o.runs);
         table.print();
         if (!o.markdown.isEmpty()) {
             QFile out(o.markdown);

@@ -19,11 +19,11 @@ QString accountName(const data::Opening& db, qint64 account)
 AccountChange renameAccount(const data::Opening& db, qint64 account, const QString& name)
 {
     if (!accountExists(db, account))
-        return AccountChange::Gone;
+        return data::refused(AccountRefusal::Gone);
     const Recording recording(db, QStringLiteral("Изменение счета %1 — %2").arg(account).arg(name));
     recording.remove("Bills_Dict", "F0 = ?", {account});
     recording.insert("Bills_Dict", "F0, F1", {account, name});
-    return AccountChange::Done;
+    return data::done;
 }
 
 qint64 accountExpenseCount(const data::Opening& db, qint64 account)
@@ -34,12 +34,14 @@ qint64 accountExpenseCount(const data::Opening& db, qint64 account)
 AccountChange deleteAccount(const data::Opening& db, qint64 account)
 {
     if (!accountExists(db, account))
-        return AccountChange::Gone;
+        return data::refused(AccountRefusal::Gone);
     if (accountExpenseCount(db, account) > 0)
-        return AccountChange::HasExpenses;
+        return data::refused(AccountRefusal::HasExpenses);
     const Recording recording(db, QStringLiteral("Удаление счета %1 — %2").arg(account).arg(accountName(db, account)));
     recording.remove("Bills_Dict", "F0 = ?", {account});
-    return AccountChange::Done;
+    // Its budget goes with it: a later account under the same code starts without one.
+    recording.remove("Budget", "F0 = ?", {account});
+    return data::done;
 }
 
 qint64 addAccount(const data::Opening& db, const QString& name)
@@ -54,10 +56,10 @@ AccountChange moveExpenses(const data::Opening& db, qint64 from, qint64 to)
 {
     // Expenses moved to an account that is gone would drop out of every table.
     if (!accountExists(db, to))
-        return AccountChange::Gone;
+        return data::refused(AccountRefusal::Gone);
     const Recording recording(db, QStringLiteral("Перенос расходов со счета %1 на счет %2").arg(from).arg(to));
     recording.update("Bills", "F2 = ?", {to}, "F2 = ?", {from});
-    return AccountChange::Done;
+    return data::done;
 }
 
 }  // namespace saldiro::books

@@ -1,6 +1,8 @@
 #pragma once
 // The register of expense accounts (Bills_Dict).
 
+#include "data/Result.h"
+
 #include <QString>
 
 namespace saldiro::data {
@@ -9,10 +11,11 @@ class Opening;
 
 namespace saldiro::books {
 
-// What a change of an account did: an account that is no longer in the register (a list
+// Why a change of an account was refused: an account that is no longer in the register (a list
 // older than the file) is never recreated by a rename nor given expenses; an account that
 // still has expenses is not deleted (they would drop out of every table).
-enum class AccountChange { Done, Gone, HasExpenses };
+enum class AccountRefusal { Gone, HasExpenses };
+using AccountChange = data::Result<void, AccountRefusal>;
 
 bool accountExists(const data::Opening& db, qint64 account);
 // Its name; empty when it has none or is not there.
@@ -21,7 +24,7 @@ QString accountName(const data::Opening& db, qint64 account);
 AccountChange renameAccount(const data::Opening& db, qint64 account, const QString& name);
 // How many expenses are charged to the account.
 qint64 accountExpenseCount(const data::Opening& db, qint64 account);
-// Removes the register row of an account without expenses.
+// Removes the register row of an account without expenses, and its budget.
 AccountChange deleteAccount(const data::Opening& db, qint64 account);
 // A new account under a code no row uses (nextAccountCode). Returns the code.
 qint64 addAccount(const data::Opening& db, const QString& name);

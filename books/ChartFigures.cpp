@@ -3,38 +3,32 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
-#include <cmath>
 #include <optional>
 
 namespace saldiro::books {
-namespace {
-
-constexpr double kCurrencyRange = 1e14;
-
-}  // namespace
-
-double chartedExpense(double total, data::Currency threshold)
+data::Money chartedExpense(data::Money total, data::Currency threshold)
 {
-    // Compared as currency amounts, so that cents summed in floating point do not pass a
-    // threshold they equal; totals beyond the currency's range compare as they are.
-    const bool above = std::fabs(total) < kCurrencyRange
-                           ? data::Currency::fromDouble(total).tenThousandths() > threshold.tenThousandths()
-                           : total > threshold.toDouble();
-    return above ? 0.0 : total;
+    // Kopecks against ten-thousandths without multiplying the total, which may be any sum the
+    // file holds: above when its kopecks exceed the threshold's whole kopecks, or equal them
+    // and the threshold has a negative remainder below the kopeck.
+    const qint64 thresholdKopecks = threshold.tenThousandths() / 100;
+    const bool above = total.kopecks() > thresholdKopecks
+                       || (total.kopecks() == thresholdKopecks && threshold.tenThousandths() % 100 < 0);
+    return above ? data::Money() : total;
 }
 
 QList<AccountExpense> expensesByAccount(const data::Opening& db, const DateRange& range)
 {
     QList<AccountExpense> expenses;
     data::Statement rows = db.select(
-        "SELECT Bills_Dict.F0 || ' - ' || COALESCE(Bills_Dict.F1, '') AS Bill, SUM(Bills.F3) AS Ras1 "
+        "SELECT Bills_Dict.F0 || ' - ' || COALESCE(Bills_Dict.F1, '') AS Bill, SUM(Bills.F3) AS Ras1, "
+        "MIN(Bills_Dict.F0) AS Code "
         "FROM Bills INNER JOIN Bills_Dict ON Bills.F2 = Bills_Dict.F0 "
         "WHERE Bills.F1 >= ? AND Bills.F1 < ? "
         "GROUP BY Bill ORDER BY Bill",
         {range.from, range.to});
     while (rows.next()) {
-        const QVariant sum = rows.value("Ras1");
-        expenses.append({rows.value("Bill").toString(), sum.isNull() ? 0.0 : sum.toDouble()});
+        expenses.append({rows.value("Bill").toString(), rows.money("Ras1"), rows.value("Code").toLongLong()});
     }
     return expenses;
 }

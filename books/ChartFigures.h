@@ -6,6 +6,7 @@
 #include "Period.h"
 
 #include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,8 @@ namespace saldiro::books {
 
 struct AccountExpense {
     QString label;     // "12 - Продукты"; an account without a name gives "12 - "
-    double sum = 0.0;  // 0 when the amounts are all empty
+    data::Money sum;  // 0 when the amounts are all empty
+    qint64 account = 0;
 };
 // The expenses of the registered accounts in `range`, one per account text, ordered by that
 // text (so code 10 comes before code 2).
@@ -29,7 +31,7 @@ inline constexpr data::Currency kDefaultChartThreshold = data::Currency::fromTen
 
 // What an account's total of a period puts in its chart: the total, or 0 when it lies above
 // the threshold (an equal total is charted). The account keeps its place either way.
-double chartedExpense(double total, data::Currency threshold);
+data::Money chartedExpense(data::Money total, data::Currency threshold);
 
 // The month's item of the month list ("3 - Март"); empty when the list has no such month.
 QString monthItem(const data::Opening& db, int month);

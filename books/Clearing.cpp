@@ -14,6 +14,7 @@ void clearBooks(const data::Opening& db)
     const Recording recording(db, QStringLiteral("Очистка базы данных"));
     recording.removeToBin("Bills", {});
     recording.remove("Bills_Dict", {});
+    recording.remove("Budget", {});  // the accounts' budgets go with them
     recording.removeToBin("Bank", {});
     recording.remove("Purse", {});
     recording.remove("Purse_Dict", {});

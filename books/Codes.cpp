@@ -18,13 +18,13 @@ qint64 nextPurseCode(const data::Opening& db)
 {
     // Bills.F6 has an index: the maximum costs nothing.
     return oneMoreThanHighest(db, "SELECT MAX(C) FROM (SELECT MAX(F0) AS C FROM Purse_Dict UNION ALL "
-                                  "SELECT MAX(F0) FROM Purse UNION ALL SELECT MAX(F6) FROM Bills)");
+                                  "SELECT MAX(F0) FROM Purse UNION ALL SELECT MAX(F6) FROM Bills) AS Codes");
 }
 
 qint64 nextAccountCode(const data::Opening& db)
 {
     return oneMoreThanHighest(db, "SELECT MAX(C) FROM (SELECT MAX(F0) AS C FROM Bills_Dict UNION ALL "
-                                  "SELECT MAX(F2) FROM Bills)");
+                                  "SELECT MAX(F2) FROM Bills) AS Codes");
 }
 
 }  // namespace saldiro::books

@@ -12,10 +12,11 @@
 #include "Expenses.h"
 #include "OperationEdits.h"
 
+#include "data/Money.h"
+#include "data/Result.h"
+
 #include <QDate>
 #include <QString>
-
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -26,12 +27,12 @@ namespace saldiro::books {
 // The bank operation `number` becomes the expense `fields` (its amount as an expense's, the
 // money that left: 85 for a withdrawal of −85). Returns the expense's number. A purse without
 // a balance row is refused, as when entering.
-std::variant<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint64 number, const Expense& fields);
+data::Result<qint64, EditRefusal> convertToExpense(const data::Opening& db, qint64 number, const Expense& fields);
 
 // The expense `number` becomes a bank operation of `signedAmount` (a withdrawal negative) with
 // `comment`. Returns the bank operation's number. Its purse gets the expense's amount back
 // (a purse without a balance row stays without, as when the expense is deleted).
-std::variant<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                                         double signedAmount, const QString& comment);
+data::Result<qint64, EditRefusal> convertToBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+                                                         data::Money signedAmount, const QString& comment);
 
 }  // namespace saldiro::books

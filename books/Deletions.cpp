@@ -5,8 +5,6 @@
 #include "Remainder.h"
 #include "Rows.h"
 
-#include "data/Values.h"
-
 namespace saldiro::books {
 namespace {
 
@@ -59,24 +57,24 @@ Deletion deleteBankOperation(const data::Opening& db, qint64 number)
 {
     const std::optional<StoredBankOperation> row = bankRow(db, number);
     if (!row)
-        return Deletion::Gone;
-    const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(data::numberText(row->amount)));
+        return data::refused(DeletionRefusal::Gone);
+    const Recording recording(db, QStringLiteral("Удаление операции банка N %1 на сумму %2").arg(number).arg(row->amount.text()));
     recording.removeToBin("Bank", "F0 = ?", {number});
     moveRemainder(db, -row->amount);
-    return Deletion::Deleted;
+    return data::done;
 }
 
 Deletion deleteExpense(const data::Opening& db, qint64 number)
 {
     const std::optional<StoredExpense> row = expenseRow(db, number);
     if (!row)
-        return Deletion::Gone;
-    const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(data::numberText(row->amount), row->name));
+        return data::refused(DeletionRefusal::Gone);
+    const Recording recording(db, QStringLiteral("Удаление расхода N %1 на сумму %2 — %3").arg(number).arg(row->amount.text(), row->name));
     recording.removeToBin("Bills", "F0 = ?", {number});
     moveRemainder(db, row->amount);
     if (row->purse)
         movePurseBalance(db, *row->purse, row->amount, MissingBalance::LeaveAlone);
-    return Deletion::Deleted;
+    return data::done;
 }
 
 }  // namespace saldiro::books

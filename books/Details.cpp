@@ -3,8 +3,6 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
-#include <QMetaType>
-
 namespace saldiro::books {
 namespace {
 
@@ -13,14 +11,11 @@ QString textOf(const QVariant& stored)
     return stored.isNull() ? QString() : stored.toString();
 }
 
-// Whole numbers are taken exactly; other amounts round to the nearest ten-thousandth.
-std::optional<data::Currency> amountOf(const QVariant& stored)
+std::optional<data::Money> amountOf(const QVariant& stored)
 {
     if (stored.isNull() || !stored.isValid())
         return std::nullopt;
-    if (stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Int)
-        return data::Currency::fromTenThousandths(stored.toLongLong() * 10000);
-    return data::Currency::fromDouble(stored.toDouble());
+    return data::Money::fromStored(stored);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "Period.h"
 
-#include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QDate>
 #include <QList>
@@ -19,7 +19,7 @@ namespace saldiro::books {
 
 struct ReceiptRow {
     QDate date;                            // invalid for none
-    std::optional<data::Currency> amount;  // no value for none
+    std::optional<data::Money> amount;  // no value for none
     QString comment;
     qint64 number = 0;                     // the operation's number
 };
@@ -28,7 +28,7 @@ QList<ReceiptRow> receiptsDetails(const data::Opening& db, const Period& period)
 
 struct ExpenseRow {
     QDate date;
-    std::optional<data::Currency> amount;
+    std::optional<data::Money> amount;
     QString comment;  // what was bought
     QString purse;    // the purse's name
     qint64 number = 0;

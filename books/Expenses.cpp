@@ -7,22 +7,21 @@
 #include "Rows.h"
 
 #include "data/Opening.h"
-#include "data/Values.h"
 
 namespace saldiro::books {
 
-std::variant<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense)
+data::Result<ExpenseEntered, ExpenseRefusal> enterExpense(const data::Opening& db, const Expense& expense)
 {
     if (!purseBalance(db, expense.purse))
-        return ExpenseRefusal::NoPurseBalance;
-    const double amount = data::roundAmount(expense.amount);
-    const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(data::numberText(amount), expense.name));
+        return data::refused(ExpenseRefusal::NoPurseBalance);
+    const data::Money amount = expense.amount;
+    const Recording recording(db, QStringLiteral("Расход %1 — %2").arg(amount.text(), expense.name));
     const qint64 number = recording.insert("Bills", "F1, F2, F3, F4, F5, F6",
-                                           {expense.date, expense.account, amount, expense.name, expense.note, expense.purse});
+                                           {expense.date, expense.account, amount.stored(), expense.name, expense.note, expense.purse});
     noteEntered(recording, true, number);
     moveRemainder(db, -amount);
-    const double balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
-    return ExpenseEntered{amount, balance, purseTotal(db)};
+    const data::Money balance = *movePurseBalance(db, expense.purse, -amount, MissingBalance::LeaveAlone);
+    return ExpenseEntered{amount, balance, purseTotal(db), number};
 }
 
 }  // namespace saldiro::books

@@ -57,7 +57,7 @@ void putBack(const data::Opening& db, qint64 entry, const RecordedTable& shape, 
                + quoted(table) + " AND F3 IN (0, 2, 3))",
            {entry});
     db.run("INSERT INTO " + table + " (" + (shape.numbered ? "F0, " : "rowid, ") + tableColumns(shape) + ") SELECT F2, "
-               + imageColumns(shape) + " FROM History_Rows WHERE F0 = ? AND F1 = " + quoted(table) + " AND F3 IN ("
+               + imageValues(db.connection(), shape) + " FROM History_Rows WHERE F0 = ? AND F1 = " + quoted(table) + " AND F3 IN ("
                + std::string(kinds) + ")",
            {entry});
 }
@@ -86,11 +86,11 @@ HistoryState historyState(const data::Opening& db)
     return state;
 }
 
-std::optional<QString> undoLast(const data::Opening& db)
+data::Result<QString, HistoryRefusal> undoLast(const data::Opening& db)
 {
     const std::optional<Entry> entry = newestDone(db);
     if (!entry)
-        return std::nullopt;
+        return data::refused(HistoryRefusal::NothingToUndo);
     // "Спасти" is no action of the history: a copy made after the action keeps its date when
     // the action is taken back (a clearing put back the date of the copy before it).
     const QDate newestCopy = backupDate(db);
@@ -105,11 +105,11 @@ std::optional<QString> undoLast(const data::Opening& db)
     return entry->description;
 }
 
-std::optional<QString> redoNext(const data::Opening& db)
+data::Result<QString, HistoryRefusal> redoNext(const data::Opening& db)
 {
     const std::optional<Entry> entry = oldestUndone(db);
     if (!entry)
-        return std::nullopt;
+        return data::refused(HistoryRefusal::NothingToRedo);
     for (const QString& name : tablesOf(db, entry->number))
         putBack(db, entry->number, recordedTable(name.toStdString()), "1");
     db.run("UPDATE History SET F3 = 0 WHERE F0 = ?", {entry->number});

@@ -2,9 +2,9 @@
 // Undo and redo of the recorded actions (books/Recording.h): the entries in the order of the
 // actions, the newest done one undone first, the oldest undone one redone first.
 
-#include <QString>
+#include "data/Result.h"
 
-#include <optional>
+#include <QString>
 
 namespace saldiro::data {
 class Opening;
@@ -18,11 +18,12 @@ struct HistoryState {
 };
 HistoryState historyState(const data::Opening& db);
 
+enum class HistoryRefusal { NothingToUndo, NothingToRedo };
+
 // Puts back the rows the newest done action found, exactly (by rowid), and marks it undone.
-// Returns its description; nullopt when there is nothing to undo.
-std::optional<QString> undoLast(const data::Opening& db);
-// Applies again the rows the oldest undone action left. Returns its description; nullopt when
-// there is nothing to redo.
-std::optional<QString> redoNext(const data::Opening& db);
+// Returns its description.
+data::Result<QString, HistoryRefusal> undoLast(const data::Opening& db);
+// Applies again the rows the oldest undone action left. Returns its description.
+data::Result<QString, HistoryRefusal> redoNext(const data::Opening& db);
 
 }  // namespace saldiro::books

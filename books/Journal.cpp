@@ -26,13 +26,13 @@ QString likePattern(const QString& text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-// The conditions of one table's part: its date, amount and text columns.
-std::string conditions(const JournalFilter& filter, const char* amount, std::initializer_list<const char*> texts,
-                       std::vector<QVariant>& params)
+// The conditions of one table's part: its date, amount and text columns, each after `prefix`.
+std::string conditions(const JournalFilter& filter, const std::string& prefix, const char* amount,
+                       std::initializer_list<const char*> texts, std::vector<QVariant>& params)
 {
     std::string where;
     auto add = [&](const std::string& condition, const QVariant& value) {
-        where += (where.empty() ? " WHERE " : " AND ") + condition;
+        where += (where.empty() ? " WHERE " : " AND ") + prefix + condition;
         params.push_back(value);
     };
     if (filter.from.isValid())
@@ -40,13 +40,13 @@ std::string conditions(const JournalFilter& filter, const char* amount, std::ini
     if (filter.to.isValid())
         add("F1 <= ?", filter.to.toString(Qt::ISODate));
     if (filter.amountFrom)
-        add(std::string(amount) + " >= ?", *filter.amountFrom);
+        add(std::string(amount) + " >= ?", filter.amountFrom->stored());
     if (filter.amountTo)
-        add(std::string(amount) + " <= ?", *filter.amountTo);
+        add(std::string(amount) + " <= ?", filter.amountTo->stored());
     if (!filter.text.isEmpty()) {
         std::string any;
         for (const char* column : texts) {
-            any += (any.empty() ? "(" : " OR ") + std::string("Folded(") + column + ") LIKE ? ESCAPE '\\'";
+            any += (any.empty() ? "(" : " OR ") + std::string("Folded(") + prefix + column + ") LIKE ? ESCAPE '\\'";
             params.push_back(likePattern(filter.text));
         }
         where += (where.empty() ? " WHERE " : " AND ") + any + ")";
@@ -54,24 +54,55 @@ std::string conditions(const JournalFilter& filter, const char* amount, std::ini
     return where;
 }
 
-JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns, const std::string& expenseColumns)
+// The expenses' conditions: those of every table, the account, the purse and the tag.
+std::string expenseConditions(const JournalFilter& filter, const std::string& prefix, std::vector<QVariant>& params)
+{
+    std::string where = conditions(filter, prefix, "F3", {"F4", "F5"}, params);
+    auto add = [&](const std::string& condition) { where += (where.empty() ? " WHERE " : " AND ") + condition; };
+    if (filter.account) {
+        add(prefix + "F2 = ?");
+        params.emplace_back(*filter.account);
+    }
+    if (filter.purse) {
+        add(prefix + "F6 = ?");
+        params.emplace_back(*filter.purse);
+    }
+    if (!filter.tag.isEmpty()) {
+        add("(HasTag(" + prefix + "F4, ?) OR HasTag(" + prefix + "F5, ?))");
+        params.emplace_back(filter.tag);
+        params.emplace_back(filter.tag);
+    }
+    return where;
+}
+
+// What the journal shows of the expenses: `plainColumns` of each expense, or, with
+// `receiptColumns`, the plain expenses and one row per receipt of the parts the filter keeps
+// (over the derived table G: R the receipt, D, A the sum, AC and P the account and purse when
+// all its parts share them, C the parts).
+JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns, const std::string& plainColumns,
+                     const std::string& receiptColumns = {})
 {
     JournalQuery query;
-    const bool bank = filter.kind != JournalKind::Expense && !filter.account && !filter.purse;
+    const bool bank = filter.kind != JournalKind::Expense && !filter.account && !filter.purse && filter.tag.isEmpty();
     const bool expenses = filter.kind != JournalKind::Bank;
     if (bank)
-        query.sql = "SELECT " + bankColumns + " FROM Bank" + conditions(filter, "F2", {"F3"}, query.params);
-    if (expenses) {
-        std::string where = conditions(filter, "F3", {"F4", "F5"}, query.params);
-        auto add = [&](const char* condition, qint64 value) {
-            where += (where.empty() ? " WHERE " : " AND ") + std::string(condition);
-            query.params.emplace_back(value);
-        };
-        if (filter.account)
-            add("F2 = ?", *filter.account);
-        if (filter.purse)
-            add("F6 = ?", *filter.purse);
-        query.sql += std::string(query.sql.empty() ? "" : " UNION ALL ") + "SELECT " + expenseColumns + " FROM Bills" + where;
+        query.sql = "SELECT " + bankColumns + " FROM Bank" + conditions(filter, {}, "F2", {"F3"}, query.params);
+    if (!expenses)
+        return query;
+    std::string where = expenseConditions(filter, {}, query.params);
+    if (!receiptColumns.empty())
+        where += (where.empty() ? " WHERE " : " AND ") + std::string("NOT EXISTS (SELECT 1 FROM ReceiptPart AS r WHERE r.F0 = Bills.F0)");
+    query.sql += std::string(query.sql.empty() ? "" : " UNION ALL ") + "SELECT " + plainColumns + " FROM Bills" + where;
+    if (!receiptColumns.empty()) {
+        // The parts are read from ReceiptPart outwards (CROSS JOIN keeps the engine from
+        // walking every expense instead): a file with few receipts pays nothing for them.
+        std::string parts = expenseConditions(filter, "b.", query.params);
+        parts += (parts.empty() ? " WHERE " : " AND ") + std::string("b.F0 = r.F0");
+        query.sql += " UNION ALL SELECT " + receiptColumns +
+                     " FROM (SELECT r.F1 AS R, min(b.F1) AS D, total(b.F3) AS A, "
+                     "CASE WHEN min(b.F2) = max(b.F2) THEN min(b.F2) END AS AC, "
+                     "CASE WHEN min(b.F6) = max(b.F6) THEN min(b.F6) END AS P, count(*) AS C "
+                     "FROM ReceiptPart AS r CROSS JOIN Bills AS b" + parts + " GROUP BY r.F1) AS G";
     }
     return query;
 }
@@ -120,11 +151,14 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     QList<JournalRow> rows;
     // E, the place of entry, is one look-up in EntryOrder's index per row read; 0 for an
     // operation entered before the file kept the order (older than every one that has a place).
+    // A receipt is one row: its number, the first part's name and place of entry.
     JournalQuery query = partsOf(filter,
                                  "0 AS K, F0 AS N, F1 AS D, F2 AS A, NULL AS AC, NULL AS P, F3 AS NM, NULL AS NT, "
-                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E",
+                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E, 0 AS C",
                                  "1 AS K, F0 AS N, F1 AS D, F3 AS A, F2 AS AC, F6 AS P, F4 AS NM, F5 AS NT, "
-                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E");
+                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E, 0 AS C",
+                                 "2 AS K, R AS N, D, A, AC, P, (SELECT x.F4 FROM Bills AS x WHERE x.F0 = G.R) AS NM, NULL AS NT, "
+                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = G.R), 0) AS E, C");
     if (query.sql.empty())
         return rows;
     // Ordered by date, the engine walks the date indexes and sorts only the rows of one day:
@@ -138,9 +172,9 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     query.params.emplace_back(offset);
     data::Statement st = prepared(db, query);
     while (st.next()) {
-        rows.append({st.value(0).toLongLong() == 1, st.value(1).toLongLong(), data::storedDate(st.value(2)),
-                     st.value(3).isNull() ? 0.0 : st.value(3).toDouble(), codeOf(st.value(4)), codeOf(st.value(5)),
-                     textOf(st.value(6)), textOf(st.value(7))});
+        rows.append({st.value(0).toLongLong() != 0, st.value(1).toLongLong(), data::storedDate(st.value(2)),
+                     st.money(3), codeOf(st.value(4)),
+                     codeOf(st.value(5)), textOf(st.value(6)), textOf(st.value(7)), static_cast<int>(st.value(9).toLongLong())});
     }
     return rows;
 }
@@ -155,10 +189,10 @@ JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter
     while (st.next()) {
         if (st.value(0).toLongLong() == 1) {
             totals.expenseCount = st.value(1).toLongLong();
-            totals.expenseSum = data::roundAmount(st.value(2).toDouble());
+            totals.expenseSum = st.money(2);
         } else {
             totals.bankCount = st.value(1).toLongLong();
-            totals.bankSum = data::roundAmount(st.value(2).toDouble());
+            totals.bankSum = st.money(2);
         }
     }
     return totals;

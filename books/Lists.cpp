@@ -53,7 +53,7 @@ QList<data::ListItem> yearList(const data::Opening& db)
     QList<data::ListItem> years;
     data::Statement rows = db.select(
         "SELECT DatePart ('yyyy', F1) As Yer FROM Bank GROUP BY DatePart ('yyyy', F1) "
-        "ORDER By DatePart ('yyyy', F1)");
+        "ORDER By DatePart ('yyyy', F1) IS NOT NULL, DatePart ('yyyy', F1)");  // no date first, on every engine
     while (rows.next()) {
         const QVariant year = rows.value("Yer");
         if (year.isNull())

@@ -2,27 +2,30 @@
 
 #include "Deletions.h"
 #include "Purses.h"
+#include "Receipts.h"
 #include "Recording.h"
 #include "Remainder.h"
 #include "Rows.h"
 
 #include "data/Values.h"
 
+#include <QSet>
+
 namespace saldiro::books {
 
-std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
+data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields)
 {
     const std::optional<StoredExpense> old = expenseRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
+        return data::refused(EditRefusal::Gone);
     const bool samePurse = old->purse && *old->purse == fields.purse;
     if (!samePurse && !purseBalance(db, fields.purse))
-        return EditRefusal::NoPurseBalance;
-    const double amount = data::roundAmount(fields.amount);
+        return data::refused(EditRefusal::NoPurseBalance);
+    const data::Money amount = fields.amount;
     const Recording recording(db, QStringLiteral("Изменение расхода N %1 — %2").arg(number).arg(fields.name));
     recording.update("Bills", "F1 = ?, F2 = ?, F3 = ?, F4 = ?, F5 = ?, F6 = ?",
-                     {fields.date, fields.account, amount, fields.name, fields.note, fields.purse}, "F0 = ?", {number});
-    moveRemainder(db, data::roundAmount(old->amount - amount));
+                     {fields.date, fields.account, amount.stored(), fields.name, fields.note, fields.purse}, "F0 = ?", {number});
+    moveRemainder(db, old->amount - amount);
     if (samePurse) {
         movePurseBalance(db, fields.purse, old->amount - amount, MissingBalance::LeaveAlone);
     } else {
@@ -30,29 +33,44 @@ std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, c
             movePurseBalance(db, *old->purse, old->amount, MissingBalance::LeaveAlone);
         movePurseBalance(db, fields.purse, -amount, MissingBalance::LeaveAlone);
     }
-    return std::nullopt;
+    return data::done;
 }
 
-std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                             double signedAmount, const QString& comment)
+data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+                                             data::Money signedAmount, const QString& comment)
 {
     const std::optional<StoredBankOperation> old = bankRow(db, number);
     if (!old)
-        return EditRefusal::Gone;
-    const double amount = data::roundAmount(signedAmount);
+        return data::refused(EditRefusal::Gone);
+    const data::Money amount = signedAmount;
     const Recording recording(db, QStringLiteral("Изменение операции банка N %1 — %2").arg(number).arg(comment));
-    recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount, comment}, "F0 = ?", {number});
-    moveRemainder(db, data::roundAmount(amount - old->amount));
-    return std::nullopt;
+    recording.update("Bank", "F1 = ?, F2 = ?, F3 = ?", {date, amount.stored(), comment}, "F0 = ?", {number});
+    moveRemainder(db, amount - old->amount);
+    return data::done;
 }
 
 int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations)
 {
     // Only what is there: an action that changes nothing leaves no entry to undo.
+    // A part of a receipt takes the whole receipt with it.
     QList<OperationRef> present;
+    QSet<qint64> listedBank;
+    QSet<qint64> listedExpenses;
     for (const OperationRef& operation : operations) {
-        if (operation.expense ? expenseRow(db, operation.number).has_value() : bankRow(db, operation.number).has_value())
-            present.append(operation);
+        // A receipt's row of the journal names the receipt by its first part, which may be gone.
+        const std::optional<qint64> receipt = operation.expense ? receiptOf(db, operation.number) : std::nullopt;
+        QList<qint64> parts;
+        if (receipt)
+            parts = receiptParts(db, *receipt);
+        else if (operation.expense ? expenseRow(db, operation.number).has_value() : bankRow(db, operation.number).has_value())
+            parts = {operation.number};
+        for (qint64 part : parts) {
+            QSet<qint64>& listed = operation.expense ? listedExpenses : listedBank;
+            if (!listed.contains(part)) {
+                listed.insert(part);
+                present.append({operation.expense, part});
+            }
+        }
     }
     if (present.isEmpty())
         return 0;
@@ -61,7 +79,7 @@ int deleteOperations(const data::Opening& db, const QList<OperationRef>& operati
     for (const OperationRef& operation : present) {
         const Deletion done =
             operation.expense ? deleteExpense(db, operation.number) : deleteBankOperation(db, operation.number);
-        if (done == Deletion::Deleted)
+        if (done)
             ++deleted;
     }
     return deleted;

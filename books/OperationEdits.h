@@ -4,11 +4,12 @@
 
 #include "Expenses.h"
 
+#include "data/Money.h"
+#include "data/Result.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace saldiro::data {
 class Opening;
@@ -24,19 +25,20 @@ enum class EditRefusal {
 // The row gets the new fields; the remainder moves by the old amount minus the new one, the
 // old purse gets the old amount back and the new purse gives the new one (both the same purse
 // when it is kept; a purse without a balance row is left alone only when it is kept).
-std::optional<EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
+data::Result<void, EditRefusal> editExpense(const data::Opening& db, qint64 number, const Expense& fields);
 
 // `signedAmount` is the typed amount with its sign (a withdrawal negative); the row keeps it
-// rounded to the cent and the remainder moves by the difference.
-std::optional<EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
-                                             double signedAmount, const QString& comment);
+// and the remainder moves by the difference.
+data::Result<void, EditRefusal> editBankOperation(const data::Opening& db, qint64 number, const QDate& date,
+                                             data::Money signedAmount, const QString& comment);
 
 struct OperationRef {
     bool expense = false;
     qint64 number = 0;
 };
 // Deletes each one as the service window's deletion does (the remainder and the purses get
-// their amounts back). Returns how many were there to delete.
+// their amounts back); a part of a receipt takes every part of it. Returns how many were
+// there to delete.
 int deleteOperations(const data::Opening& db, const QList<OperationRef>& operations);
 
 }  // namespace saldiro::books

@@ -4,18 +4,17 @@
 #include "Remainder.h"
 #include "Sums.h"
 
-#include "data/Values.h"
 
 #include <QDate>
 
 namespace saldiro::books {
 
-double bankFigure(double remainder, double purseTotal)
+data::Money bankFigure(data::Money remainder, data::Money purseTotal)
 {
-    return data::roundAmount(remainder - purseTotal);
+    return remainder - purseTotal;
 }
 
-double bankFigure(const data::Opening& db)
+data::Money bankFigure(const data::Opening& db)
 {
     return bankFigure(remainder(db), purseTotal(db));
 }
@@ -25,9 +24,7 @@ MonthStatistics monthStatistics(const data::Opening& db, const QDate& today)
     const Period month{today.month(), today.year()};
     const DateRange current = monthRange(month);
     const DateRange before = monthRange(previousMonth(month));
-    // Sums of doubles carry noise below the cent.
-    return {data::roundAmount(bankSum(db, current)), data::roundAmount(expenseSum(db, current)),
-            data::roundAmount(bankSum(db, before)), data::roundAmount(expenseSum(db, before))};
+    return {bankSum(db, current), expenseSum(db, current), bankSum(db, before), expenseSum(db, before)};
 }
 
 }  // namespace saldiro::books

@@ -4,6 +4,8 @@
 
 #include "Period.h"
 
+#include "data/Money.h"
+
 class QDate;
 
 namespace saldiro::data {
@@ -12,17 +14,17 @@ class Opening;
 
 namespace saldiro::books {
 
-// "В банке": the remainder less the money in the purses, rounded to the cent.
-double bankFigure(double remainder, double purseTotal);
-double bankFigure(const data::Opening& db);  // of the stored remainder and purse balances
+// "В банке": the remainder less the money in the purses.
+data::Money bankFigure(data::Money remainder, data::Money purseTotal);
+data::Money bankFigure(const data::Opening& db);  // of the stored remainder and purse balances
 
 // What the bank received and what was spent in the month of `today` and in the month before
-// it, each rounded to the cent.
+// it.
 struct MonthStatistics {
-    double bankOfMonth = 0.0;
-    double expensesOfMonth = 0.0;
-    double bankOfPrevious = 0.0;
-    double expensesOfPrevious = 0.0;
+    data::Money bankOfMonth;
+    data::Money expensesOfMonth;
+    data::Money bankOfPrevious;
+    data::Money expensesOfPrevious;
 };
 MonthStatistics monthStatistics(const data::Opening& db, const QDate& today);
 

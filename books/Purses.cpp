@@ -4,16 +4,16 @@
 #include "Recording.h"
 #include "Rows.h"
 
-#include "data/Values.h"
 
 namespace saldiro::books {
 
-double purseTotal(const data::Opening& db)
+data::Money purseTotal(const data::Opening& db)
 {
-    return data::roundAmount(amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse")));
+    // Summed by the engine and rounded once: the REAL sum carries noise below the kopeck.
+    return amountOrZero(lastValue(db, "SELECT SUM(F1) FROM Purse"));
 }
 
-std::optional<double> purseBalance(const data::Opening& db, qint64 purse)
+std::optional<data::Money> purseBalance(const data::Opening& db, qint64 purse)
 {
     const std::optional<QVariant> balance = lastValue(db, "SELECT F1 FROM Purse WHERE F0 = ?", {purse});
     if (!balance)
@@ -21,25 +21,25 @@ std::optional<double> purseBalance(const data::Opening& db, qint64 purse)
     return amountOrZero(balance);
 }
 
-std::optional<double> movePurseBalance(const data::Opening& db, qint64 purse, double change, MissingBalance missing)
+std::optional<data::Money> movePurseBalance(const data::Opening& db, qint64 purse, data::Money change, MissingBalance missing)
 {
-    const std::optional<double> old = purseBalance(db, purse);
+    const std::optional<data::Money> old = purseBalance(db, purse);
     if (!old && missing == MissingBalance::LeaveAlone)
         return std::nullopt;
-    const double moved = data::roundAmount(old.value_or(0.0) + data::roundAmount(change));
+    const data::Money moved = old.value_or(data::Money()) + change;
     const Recording recording(db, QStringLiteral("Остаток кошелька %1").arg(purse));
     recording.remove("Purse", "F0 = ?", {purse});
-    recording.insert("Purse", "F0, F1", {purse, moved});
+    recording.insert("Purse", "F0, F1", {purse, moved.stored()});
     return moved;
 }
 
-double purseOperation(const data::Opening& db, qint64 purse, PurseDirection direction, double amount)
+data::Money purseOperation(const data::Opening& db, qint64 purse, PurseDirection direction, data::Money amount)
 {
-    const double change = direction == PurseDirection::Put ? amount : -amount;
+    const data::Money change = direction == PurseDirection::Put ? amount : -amount;
     const QString name = textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}));
     const Recording recording(db, (direction == PurseDirection::Put ? QStringLiteral("В кошелек %1 — %2")
                                                                     : QStringLiteral("Из кошелька %1 — %2"))
-                                      .arg(data::numberText(data::roundAmount(amount)), name));
+                                      .arg(amount.text(), name));
     return *movePurseBalance(db, purse, change, MissingBalance::StartAtZero);
 }
 
@@ -77,7 +77,7 @@ qint64 addPurse(const data::Opening& db, const QString& name)
     const qint64 code = nextPurseCode(db);
     const Recording recording(db, QStringLiteral("Новый кошелек %1 — %2").arg(code).arg(name));
     recording.insert("Purse_Dict", "F0, F1", {code, name});
-    movePurseBalance(db, code, 0.0, MissingBalance::StartAtZero);
+    movePurseBalance(db, code, data::Money(), MissingBalance::StartAtZero);
     return code;
 }
 

@@ -2,6 +2,8 @@
 // The purses: their register (Purse_Dict), their balance rows (Purse) and the cash put into
 // or taken from them.
 
+#include "data/Money.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,11 +14,11 @@ class Opening;
 
 namespace saldiro::books {
 
-// The money in all purses, rounded to the cent (a sum of doubles carries noise); 0 when
+// The money in all purses; 0 when
 // there is none.
-double purseTotal(const data::Opening& db);
+data::Money purseTotal(const data::Opening& db);
 // The balance of one purse; nullopt when it has no balance row (a null balance counts as 0).
-std::optional<double> purseBalance(const data::Opening& db, qint64 purse);
+std::optional<data::Money> purseBalance(const data::Opening& db, qint64 purse);
 
 // What a purse without a balance row does when its balance moves.
 enum class MissingBalance {
@@ -28,18 +30,18 @@ enum class MissingBalance {
 // is (halves towards plus infinity), the result rounded to the cent, and is stored as the
 // purse's one balance row. So a purse holds the sum of what moved it, whatever its balance.
 // Returns the new balance; nullopt when a missing row was left alone.
-std::optional<double> movePurseBalance(const data::Opening& db, qint64 purse, double change, MissingBalance missing);
+std::optional<data::Money> movePurseBalance(const data::Opening& db, qint64 purse, data::Money change, MissingBalance missing);
 
 enum class PurseDirection { Put, Take };
 // Cash put into or taken from a purse (a purse without a balance row starts at 0).
 // Returns the new balance.
-double purseOperation(const data::Opening& db, qint64 purse, PurseDirection direction, double amount);
+data::Money purseOperation(const data::Opening& db, qint64 purse, PurseDirection direction, data::Money amount);
 
 // The register.
 struct PurseFields {
     QString name;
     QString note;
-    std::optional<double> balance;  // nullopt: no balance row
+    std::optional<data::Money> balance;  // nullopt: no balance row
 };
 PurseFields purseFields(const data::Opening& db, qint64 purse);
 // Replaces the register row whole (name and note; nullopt keeps the stored note); the balance

@@ -86,7 +86,7 @@ std::string placeholders(std::size_t count)
 // An empty condition picks every row.
 std::string_view everyRowOr(std::string_view where)
 {
-    return where.empty() ? std::string_view("1") : where;
+    return where.empty() ? std::string_view("1 = 1") : where;
 }
 
 }  // namespace

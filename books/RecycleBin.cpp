@@ -1,12 +1,15 @@
 #include "RecycleBin.h"
 
 #include "Purses.h"
+#include "Receipts.h"
 #include "Recording.h"
 #include "Remainder.h"
 #include "Rows.h"
 
 #include "data/Clock.h"
 #include "data/Values.h"
+
+#include <QSet>
 
 namespace saldiro::books {
 namespace {
@@ -30,6 +33,42 @@ bool isBack(const data::Opening& db, const BinRow& row)
     return lastValue(db, row.expense ? "SELECT F0 FROM Bills WHERE F0 = ?" : "SELECT F0 FROM Bank WHERE F0 = ?",
                      {row.number})
         .has_value();
+}
+
+// The other parts of the receipts among `rows` that the same deletion put into the bin: a
+// receipt comes back whole.
+QList<BinRow> withWholeReceipts(const data::Opening& db, const QList<BinRow>& rows)
+{
+    QList<BinRow> whole = rows;
+    QSet<qint64> listed;
+    for (const BinRow& row : rows) {
+        if (row.expense)
+            listed.insert(row.number);
+    }
+    for (const BinRow& row : rows) {
+        if (!row.expense || !receiptOf(db, row.number))
+            continue;
+        data::Statement st = db.select(
+            "SELECT r.F2, r.F6, r.F9 FROM History_Rows AS r "
+            "WHERE r.F0 = ? AND r.F1 = 'Bills' AND r.F3 = 3 AND r.F2 <> ? "
+            "AND r.F2 IN (SELECT p.F0 FROM ReceiptPart AS p WHERE p.F1 = (SELECT F1 FROM ReceiptPart WHERE F0 = ?)) "
+            "AND NOT EXISTS (SELECT 1 FROM Bills WHERE Bills.F0 = r.F2) ORDER BY r.F2",
+            {row.entry, row.number, row.number});
+        while (st.next()) {
+            const qint64 number = st.value(0).toLongLong();
+            if (listed.contains(number))
+                continue;
+            listed.insert(number);
+            BinRow mate;
+            mate.entry = row.entry;
+            mate.expense = true;
+            mate.number = number;
+            mate.amount = st.money(1);
+            mate.purse = codeOf(st.value(2));
+            whole.append(mate);
+        }
+    }
+    return whole;
 }
 
 }  // namespace
@@ -57,12 +96,12 @@ QList<BinRow> binRows(const data::Opening& db, qint64 offset, int limit)
         row.date = data::storedDate(st.value(4));
         if (row.expense) {
             row.account = codeOf(st.value(5));
-            row.amount = data::roundAmount(st.value(6));
+            row.amount = st.money(6);
             row.name = textOf(st.value(7));
             row.note = textOf(st.value(8));
             row.purse = codeOf(st.value(9));
         } else {
-            row.amount = data::roundAmount(st.value(5));
+            row.amount = st.money(5);
             row.name = textOf(st.value(6));
         }
         rows.append(row);
@@ -74,7 +113,7 @@ Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows)
 {
     Restoring done;
     QList<BinRow> missing;
-    for (const BinRow& row : rows) {
+    for (const BinRow& row : withWholeReceipts(db, rows)) {
         if (!isBack(db, row))
             missing.append(row);
     }

@@ -4,6 +4,8 @@
 // (books/Recording.h). One that is back in the books (restored, or its deletion undone) is
 // not in the bin.
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ struct BinRow {
     bool expense = false;
     qint64 number = 0;
     QDate date;
-    double amount = 0;
+    data::Money amount;
     std::optional<qint64> account;
     std::optional<qint64> purse;
     QString name;  // the expense's name or the bank comment
@@ -38,7 +40,8 @@ struct Restoring {
     int withoutPurse = 0;  // expenses whose purse has no balance any more: back paid from no purse
 };
 // Puts the operations back under their numbers, with their effect on the remainder and the
-// purses; one already back in the books is skipped. One undoable action.
+// purses; one already back in the books is skipped, and a part of a receipt brings back the
+// other parts its deletion put into the bin. One undoable action.
 Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows);
 
 // Empties the bin: the deleted operations stay only as long as their action can be undone.

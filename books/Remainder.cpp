@@ -3,7 +3,6 @@
 #include "Recording.h"
 #include "Rows.h"
 
-#include "data/Values.h"
 
 namespace saldiro::books {
 namespace {
@@ -11,29 +10,29 @@ namespace {
 // The key is bound like every other value.
 const QString kRemainderKey = QStringLiteral("OSTATOK");
 
-void storeRemainder(const data::Opening& db, double value)
+void storeRemainder(const data::Opening& db, data::Money value)
 {
     const Recording recording(db, QStringLiteral("Остаток в банке"));
-    recording.update("Tech", "F2 = ?", {value}, "F0 = ?", {kRemainderKey});
+    recording.update("Tech", "F2 = ?", {value.stored()}, "F0 = ?", {kRemainderKey});
 }
 
 }  // namespace
 
-double remainder(const data::Opening& db)
+data::Money remainder(const data::Opening& db)
 {
     return amountOrZero(lastValue(db, "SELECT F2 FROM Tech WHERE F0 = ?", {kRemainderKey}));
 }
 
-double moveRemainder(const data::Opening& db, double storedAmount)
+data::Money moveRemainder(const data::Opening& db, data::Money storedAmount)
 {
-    const double moved = data::roundAmount(remainder(db) + storedAmount);
+    const data::Money moved = remainder(db) + storedAmount;
     storeRemainder(db, moved);
     return moved;
 }
 
 void resetRemainder(const data::Opening& db)
 {
-    storeRemainder(db, 0.0);
+    storeRemainder(db, data::Money());
 }
 
 }  // namespace saldiro::books

@@ -1,6 +1,7 @@
 #pragma once
 // Reading one value through an opening, for the functions of books/ (not for the windows).
 
+#include "data/Money.h"
 #include "data/Opening.h"
 
 #include <QVariant>
@@ -24,9 +25,9 @@ inline std::optional<QVariant> lastValue(const data::Opening& db, std::string_vi
 }
 
 // An amount read as nothing (no row, null) counts as 0.
-inline double amountOrZero(const std::optional<QVariant>& value)
+inline data::Money amountOrZero(const std::optional<QVariant>& value)
 {
-    return value && !value->isNull() ? value->toDouble() : 0.0;
+    return value ? data::Money::fromStored(*value) : data::Money();
 }
 
 inline QString textOrEmpty(const std::optional<QVariant>& value)

@@ -3,6 +3,7 @@
 #include "Recording.h"
 #include "Rows.h"
 
+#include "data/Money.h"
 #include "data/Values.h"
 
 namespace saldiro::books {
@@ -28,11 +29,13 @@ Rates storedRates(const data::Opening& db)
 
 void storeRates(const data::Opening& db, double dollar, double euro)
 {
+    // A rate is kept to the kopeck, as a price in roubles is.
+    const data::Money dollarPrice = data::Money::fromRoubles(dollar);
+    const data::Money euroPrice = data::Money::fromRoubles(euro);
     const Recording recording(db, QStringLiteral("Курсы валют: доллар %1, евро %2")
-                                      .arg(data::numberText(data::roundAmount(dollar)),
-                                           data::numberText(data::roundAmount(euro))));
-    recording.update("Cur", "F1 = ?", {data::roundAmount(dollar)}, "F0 = ?", {kDollarRow});
-    recording.update("Cur", "F1 = ?", {data::roundAmount(euro)}, "F0 = ?", {kEuroRow});
+                                      .arg(dollarPrice.text(), euroPrice.text()));
+    recording.update("Cur", "F1 = ?", {dollarPrice.stored()}, "F0 = ?", {kDollarRow});
+    recording.update("Cur", "F1 = ?", {euroPrice.stored()}, "F0 = ?", {kEuroRow});
 }
 
 // The login password's row and the backup date are written without a record: neither is a

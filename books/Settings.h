@@ -13,6 +13,8 @@ class Opening;
 
 namespace saldiro::books {
 
+// A rate is roubles for one unit of the currency: a price, not an amount of the books, so it
+// stays a number (stored rounded to the cent).
 struct Rates {
     std::optional<double> dollar;  // nullopt: no row or null
     std::optional<double> euro;

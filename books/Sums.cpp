@@ -5,23 +5,24 @@
 namespace saldiro::books {
 namespace {
 
-double sumOf(const data::Opening& db, std::string_view sql, const DateRange& range)
+data::Money sumOf(const data::Opening& db, std::string_view sql, const DateRange& range)
 {
     data::Statement st = db.select(sql, {range.from, range.to});
     // A sum over no rows is null and counts as 0.
     if (!st.next() || st.isNull(0))
-        return 0.0;
-    return st.value(0).toDouble();
+        return data::Money();
+    // The REAL sum carries noise below the kopeck: rounded once, here.
+    return st.money(0);
 }
 
 }  // namespace
 
-double bankSum(const data::Opening& db, const DateRange& range)
+data::Money bankSum(const data::Opening& db, const DateRange& range)
 {
     return sumOf(db, "SELECT SUM(F2) FROM Bank WHERE F1 >= ? AND F1 < ?", range);
 }
 
-double expenseSum(const data::Opening& db, const DateRange& range)
+data::Money expenseSum(const data::Opening& db, const DateRange& range)
 {
     return sumOf(db, "SELECT SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ?", range);
 }

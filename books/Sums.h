@@ -4,13 +4,15 @@
 
 #include "Period.h"
 
+#include "data/Money.h"
+
 namespace saldiro::data {
 class Opening;
 }
 
 namespace saldiro::books {
 
-double bankSum(const data::Opening& db, const DateRange& range);     // 0 when nothing is counted
-double expenseSum(const data::Opening& db, const DateRange& range);  // 0 when nothing is counted
+data::Money bankSum(const data::Opening& db, const DateRange& range);   // 0 when nothing is counted
+data::Money expenseSum(const data::Opening& db, const DateRange& range);  // 0 when nothing is counted
 
 }  // namespace saldiro::books

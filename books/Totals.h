@@ -4,6 +4,8 @@
 
 #include "Period.h"
 
+#include "data/Money.h"
+
 namespace saldiro::data {
 class Opening;
 }
@@ -11,12 +13,12 @@ class Opening;
 namespace saldiro::books {
 
 struct Totals {
-    double receiptsMonth = 0.0;
-    double receiptsYear = 0.0;
-    double expensesMonth = 0.0;
-    double expensesYear = 0.0;
+    data::Money receiptsMonth;
+    data::Money receiptsYear;
+    data::Money expensesMonth;
+    data::Money expensesYear;
 };
-// Each rounded to the cent; 0 where nothing is counted.
+// 0 where nothing is counted.
 Totals monthAndYearTotals(const data::Opening& db, const Period& period);
 
 }  // namespace saldiro::books

@@ -37,9 +37,9 @@ YearlyTable yearlyTable(const data::Opening& db, int year)
             account.months[month - 1].reset();
             continue;
         }
-        const data::Currency amount = data::Currency::fromDouble(sum.toDouble());
+        const data::Money amount = data::Money::fromStored(sum);
         account.months[month - 1] = amount;
-        std::optional<data::Currency>& total = table.monthTotals[month - 1];
+        std::optional<data::Money>& total = table.monthTotals[month - 1];
         total = total ? *total + amount : amount;
     }
     for (auto& [code, account] : accounts)
@@ -47,12 +47,12 @@ YearlyTable yearlyTable(const data::Opening& db, int year)
     return table;
 }
 
-data::Currency yearTotal(const MonthAmounts& months)
+data::Money yearTotal(const MonthAmounts& months)
 {
-    data::Currency total;
-    for (const std::optional<data::Currency>& month : months) {
+    data::Money total;
+    for (const std::optional<data::Money>& month : months) {
         if (month)
-            total = total + *month;
+            total += *month;
     }
     return total;
 }

@@ -2,7 +2,7 @@
 // The yearly table: each account's expenses month by month, and the month totals over all
 // accounts.
 
-#include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ class Opening;
 namespace saldiro::books {
 
 // January first; no value for a month without expenses (or whose expenses have no amount).
-using MonthAmounts = std::array<std::optional<data::Currency>, 12>;
+using MonthAmounts = std::array<std::optional<data::Money>, 12>;
 
 struct AccountYear {
     qint64 code = 0;
@@ -33,6 +33,6 @@ struct YearlyTable {
 YearlyTable yearlyTable(const data::Opening& db, int year);
 
 // The sum of the months that have a value (0 when none has).
-data::Currency yearTotal(const MonthAmounts& months);
+data::Money yearTotal(const MonthAmounts& months);
 
 }  // namespace saldiro::books

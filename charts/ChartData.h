@@ -6,6 +6,7 @@
 #include "books/ChartFigures.h"
 #include "books/Period.h"
 #include "data/Currency.h"
+#include "data/Money.h"
 
 #include <QColor>
 #include <QList>
@@ -40,7 +41,8 @@ enum class LegendLocation { BottomLeft = 6 };
 
 struct ChartSeries {
     QString legend;
-    double value = 0.0;
+    data::Money value;
+    std::optional<data::Money> budget;  // the account's budget of the period, drawn over its bar
     friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
@@ -58,5 +60,8 @@ QString yearRowLabel(const books::Period& period);   // "2005"
 // The charts of a period, read inside the caller's opening of the data file.
 ChartData monthChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
 ChartData yearChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
+// The same with one bar per tag (books/Tags.h) across every account instead of one per account.
+ChartData monthTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
+ChartData yearTagChartData(const data::Opening& db, const books::Period& period, data::Currency threshold);
 
 }  // namespace saldiro::charts

@@ -10,7 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,12 +76,15 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     ui::caption(Label2, T2);
     T1->setMinimumWidth(150);
     T2->setMaximumWidth(90);
+    ChartByTags = ui::named<QCheckBox>("ChartByTags", QStringLiteral("По тегам"));
     auto* period = new QHBoxLayout(Frame2);
     period->addWidget(Label1);
     period->addWidget(T1, 2);
     period->addSpacing(12);
     period->addWidget(Label2);
     period->addWidget(T2, 1);
+    period->addSpacing(12);
+    period->addWidget(ChartByTags);
 
     Frame4 = ui::named<QGroupBox>("Frame4", QCoreApplication::translate("ChartsWindow", "Исключить"));
     Label5 = ui::named<QLabel>("Label5", QCoreApplication::translate("ChartsWindow", "расходы >"));
@@ -116,6 +119,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     setTabOrder(Command1, B1);
 
     connect(Command1, &QPushButton::clicked, this, &ChartsWindow::ChartBegin);
+    connect(ChartByTags, &QCheckBox::toggled, this, &ChartsWindow::ChartBegin);
     connect(B1, &QPushButton::clicked, this, &ChartsWindow::closeWindow);
 
     resize(990, 600);
@@ -142,11 +146,19 @@ void ChartsWindow::ChartBegin()
     ChartData year;
     const bool read = data::runAction([&] {
         data::Opening db;
-        month = monthChartData(db, period, *threshold);
-        year = yearChartData(db, period, *threshold);
+        if (ChartByTags->isChecked()) {
+            month = monthTagChartData(db, period, *threshold);
+            year = yearTagChartData(db, period, *threshold);
+        } else {
+            month = monthChartData(db, period, *threshold);
+            year = yearChartData(db, period, *threshold);
+        }
     });
     if (!read)
         return;
+    const QString by = ChartByTags->isChecked() ? QStringLiteral("тегам") : QStringLiteral("счетам");
+    Frame1->setTitle(QStringLiteral("Диаграмма расходов по %1 ЗА МЕСЯЦ").arg(by));
+    Frame3->setTitle(QStringLiteral("Диаграмма расходов по %1 ЗА ГОД").arg(by));
     MSChart1->draw(month);
     MSChart2->draw(year);
 }

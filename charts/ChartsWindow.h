@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,7 @@ private:
     QGroupBox* Frame4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* T3 = nullptr;
+    QCheckBox* ChartByTags = nullptr;  // one bar per tag instead of one per account
     QPushButton* Command1 = nullptr;
     QPushButton* B1 = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "ExpenseChart.h"
 
+#include "ChartColours.h"
 #include "SeriesPalette.h"
-
-#include "data/Values.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -52,6 +51,20 @@ QImage crossImage(int size, const QColor& fill, const QColor& outline)
     return image;
 }
 
+// The budget's mark over a bar: a short thick dash across it, outlined so that it shows on
+// the bar's own colour and beside it.
+QImage dashImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const int thickness = std::max(3, size / 6);
+    const QRect dash(0, (size - thickness) / 2, size, thickness);
+    painter.fillRect(dash.adjusted(0, -1, 0, 1), Qt::white);
+    painter.fillRect(dash, Qt::black);
+    return image;
+}
+
 QString axisFormat(double maximum)
 {
     return maximum >= 10.0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
@@ -59,7 +72,7 @@ QString axisFormat(double maximum)
 
 }  // namespace
 
-QChart* makeExpenseChart(const ChartData& data)
+QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
 {
     auto chart = std::make_unique<QChart>();
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -72,20 +85,20 @@ QChart* makeExpenseChart(const ChartData& data)
     double maximum = 0.0;
     // The theme's own colours run out after a few sets and fade to white; every set gets one
     // of a palette that stays distinct and visible.
-    const QList<QColor> colours = seriesPalette(data.series.size());
+    const QList<QColor> colours = seriesPalette(data.series.size(), chartBackground(palette));
     for (qsizetype i = 0; i < data.series.size(); ++i) {
         const ChartSeries& s = data.series[i];
         auto* set = new QBarSet(s.legend);
         set->setColor(colours[i]);
-        set->append(s.value);
+        set->append(s.value.roubles());
         bars->append(set);
-        maximum = std::max(maximum, s.value);
-        QObject::connect(set, &QBarSet::hovered, set, [set](bool status, int) {
+        maximum = std::max({maximum, s.value.roubles(), s.budget ? s.budget->roubles() : 0.0});
+        QObject::connect(set, &QBarSet::hovered, set, [set, amount = s.value](bool status, int) {
             // An account's name is the user's text, never markup (a tooltip takes a text
             // that looks like HTML as HTML).
             if (status)
                 QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(set->label().trimmed() + QStringLiteral(": ")
-                                                                            + data::numberText(set->at(0))));
+                                                                            + amount.text()));
             else
                 QToolTip::hideText();
         });
@@ -119,7 +132,7 @@ QChart* makeExpenseChart(const ChartData& data)
             const qsizetype n = bars->count();
             // The centre of the first bar inside the category (-0.5 .. 0.5).
             const qreal x = -groupWidth / 2 + groupWidth / (2.0 * static_cast<qreal>(n));
-            point->append(x, data.series.first().value);
+            point->append(x, data.series.first().value.roubles());
             point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
             point->setMarkerSize(marker.size);
             point->setBrush(QBrush(crossImage(marker.size, first->color(), marker.outline)));
@@ -131,6 +144,40 @@ QChart* makeExpenseChart(const ChartData& data)
                 entry->setVisible(false);
         }
     }
+    applyPalette(chart.get(), palette);
+    // The budgets: a dash over the bar of every account that has one, one legend entry.
+    const qsizetype n = data.series.size();
+    auto* budgets = new QScatterSeries;
+    budgets->setName(QStringLiteral("Бюджет"));
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data.series[i].budget) {
+            const qreal x = -groupWidth / 2 + groupWidth * (2.0 * static_cast<qreal>(i) + 1.0) / (2.0 * static_cast<qreal>(n));
+            budgets->append(x, data.series[i].budget->roubles());
+        }
+    }
+    if (budgets->count() == 0) {
+        delete budgets;
+        return chart.release();
+    }
+    const int dash = 24;
+    budgets->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    budgets->setMarkerSize(dash);
+    budgets->setBrush(QBrush(dashImage(dash)));
+    budgets->setPen(QPen(Qt::transparent));
+    budgets->setObjectName(QString::fromLatin1(kBudgetSeriesName));
+    chart->addSeries(budgets);
+    budgets->attachAxis(categories);
+    budgets->attachAxis(values);
+    // The legend keeps to the accounts (its place is laid out for them); the dash says what it
+    // is when pointed at.
+    for (QLegendMarker* entry : chart->legend()->markers(budgets))
+        entry->setVisible(false);
+    QObject::connect(budgets, &QScatterSeries::hovered, budgets, [](const QPointF& point, bool state) {
+        if (state)
+            QToolTip::showText(QCursor::pos(), QStringLiteral("Бюджет: ") + data::Money::fromRoubles(point.y()).text());
+        else
+            QToolTip::hideText();
+    });
     return chart.release();
 }
 
@@ -145,8 +192,9 @@ ExpenseChartView::~ExpenseChartView() = default;
 void ExpenseChartView::draw(const ChartData& data)
 {
     data_ = data;
+    drawn_ = true;
     QChart* old = chart();
-    setChart(makeExpenseChart(data));
+    setChart(makeExpenseChart(data, palette()));
     delete old;
     placeLegend();
     setVisible(data.visible);
@@ -156,6 +204,14 @@ void ExpenseChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     placeLegend();
+}
+
+// A theme changed while the chart is shown: drawn again in its colours.
+void ExpenseChartView::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && drawn_)
+        draw(data_);
 }
 
 // The legend lies in the bottom left corner: detached from the chart's own layout, which

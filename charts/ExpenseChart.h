@@ -9,11 +9,14 @@
 
 namespace saldiro::charts {
 
-// A new chart object drawing `data` (the caller owns it).
-QChart* makeExpenseChart(const ChartData& data);
+// A new chart object drawing `data` (the caller owns it) in the colours `palette` asks for
+// (charts/ChartColours.h).
+QChart* makeExpenseChart(const ChartData& data, const QPalette& palette = QPalette());
 
 // The point marker of series 1: a scatter series of one point at the top of its bar.
 inline constexpr const char* kMarkerSeriesName = "marker";
+// The budgets of the accounts: a dash over each bar, at the budget's height ("Бюджет").
+inline constexpr const char* kBudgetSeriesName = "budget";
 
 class ExpenseChartView : public QChartView {
     Q_OBJECT
@@ -28,10 +31,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeLegend();
     ChartData data_;
+    bool drawn_ = false;
 };
 
 }  // namespace saldiro::charts

@@ -44,7 +44,8 @@ double distance(const Lab& p, const Lab& q)
 }
 
 // Candidates beyond the first ten: hues every 10°, three saturations, four values, none so
-// light that it fades into the white background.
+// light that it fades into a white background; against a dark one the choice of the
+// farthest keeps away from the darkest.
 QList<QColor> candidates()
 {
     QList<QColor> list;
@@ -59,10 +60,10 @@ QList<QColor> candidates()
 
 }  // namespace
 
-QList<QColor> seriesPalette(qsizetype count)
+QList<QColor> seriesPalette(qsizetype count, const QColor& background)
 {
     QList<QColor> chosen;
-    QList<Lab> taken{labOf(Qt::white)};  // the background counts as taken
+    QList<Lab> taken{labOf(background)};  // the background counts as taken
     for (qsizetype i = 0; i < count && i < static_cast<qsizetype>(kFirstColours.size()); ++i) {
         chosen.append(QColor::fromRgb(kFirstColours[i]));
         taken.append(labOf(chosen.last()));

@@ -2,6 +2,8 @@
 
 #include "ErrorReporter.h"
 #include "Opening.h"
+#include "ServerBooks.h"
+#include "ServerEngine.h"
 
 #include <sqlite3.h>
 
@@ -11,15 +13,51 @@
 namespace saldiro::data {
 namespace {
 
+// How often an action that clashed with another program's on the server runs again.
+constexpr int kServerAttempts = 5;
+
+// The server's answers that end an action without ending the program: a clash with another
+// writer that kept recurring, a lost link (the next action connects again). Shown as a box;
+// the action changed nothing.
+bool endedByServer(const FatalError& e)
+{
+    const EngineError error{e.code, e.description};
+    if (isConnectionLost(error) || e.code == kConnectionFailure) {
+        errorReporter()->databaseError(
+            {e.code, QStringLiteral("Нет связи с сервером книг %1: операция не выполнена (%2)")
+                         .arg(serverLinkName(), e.description)});
+        return true;
+    }
+    if (isRetryable(error)) {
+        errorReporter()->databaseError(
+            {e.code, QStringLiteral("Книги в это время меняла другая программа, и после %1 попыток операция не "
+                                    "выполнена; повторите её")
+                         .arg(kServerAttempts)});
+        return true;
+    }
+    return false;
+}
+
 template <typename Body>
 bool guarded(Body&& body)
 {
     try {
-        body();
-        return true;
+        for (int attempt = 1;; ++attempt) {
+            try {
+                body();
+                return true;
+            } catch (const FatalError& e) {
+                // Nothing of the clashing attempt was stored: its transaction is rolled back.
+                if (!booksOnServer() || !isRetryable({e.code, e.description}) || attempt >= kServerAttempts
+                    || Opening::isOpen())
+                    throw;
+            }
+        }
     } catch (const ActionAborted&) {
         throw;
     } catch (const FatalError& e) {
+        if (booksOnServer() && !Opening::isOpen() && endedByServer(e))
+            throw ActionAborted{};
         errorReporter()->fatalError(e);
     } catch (const std::bad_alloc&) {
         errorReporter()->fatalError({SQLITE_NOMEM, QStringLiteral("out of memory")});

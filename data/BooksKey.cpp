@@ -100,7 +100,7 @@ QString named(const QString& path, const QString& problem)
 
 }  // namespace
 
-BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm)
+RekeyResult rekeyBooks(const QString& loginPassword, const QString& storedForm)
 {
     BooksRekeyed result;
     const QString dataFile = dataFilePath();
@@ -112,10 +112,9 @@ BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm)
     // A new salt with every new key: a dictionary of keys made for one salt serves no other file.
     const QByteArray salt = freshFileSalt();
     QByteArray newKey = keyForSalt(salt, loginPassword);
-    result.problem = exportFileSafely(dataFile, oldKey, dataFile, salt, newKey, writeRow);
-    if (!result.problem.isEmpty()) {
+    if (const FileResult exported = exportFileSafely(dataFile, oldKey, dataFile, salt, newKey, writeRow); !exported) {
         wipeSecret(newKey);
-        return result;
+        return exported.refusal();
     }
     useDataFileKey(dataFile, newKey);
 
@@ -124,11 +123,12 @@ BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm)
     LoginKeys newPasswordKeys(loginPassword);
     for (const QString& copy : copiesOfBooks()) {
         const QByteArray copyOldKey = keyOpening(copy, oldKey, oldSalt, newPasswordKeys);
-        const QString problem = copyOldKey.isEmpty()
-                                    ? QCoreApplication::translate("BooksKey", "файл не открывается ни с прежним, ни с новым ключом")
-                                    : exportFileSafely(copy, copyOldKey, copy, salt, newKey, writeRow);
-        if (!problem.isEmpty())
-            result.copiesLeft << named(copy, problem);
+        const FileResult exported =
+            copyOldKey.isEmpty()
+                ? FileResult(refused(FileRefusal::WrongKey, QCoreApplication::translate("BooksKey", "файл не открывается ни с прежним, ни с новым ключом")))
+                : exportFileSafely(copy, copyOldKey, copy, salt, newKey, writeRow);
+        if (!exported)
+            result.copiesLeft << named(copy, exported.text());
     }
     wipeSecret(newKey);
     return result;
@@ -161,21 +161,21 @@ QStringList lockCopiesLeftOpen(const QString& loginPassword)
             }
         }
         const QString row = *booksRow;
-        const QString problem = exportFileSafely(copy, openKey, copy, booksSalt, booksKey,
-                                                 [&row](const Connection& connection) { writeLoginPasswordRow(connection, row); });
-        if (!problem.isEmpty())
-            problems << named(copy, problem);
+        const FileResult exported = exportFileSafely(copy, openKey, copy, booksSalt, booksKey,
+                                                     [&row](const Connection& connection) { writeLoginPasswordRow(connection, row); });
+        if (!exported)
+            problems << named(copy, exported.text());
     }
     return problems;
 }
 
-QString copyBooksWithFreshSalt(const QString& source, const QString& target)
+FileResult copyBooksWithFreshSalt(const QString& source, const QString& target)
 {
     const QByteArray salt = freshFileSalt();
     QByteArray key = keyForSalt(salt, {});
-    const QString problem = exportFileSafely(source, databasePasswordKeyOf(source), target, salt, key);
+    FileResult copied = exportFileSafely(source, databasePasswordKeyOf(source), target, salt, key);
     wipeSecret(key);
-    return problem;
+    return copied;
 }
 
 }  // namespace saldiro::data

@@ -4,15 +4,18 @@
 // copies anew under the new key and a fresh salt, each in one step that a crash cannot cut
 // (see exportFileSafely).
 
+#include "FileRefusal.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace saldiro::data {
 
+// The data file was re-keyed; a refusal says why it keeps its key.
 struct BooksRekeyed {
-    QString problem;      // why the data file keeps its key; empty when it was re-keyed
     QStringList copiesLeft;  // copies that keep their old key, each with the reason
 };
+using RekeyResult = Result<BooksRekeyed, FileRefusal>;
 
 // Re-keys the books for `loginPassword` (empty: the database password alone) and writes
 // `storedForm` as the PW row of each file (empty: no row). The data file first, exported under
@@ -21,7 +24,7 @@ struct BooksRekeyed {
 // or `loginPassword`'s key for its own salt (a copy an earlier re-key cut off left under its
 // salt); a copy that opens with none is left as it is and named. No action may hold the data
 // file open.
-BooksRekeyed rekeyBooks(const QString& loginPassword, const QString& storedForm);
+[[nodiscard]] RekeyResult rekeyBooks(const QString& loginPassword, const QString& storedForm);
 
 // Books locked by `loginPassword`, their key known: every copy (the backup, the dated copies)
 // that a re-key cut off between two files left under a salt of its own and the database
@@ -32,7 +35,7 @@ QStringList lockCopiesLeftOpen(const QString& loginPassword);
 
 // Copies the books at `source` (under the database password's key: the shipped empty data file)
 // to `target` with a fresh random salt, so that no two households' files share the salt of
-// their key. Empty text on success, else the reason; `target` is unchanged then.
-QString copyBooksWithFreshSalt(const QString& source, const QString& target);
+// their key. A refused copy leaves `target` unchanged.
+[[nodiscard]] FileResult copyBooksWithFreshSalt(const QString& source, const QString& target);
 
 }  // namespace saldiro::data

@@ -24,15 +24,15 @@ QString journalPathOf(const QString& path)
     return path + QStringLiteral("-journal");
 }
 
-FileCheckResult checkDataFile(const QString& path)
+FileResult checkDataFile(const QString& path)
 {
     return checkDataFile(path, keyOfFile(path));
 }
 
-FileCheckResult checkDataFile(const QString& path, const QByteArray& key)
+FileResult checkDataFile(const QString& path, const QByteArray& key)
 {
     if (!QFileInfo(path).isFile())
-        return {false, QCoreApplication::translate("FileCheck", "файл не найден")};
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "файл не найден"));
     bool opened = false;  // the password was right: a later failure is damage
     try {
         Connection connection(path);
@@ -40,39 +40,38 @@ FileCheckResult checkDataFile(const QString& path, const QByteArray& key)
         {
             Statement version = connection.prepare("PRAGMA cipher_version");
             if (!version.next())
-                return {false, QCoreApplication::translate("FileCheck", "ядро базы данных не поддерживает шифрование")};
+                return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "ядро базы данных не поддерживает шифрование"));
         }
         {
             Statement id = connection.prepare("PRAGMA application_id");
             if (!id.next() || id.value(0).toLongLong() != kApplicationId)
-                return {false, QCoreApplication::translate("FileCheck", "это не файл данных Сальдиро")};
+                return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "это не файл данных Сальдиро"));
         }
         opened = true;
         connection.executeOrThrow("PRAGMA cell_size_check = ON");
         if (const QString difference = schemaDifference(connection); !difference.isEmpty())
-            return {false, QCoreApplication::translate("FileCheck", "файл изменён другой программой: ") + difference};
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл изменён другой программой: ") + difference);
         Statement check = connection.prepare("PRAGMA integrity_check");
         QStringList answer;
         while (check.next())
             answer << check.value(0).toString();
         if (answer != QStringList{QStringLiteral("ok")}) {
-            return {false, QCoreApplication::translate("FileCheck", "файл повреждён (проверка целостности: %1)")
-                               .arg(answer.isEmpty() ? QString() : answer.first())};
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл повреждён (проверка целостности: %1)")
+                                                     .arg(answer.isEmpty() ? QString() : answer.first()));
         }
     } catch (const FatalError& e) {
         if (opened || (e.code & 0xff) == SQLITE_CORRUPT)
-            return {false, QCoreApplication::translate("FileCheck", "файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description)};
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description));
         if ((e.code & 0xff) == SQLITE_NOTADB)
-            return {false,
-                    QCoreApplication::translate("FileCheck", "файл не открывается с паролем базы данных: "
-                                   "он защищён другим паролем или повреждён"),
-                    true};
-        return {false, QCoreApplication::translate("FileCheck", "файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description)};
+            return refused(FileRefusal::WrongKey,
+                           QCoreApplication::translate("FileCheck", "файл не открывается с паролем базы данных: "
+                                          "он защищён другим паролем или повреждён"));
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description));
     }
-    return {true, {}};
+    return done;
 }
 
-QString stampBackupDate(const QString& path, const QDate& date)
+FileResult stampBackupDate(const QString& path, const QDate& date)
 {
     try {
         Connection connection(path);
@@ -83,11 +82,11 @@ QString stampBackupDate(const QString& path, const QDate& date)
         stamp.bind(1, date);
         const EngineError e = stamp.execute();
         if (e.code != 0)
-            return QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description);
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description));
     } catch (const FatalError& e) {
-        return QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description);
+        return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description));
     }
-    return {};
+    return done;
 }
 
 bool settleDataFile(const QString& path)
@@ -137,7 +136,7 @@ QByteArray saltOf(const QString& path)
 
 }  // namespace
 
-QString restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword)
+FileResult restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword)
 {
     const QString dataFile = dataFilePath();
     const QString named = QCoreApplication::translate("FileCheck", "Резервная копия ") + QDir::toNativeSeparators(source) + QStringLiteral(": ");
@@ -148,27 +147,28 @@ QString restoreDataFileFrom(const QString& source, const std::function<std::opti
         // The bytes that will become the data file are checked where they lie, beside it.
         StagedCopy copy(source, dataFile);
         if (!copy.ok())
-            return copy.error();
+            return copy.result();
         const QString staged = copy.stagedPath();
         key = keyOfFile(staged);
-        FileCheckResult check = checkDataFile(staged, key);
-        if (check.wrongKey) {
+        FileResult check = checkDataFile(staged, key);
+        if (check.refusedAs(FileRefusal::WrongKey)) {
             key = databasePasswordKeyOf(staged);
             check = checkDataFile(staged, key);
         }
-        if (check.wrongKey && !plainlyNotEncrypted(staged) && askCopyPassword) {
+        if (check.refusedAs(FileRefusal::WrongKey) && !plainlyNotEncrypted(staged) && askCopyPassword) {
             std::optional<QString> password = askCopyPassword();
             if (password && !password->isEmpty()) {
                 key = loginPasswordKeyOf(staged, *password);
                 wipeSecret(*password);
                 check = checkDataFile(staged, key);
-                if (check.wrongKey)
-                    check.problem = QCoreApplication::translate("FileCheck", "файл не открывается ни с паролем базы данных, ни с введённым "
-                                                   "паролем: он защищён другим паролем или повреждён");
+                if (check.refusedAs(FileRefusal::WrongKey))
+                    check = refused(FileRefusal::WrongKey,
+                                    QCoreApplication::translate("FileCheck", "файл не открывается ни с паролем базы данных, ни с введённым "
+                                                   "паролем: он защищён другим паролем или повреждён"));
             }
         }
-        if (!check.ok)
-            return named + check.problem + QStringLiteral(".");
+        if (!check)
+            return refused(check.kind(), named + check.text() + QStringLiteral("."));
         // Rolls back any journal of the current file, so that it is never applied to the new one.
         settleDataFile(dataFile);
         // The restored books keep the login password of the current ones: their key and PW row.
@@ -176,21 +176,21 @@ QString restoreDataFileFrom(const QString& source, const std::function<std::opti
         booksKey = keyOfFile(dataFile);
         booksRow = loginPasswordRowOf(dataFile, booksKey);
         if (!booksRow || (key == booksKey && loginPasswordRowOf(staged, key) == booksRow)) {
-            if (!copy.commit())
-                return copy.error();
+            if (const FileResult committed = copy.commit(); !committed)
+                return committed;
             useDataFileKey(dataFile, key);
-            return {};
+            return done;
         }
     }
     // A copy under another key (the database password's, an older password) is written anew
     // under the books' salt and key, from where it lies: the staged bytes were only checked.
     const QString row = *booksRow;
-    const QString problem = exportFileSafely(source, key, dataFile, saltOf(dataFile), booksKey,
-                                             [&row](const Connection& connection) { writeLoginPasswordRow(connection, row); });
-    if (!problem.isEmpty())
-        return named + problem + QStringLiteral(".");
+    const FileResult exported = exportFileSafely(source, key, dataFile, saltOf(dataFile), booksKey,
+                                                 [&row](const Connection& connection) { writeLoginPasswordRow(connection, row); });
+    if (!exported)
+        return refused(exported.kind(), named + exported.text() + QStringLiteral("."));
     useDataFileKey(dataFile, booksKey);
-    return {};
+    return done;
 }
 
 }  // namespace saldiro::data

@@ -55,23 +55,23 @@ bool syncFolder(const QString& folder)
 StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(target)
 {
     if (Opening::isOpen()) {
-        fail(QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return;
     }
     if (QFileInfo::exists(journalPathOf(source))) {
-        fail(QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
         return;
     }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        fail(FileRefusal::Unreadable, QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
     if (!stage())
         return;
     QFile out(staged_);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
         return;
     }
     qint64 copied = 0;
@@ -80,17 +80,17 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             break;
         if (out.write(chunk) != chunk.size()) {
-            fail(QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
+            fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
             return;
         }
         copied += chunk.size();
     }
     if (in.error() != QFileDevice::NoError || copied != in.size()) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        fail(FileRefusal::Unreadable, QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
     if (!out.flush() || ::fsync(out.handle()) != 0) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(staged_, systemError()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(staged_, systemError()));
         return;
     }
     out.close();
@@ -99,7 +99,7 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
 StagedCopy::StagedCopy(const QString& target) : target_(target)
 {
     if (Opening::isOpen()) {
-        fail(QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return;
     }
     stage();
@@ -115,13 +115,13 @@ bool StagedCopy::stage()
     QTemporaryFile out(folder.filePath(partName + QStringLiteral("XXXXXX")));
     out.setAutoRemove(false);
     if (!out.open()) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось создать файл рядом с %1: %2").arg(target_, out.errorString()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось создать файл рядом с %1: %2").arg(target_, out.errorString()));
         return false;
     }
     staged_ = out.fileName();
     // The books are nobody else's business; the mode goes with the file when it is renamed.
     if (::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
         return false;
     }
     return true;
@@ -133,50 +133,56 @@ StagedCopy::~StagedCopy()
         QFile::remove(staged_);
 }
 
-void StagedCopy::fail(const QString& error)
+void StagedCopy::fail(FileRefusal kind, const QString& text)
 {
-    if (error_.isEmpty())
-        error_ = error;
+    if (!refusal_)
+        refusal_ = refused(kind, text);
 }
 
-bool StagedCopy::commit()
+FileResult StagedCopy::result() const
+{
+    if (refusal_)
+        return *refusal_;
+    return done;
+}
+
+FileResult StagedCopy::commit()
 {
     if (!ok())
-        return false;
+        return result();
     if (Opening::isOpen()) {
-        fail(QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
-        return false;
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
+        return result();
     }
     if (QFileInfo::exists(journalPathOf(target_))) {
-        fail(QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
-        return false;
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
+        return result();
     }
     // The run's lock of the books goes with them to the new file.
     LockCarriedOver lock(staged_, target_);
     if (std::rename(QFile::encodeName(staged_).constData(), QFile::encodeName(target_).constData()) != 0) {
-        fail(QCoreApplication::translate("FileCopy", "не удалось заменить файл %1: %2").arg(target_, systemError()));
-        return false;
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось заменить файл %1: %2").arg(target_, systemError()));
+        return result();
     }
     lock.renamed();
     committed_ = true;
     // The new file is in place either way; the folder's flush only makes the rename durable.
     syncFolder(QFileInfo(target_).absolutePath());
-    return true;
+    return done;
 }
 
-QString copyFileSafely(const QString& source, const QString& target)
+FileResult copyFileSafely(const QString& source, const QString& target)
 {
     StagedCopy copy(source, target);
-    copy.commit();
-    return copy.error();
+    return copy.commit();
 }
 
-QString rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
-                        const std::function<void(const Connection&)>& alsoWrite)
+FileResult rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QByteArray& newKey,
+                           const std::function<void(const Connection&)>& alsoWrite)
 {
     StagedCopy copy(path, path);
     if (!copy.ok())
-        return copy.error();
+        return copy.result();
     try {
         {
             Connection staged(copy.stagedPath());
@@ -190,18 +196,19 @@ QString rekeyFileSafely(const QString& path, const QByteArray& oldKey, const QBy
             staged.rekey(newKey);
         }
         if (!syncFile(copy.stagedPath()))
-            return QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(copy.stagedPath(), systemError());
+            return refused(FileRefusal::Unwritable,
+                           QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(copy.stagedPath(), systemError()));
         Connection check(copy.stagedPath());
         check.setKey(newKey);
         Statement whole = check.prepare("PRAGMA integrity_check");
         if (!whole.next() || whole.value(0).toString() != u"ok")
-            return QCoreApplication::translate("FileCopy", "файл %1 с новым ключом не прошёл проверку целостности").arg(path);
+            return refused(FileRefusal::Damaged,
+                           QCoreApplication::translate("FileCopy", "файл %1 с новым ключом не прошёл проверку целостности").arg(path));
     } catch (const FatalError& e) {
-        return QCoreApplication::translate("FileCopy", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(path).arg(e.code).arg(e.description);
+        return refused(FileRefusal::Unwritable,
+                       QCoreApplication::translate("FileCopy", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(path).arg(e.code).arg(e.description));
     }
-    if (!copy.commit())
-        return copy.error();
-    return {};
+    return copy.commit();
 }
 
 }  // namespace saldiro::data

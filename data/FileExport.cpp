@@ -50,21 +50,21 @@ QByteArray saltOf(const QString& path)
 
 }  // namespace
 
-QString exportFileSafely(const QString& source, const QByteArray& sourceKey, const QString& target,
-                         const QByteArray& salt, const QByteArray& newKey,
-                         const std::function<void(const Connection&)>& alsoWrite)
+FileResult exportFileSafely(const QString& source, const QByteArray& sourceKey, const QString& target,
+                            const QByteArray& salt, const QByteArray& newKey,
+                            const std::function<void(const Connection&)>& alsoWrite)
 {
     if (!QFileInfo(source).isFile())
-        return QCoreApplication::translate("FileExport", "файл %1 не найден").arg(source);
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileExport", "файл %1 не найден").arg(source));
     // The bytes alone of a file with a journal beside it are a torn file.
     if (QFileInfo::exists(journalPathOf(source)))
-        return QCoreApplication::translate("FileExport", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source);
+        return refused(FileRefusal::Busy, QCoreApplication::translate("FileExport", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
     StagedCopy staged(target);
     if (!staged.ok())
-        return staged.error();
+        return staged.result();
     QByteArray saltedKey = rawKeyWithSalt(newKey, salt);
     if (saltedKey.isEmpty())
-        return QCoreApplication::translate("FileExport", "файл %1: новый ключ задан не полностью").arg(target);
+        return refused(FileRefusal::WrongKey, QCoreApplication::translate("FileExport", "файл %1: новый ключ задан не полностью").arg(target));
     try {
         {
             Connection from(source);
@@ -79,21 +79,21 @@ QString exportFileSafely(const QString& source, const QByteArray& sourceKey, con
             alsoWrite(fresh);
         }
         if (!syncFile(staged.stagedPath()))
-            return QCoreApplication::translate("FileExport", "не удалось записать файл %1 на диск").arg(staged.stagedPath());
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileExport", "не удалось записать файл %1 на диск").arg(staged.stagedPath()));
         if (saltOf(staged.stagedPath()) != salt)
-            return QCoreApplication::translate("FileExport", "файл %1 не получил новую соль ключа").arg(target);
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileExport", "файл %1 не получил новую соль ключа").arg(target));
         Connection check(staged.stagedPath());
         check.setKey(newKey);
         Statement whole = check.prepare("PRAGMA integrity_check");
         if (!whole.next() || whole.value(0).toString() != u"ok")
-            return QCoreApplication::translate("FileExport", "файл %1 с новым ключом не прошёл проверку целостности").arg(target);
+            return refused(FileRefusal::Damaged,
+                           QCoreApplication::translate("FileExport", "файл %1 с новым ключом не прошёл проверку целостности").arg(target));
     } catch (const FatalError& e) {
         wipeSecret(saltedKey);
-        return QCoreApplication::translate("FileExport", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description);
+        return refused(FileRefusal::Unwritable,
+                       QCoreApplication::translate("FileExport", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description));
     }
-    if (!staged.commit())
-        return staged.error();
-    return {};
+    return staged.commit();
 }
 
 }  // namespace saldiro::data

@@ -21,6 +21,9 @@ public:
     // A number of roubles, rounded to the kopeck with halves towards plus infinity (the rule of
     // every typed amount): 0,005 is 0,01 and -0,005 is 0.
     static Money fromRoubles(double roubles);
+    // Money going out, as the size of the negative amount the books keep: the halves of the
+    // rule go towards plus infinity for that amount, so 0,125 out is 0,12.
+    static Money fromRoublesOut(double roubles) { return -fromRoubles(-roubles); }
     // A stored amount (REAL, or whatever the column holds); null or empty counts as 0.
     static Money fromStored(const QVariant& stored);
     // A typed amount by the program's number rules; nullopt when the text is not a number.

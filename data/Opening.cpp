@@ -5,6 +5,9 @@
 #include "ErrorReporter.h"
 #include "KeyDerivation.h"
 #include "SchemaCheck.h"
+#include "ServerBooks.h"
+#include "ServerEngine.h"
+#include "ServerListener.h"
 
 #include <sqlite3.h>
 
@@ -28,7 +31,10 @@ struct DerivedKey {
 
 // The shared opening: one connection while an action runs.
 struct SharedOpening {
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<Connection> connection;  // the data file's, while an action runs
+    std::unique_ptr<Connection> link;        // the server's, kept between actions
+    int linkChoice = 0;                      // serverChoice() when `link` was made
+    bool onLink = false;                     // an action runs on `link`
     int depth = 0;
     bool failed = false;
     DerivedKey key;          // the data file's key for this run, once a login or re-key set it
@@ -228,11 +234,41 @@ std::unique_ptr<Connection> openDataFile()
     return connection;
 }
 
+// The server's connection stays open between actions; one that broke is dropped, so that the
+// next action connects again.
+void beginOnServer(SharedOpening& s)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (!s.link || s.link->isBroken() || s.linkChoice != serverChoice()) {
+            s.link.reset();
+            s.link = connectToBooksServer();
+            s.linkChoice = serverChoice();
+        }
+        const EngineError e = s.link->execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        if (e.code == 0)
+            break;
+        if (!isConnectionLost(e) || attempt > 0)
+            throw FatalError{e.code, e.description};
+        s.link.reset();
+    }
+    s.link->takeWrittenTables();
+    s.link->noteWrittenTables();
+    s.onLink = true;
+}
+
+bool inAction(const SharedOpening& s)
+{
+    return s.connection || s.onLink;
+}
+
 void closeConnection(SharedOpening& s)
 {
-    if (s.watch && s.connection)
+    if (s.watch && inAction(s))
         s.watch->ended();
     s.connection.reset();
+    s.onLink = false;
+    if (s.link && s.link->isBroken())
+        s.link.reset();
     s.entry = {};
     s.failed = false;
 }
@@ -243,7 +279,14 @@ void rollbackAndClose(SharedOpening& s)
 {
     if (s.connection)
         s.connection->execute("ROLLBACK");
+    else if (s.link && !s.link->isBroken())
+        s.link->execute("ROLLBACK");
     closeConnection(s);
+}
+
+Connection& actionConnection(SharedOpening& s)
+{
+    return s.onLink ? *s.link : *s.connection;
 }
 
 }  // namespace
@@ -253,7 +296,11 @@ Opening::Opening()
     SharedOpening& s = shared();
     if (s.depth == 0) {
         s.failed = false;
-        s.connection = openDataFile();  // throws before depth changes: nothing to undo
+        // Either throws before depth changes: nothing to undo.
+        if (booksOnServer())
+            beginOnServer(s);
+        else
+            s.connection = openDataFile();
         outermost_ = true;
     }
     ++s.depth;
@@ -294,13 +341,23 @@ void Opening::commit()
         rollbackAndClose(s);
         throw ActionAborted{};
     }
-    const EngineError e = s.connection->execute("COMMIT");
+    Connection& connection = actionConnection(s);
+    const bool onServer = connection.kind() == EngineKind::Server;
+    // The other programs learn of the change with the commit, and only with it.
+    const BooksChange change{connection.takeWrittenTables()};
+    EngineError e;
+    if (onServer && !change.tables.isEmpty())
+        e = notifyServerChange(connection, change);
+    if (e.code == 0)
+        e = connection.execute("COMMIT");
     if (e.code != 0) {
         rollbackAndClose(s);
+        // The server's clash with another writer or its lost link: the action's runner decides.
+        if (onServer && (isRetryable(e) || isConnectionLost(e)))
+            throw FatalError{e.code, e.description};
         errorReporter()->databaseError(e);
         throw ActionAborted{};
     }
-    BooksChange change{s.connection->takeWrittenTables()};
     closeConnection(s);
     // Told once the file is closed, so that a follower may open it to show what is stored.
     announceChange(change);
@@ -321,7 +378,7 @@ void Opening::run(std::string_view sql, std::initializer_list<QVariant> params) 
 
 const Connection& Opening::connection() const
 {
-    return *shared().connection;
+    return actionConnection(shared());
 }
 
 ActionEntry& Opening::actionEntry() const
@@ -340,6 +397,15 @@ void RunStatement(Statement& statement)
     if (e.code == 0)
         return;
     shared().failed = true;
+    // On the server a clash with another writer or a lost link is no fault of the statement:
+    // the action's runner runs it again or says so.
+    if (isRetryable(e) || isConnectionLost(e))
+        throw FatalError{e.code, e.description};
+    // A server user with read rights only reads everything and writes nothing.
+    if (e.code == kInsufficientPrivilege) {
+        errorReporter()->databaseError({e.code, QStringLiteral("Нет прав на изменение книг")});
+        throw ActionAborted{};
+    }
     errorReporter()->databaseError(e);
     throw ActionAborted{};
 }

@@ -17,9 +17,9 @@ struct SchemaTable {
 };
 
 // The schema version of the files this program makes; older files are upgraded on opening.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 7;
 
-inline constexpr std::array<SchemaTable, 14> kSchemaTables{{
+inline constexpr std::array<SchemaTable, 19> kSchemaTables{{
     {"Bank", 4, {0, 0, 0, 255}},
     {"Bills", 7, {0, 0, 0, 0, 255, 255, 0}},
     {"Bills_Dict", 2, {0, 50}},
@@ -34,6 +34,14 @@ inline constexpr std::array<SchemaTable, 14> kSchemaTables{{
     {"ImportSeen", 4, {}, 3},
     {"ImportPreset", 2, {50, 4000}, 3},
     {"EntryOrder", 3, {}, 4},
+    // The regular operations.
+    {"Schedule", 7, {0, 0, 255}, 5},
+    {"ScheduleRule", 7, {}, 5},
+    {"ScheduleDone", 6, {}, 5},
+    // Budgets by expense account.
+    {"Budget", 4, {}, 6},
+    // Receipts: the expenses that are parts of one receipt.
+    {"ReceiptPart", 2, {}, 7},
 }};
 
 // The table of that name; null when the schema has none.

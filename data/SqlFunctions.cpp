@@ -1,5 +1,7 @@
 #include "SqlFunctions.h"
 
+#include "Tags.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -62,12 +64,30 @@ void folded(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+QString textArgument(sqlite3_value* value)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+// HasTag(text, tag): 1 when the text holds the tag (case-folded, with its '#'; data/Tags.h),
+// 0 otherwise and for a null text.
+void hasTagFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    sqlite3_result_int(ctx, hasTag(textArgument(argv[0]), textArgument(argv[1])) ? 1 : 0);
+}
+
 }  // namespace
 
 void registerSqlFunctions(sqlite3* db)
 {
     sqlite3_create_function_v2(db, "Folded", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &folded, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(db, "HasTag", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &hasTagFunction,
+                               nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "DatePart", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &datePart,
                                nullptr, nullptr, nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The one thin RAII layer over the SQLCipher C API. Nothing outside data/ calls sqlite3_*.
+// The connection and statements of the books, on either engine (data/Engine.h): the one thin
+// RAII layer over the SQLCipher C API (nothing outside data/ calls sqlite3_*), or a connection
+// to a PostgreSQL server (data/ServerEngine.h).
 
 #include <QByteArray>
 #include <QSet>
@@ -8,9 +10,11 @@
 
 #include <QList>
 
+#include "Engine.h"
 #include "Money.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 struct sqlite3;
@@ -18,31 +22,27 @@ struct sqlite3_stmt;
 
 namespace saldiro::data {
 
-// An engine error: its number (the extended result code) and its description.
-struct EngineError {
-    int code = 0;
-    QString description;
-};
-
-// A failure that nothing in an action handles: the program shows it and ends.
-struct FatalError {
-    int code = 0;
-    QString description;
-};
-
 class Statement;
 
-// An open connection to one database file; closed by the destructor.
+// An open connection to one database file or server; closed by the destructor.
 class Connection {
 public:
     // Opens an existing file for reading and writing; never creates one unless `create`.
     // Throws FatalError when the engine refuses the file.
     explicit Connection(const QString& path, bool create = false);
+    // A connection of another engine (the server's).
+    explicit Connection(std::unique_ptr<ConnectionEngine> engine);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Sets the key: a passphrase, or a raw key written as x'<64 hex digits>'.
+    EngineKind kind() const { return engine_->kind(); }
+    const ConnectionEngine& engine() const { return *engine_; }
+    bool isBroken() const { return engine_->isBroken(); }
+    int engineSocket() const { return engine_->socket(); }
+    QStringList takeNotifications() { return engine_->takeNotifications(); }
+
+    // Sets the key: a passphrase, or a raw key written as x'<64 hex digits>'. The file only.
     void setKey(const QByteArray& key);
     void rekey(const QByteArray& key);
 
@@ -52,9 +52,14 @@ public:
     EngineError execute(std::string_view sql) const;
     void executeOrThrow(std::string_view sql) const;
 
+    // `expression` read back into `column` of `table`: as it is on the file, whose columns keep
+    // any value; cast to the column's type on the server (a row image kept as text).
+    std::string valueFor(std::string_view expression, std::string_view table, std::string_view column) const;
+
     EngineError lastError() const;
     // The rowid of the last row an INSERT added on this connection (no statement needed).
     qint64 lastInsertedRow() const;
+    // The file's engine handle; null on the server.
     sqlite3* handle() const { return db_; }
 
     // From now on notes the tables of the main file that the statements prepared write: only an
@@ -65,14 +70,14 @@ public:
     QSet<QString> takeWrittenTables();
 
 private:
-    sqlite3* db_ = nullptr;
-    QSet<QString> written_;
+    std::unique_ptr<ConnectionEngine> engine_;
+    sqlite3* db_ = nullptr;  // the file engine's, kept by engine_
 };
 
 // One prepared statement; parameters are bound by position, results read by name or index.
 class Statement {
 public:
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    explicit Statement(std::unique_ptr<StatementEngine> engine);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&&) = delete;
@@ -103,8 +108,7 @@ public:
     void reset();
 
 private:
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* stmt_ = nullptr;
+    std::unique_ptr<StatementEngine> engine_;
 };
 
 EngineError errorOf(sqlite3* db, int rc);

@@ -1,11 +1,13 @@
 -- The data file of Сальдиро: eight tables of the books, since version 2 two of their
--- history, since version 3 three of statement import, since version 4 the order of entry;
+-- history, since version 3 three of statement import, since version 4 the order of entry,
+-- since version 5 the regular operations, since version 6 the budgets, since version 7 the parts
+-- of receipts;
 -- columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 4;
+PRAGMA user_version = 7;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -124,6 +126,69 @@ CREATE TABLE EntryOrder (
   F2 INTEGER
 );
 CREATE UNIQUE INDEX EntryOrder_Operation ON EntryOrder (F1, F2);
+
+-- Version 5: the regular operations (docs/schedule.md). One row each: F1 the kind (1 bank
+-- deposit, 2 bank withdrawal, 3 expense, 4 put into a purse, 5 taken from a purse), F2 the
+-- name, F3 the amount (NULL: asked when posted), F4 the expense account, F5 the purse, F6 1 when
+-- it posts by itself, plus 2 while it is paused.
+CREATE TABLE Schedule (
+  F0 INTEGER PRIMARY KEY AUTOINCREMENT,
+  F1 INTEGER,
+  F2 TEXT CHECK (length(F2) <= 255),
+  F3 REAL,
+  F4 INTEGER,
+  F5 INTEGER,
+  F6 INTEGER
+);
+
+-- Its repeat, under the same F0: F1 the first date, F2 the unit (1 days, 2 weeks, 3 months,
+-- 4 years, 5 the last day of the month), F3 every how many, F4 on a weekend (0 keep, 1 the
+-- Friday before, 2 the Monday after), F5 after how many times (NULL: no such end), F6 the last
+-- date (NULL: no such end).
+CREATE TABLE ScheduleRule (
+  F0 INTEGER PRIMARY KEY,
+  F1 TEXT CHECK (F1 IS NULL OR (length(F1) = 10 AND F1 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]')),
+  F2 INTEGER,
+  F3 INTEGER,
+  F4 INTEGER,
+  F5 INTEGER,
+  F6 TEXT CHECK (F6 IS NULL OR (length(F6) = 10 AND F6 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]'))
+);
+
+-- The occurrences dealt with: F0 the regular operation, F1 the occurrence's own date, F2 1
+-- posted, 2 skipped, 3 postponed, F3 the date it is postponed to, F4 the operation it became
+-- (1 Bank, 2 Bills, 3 a purse), F5 that operation's F0 (the purse's code). One row per
+-- occurrence: the unique index is what keeps one from being posted twice.
+CREATE TABLE ScheduleDone (
+  F0 INTEGER,
+  F1 TEXT CHECK (length(F1) = 10 AND F1 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]'),
+  F2 INTEGER,
+  F3 TEXT CHECK (F3 IS NULL OR (length(F3) = 10 AND F3 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]')),
+  F4 INTEGER,
+  F5 INTEGER
+);
+CREATE UNIQUE INDEX ScheduleDone_Occurrence ON ScheduleDone (F0, F1);
+
+-- Version 6: the budgets by expense account (docs/budgets.md): F0 the account, F1 the month
+-- it holds for (year * 100 + month) or 0 for every month, F2 the figure, F3 1 when what is not
+-- spent of the month before is carried over. A month's own row overrides the every-month one.
+CREATE TABLE Budget (
+  F0 INTEGER,
+  F1 INTEGER,
+  F2 REAL CHECK (F2 >= 0),
+  F3 INTEGER
+);
+CREATE UNIQUE INDEX Budget_Key ON Budget (F0, F1);
+
+-- Version 7: receipts paid at once and charged to several accounts (docs/receipts.md). Each
+-- part is an ordinary expense; F0 its number (Bills F0), F1 the receipt: the number of its
+-- first part. A row stays when its expense is deleted, so a part restored from the bin is
+-- part of its receipt again.
+CREATE TABLE ReceiptPart (
+  F0 INTEGER PRIMARY KEY,
+  F1 INTEGER
+);
+CREATE INDEX ReceiptPart_Receipt ON ReceiptPart (F1);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

@@ -10,7 +10,7 @@ namespace saldiro::fuzz {
 
 inline void checkStatement(const statements::Statement& statement, const QString& text)
 {
-    if (!statement.error.isEmpty())
+    if (!statement.reading)
         return;
     // A line ends with LF, CRLF or a CR alone (old Mac files).
     const qsizetype lines = text.count(u'\n') + text.count(u'\r') - text.count(QStringLiteral("\r\n")) + 1;
@@ -20,7 +20,7 @@ inline void checkStatement(const statements::Statement& statement, const QString
         if (row.state == statements::RowState::Ready) {
             if (!row.date.isValid())
                 broken("a completed row without a valid date", text);
-            if (row.kopecks == 0)
+            if (row.amount.isZero())
                 broken("a completed row of no money", text);
         } else if (row.reason.isEmpty()) {
             broken("a left-out row without a reason", text);

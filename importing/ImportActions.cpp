@@ -104,26 +104,27 @@ void ImportWindow::importRows()
         ui::dialogs().information(this, texts::kTitle(), texts::kNothingChosen());
         return;
     }
-    std::variant<statements::ImportDone, statements::ImportRefusal> result;
+    std::optional<data::Result<statements::ImportDone, statements::ImportRefusal>> result;
     const bool ran = data::runAction([&] {
         data::Opening db;
         result = statements::importPlan(db, plan, chosenPurse());
-        if (std::holds_alternative<statements::ImportDone>(result))
+        if (*result)
             db.commit();
     });
     if (!ran)
         return;
-    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-        ui::dialogs().information(this, texts::kError(), *refusal == statements::ImportRefusal::NoPurseBalance
-                                                          ? texts::kNoPurseBalance()
-                                                          : texts::kAccountGone());
+    if (!*result) {
+        ui::dialogs().information(this, texts::kError(), result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance()
+                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
+                                                                                                                  : texts::kAccountGone());
         return;
     }
-    const auto& done = std::get<statements::ImportDone>(result);
+    const statements::ImportDone& done = result->value();
     // Rows another import took meanwhile (the command line, another window) are not written twice.
     ui::dialogs().information(this, texts::kTitle(),
-                              done.skipped > 0 ? texts::kImportedSomeTaken().arg(done.imported).arg(done.skipped)
-                                               : texts::kImported().arg(done.imported));
+                              (done.skipped > 0 ? texts::kImportedSomeTaken().arg(done.imported).arg(done.skipped)
+                                                : texts::kImported().arg(done.imported))
+                                  + (done.occurrences > 0 ? texts::kImportedOccurrences.arg(done.occurrences) : QString()));
     reread(false);
     data::settleChanges();
 }

@@ -32,10 +32,19 @@ void ImportRowsModel::setAccountItems(const QHash<qint64, QString>& items)
 
 void ImportRowsModel::setAccount(int row, std::optional<qint64> account)
 {
-    if (row < 0 || row >= plan_.rows.size() || plan_.rows[row].row.kopecks >= 0)
+    if (row < 0 || row >= plan_.rows.size() || !plan_.rows[row].row.amount.isNegative())
         return;
     plan_.rows[row].account = account;
     plan_.rows[row].accountChosen = true;
+    plan_.rows[row].split.clear();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void ImportRowsModel::setSplit(int row, const QList<statements::PlannedRow::SplitPart>& parts)
+{
+    if (row < 0 || row >= plan_.rows.size() || !plan_.rows[row].row.amount.isNegative())
+        return;
+    plan_.rows[row].split = parts;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -64,7 +73,7 @@ QString ImportRowsModel::becomes(const PlannedRow& row) const
     case Fate::Deposit:
         return QCoreApplication::translate("ImportRowsModel", "Поступление в банк");
     case Fate::Expense:
-        return QCoreApplication::translate("ImportRowsModel", "Расход");
+        return row.split.isEmpty() ? QCoreApplication::translate("ImportRowsModel", "Расход") : QStringLiteral("Чек (%1)").arg(row.split.size());
     case Fate::Withdrawal:
         return QCoreApplication::translate("ImportRowsModel", "Снятие из банка");
     }
@@ -88,14 +97,20 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     case Date:
         return row.row.date.isValid() ? data::dateText(row.row.date) : QString();
     case Amount:
-        return readable ? statements::amountText(row.row.kopecks) : QString();
+        return readable ? statements::amountText(row.row.amount) : QString();
     case Description:
         return statements::textWithNote(row.row);
     case Becomes:
         return becomes(row);
     case Account:
-        if (row.row.kopecks >= 0 || !row.importable() || !purse_)
+        if (!row.row.amount.isNegative() || !row.importable() || !purse_)
             return QString();
+        if (!row.split.isEmpty()) {
+            QStringList accounts;
+            for (const statements::PlannedRow::SplitPart& part : row.split)
+                accounts << accountItems_.value(part.account, QString::number(part.account));
+            return accounts.join(QStringLiteral("; "));
+        }
         return row.account ? accountItems_.value(*row.account, QString::number(*row.account)) : QString();
     case Reason:
         return statements::leftOutReason(row);

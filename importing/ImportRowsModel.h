@@ -26,7 +26,10 @@ public:
     // The names of the accounts, for the account column ("12 - Продукты").
     void setAccountItems(const QHash<qint64, QString>& items);
     // The user's account for a row of money out (nullopt: a bank withdrawal).
+    // A chosen account ends the row's split.
     void setAccount(int row, std::optional<qint64> account);
+    // The row of money out becomes one receipt of these parts.
+    void setSplit(int row, const QList<statements::PlannedRow::SplitPart>& parts);
     void rowsChangedOutside();
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -4,12 +4,14 @@
 #include "ImportTexts.h"
 
 #include "books/Lists.h"
+#include "books/Receipts.h"
 #include "books/statements/UserPresets.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/ReceiptSplitDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -73,6 +75,8 @@ void ImportWindow::buildControls()
     RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
     RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
+    ImportSplitButton = ui::button("ImportSplitButton", QStringLiteral("Разделить…"), this);
+    ImportSplitButton->setEnabled(false);
     RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
     RulePatternBox->setMaxLength(255);
     RuleMccBox = ui::named<QLineEdit>("RuleMccBox", this);
@@ -120,6 +124,7 @@ void ImportWindow::buildLayout()
     auto* rule = new QHBoxLayout;
     rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Счет операции:"), RowAccountCombo, this));
     rule->addWidget(RowAccountCombo);
+    rule->addWidget(ImportSplitButton);
     rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Правило: описание содержит"), RulePatternBox, this));
     rule->addWidget(RulePatternBox, 1);
     rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "или MCC"), RuleMccBox, this));
@@ -146,6 +151,7 @@ void ImportWindow::connectActions()
     connect(SavePresetButton, &QPushButton::clicked, this, [this] { savePreset(); });
     connect(SaveRuleButton, &QPushButton::clicked, this, [this] { saveRule(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { importRows(); });
+    connect(ImportSplitButton, &QPushButton::clicked, this, [this] { splitRow(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
     connect(EncodingCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (!syncing_ && !path_.isEmpty())
@@ -246,7 +252,7 @@ bool ImportWindow::reread(bool tellErrors)
                                                                                               : QStringLiteral(", ") + statement_.presetName));
     fillColumnChoosers(statement_.header);
     statements::ImportPlan plan;
-    if (statement_.error.isEmpty()) {
+    if (statement_.reading) {
         data::runAction([&] {
             data::Opening db;
             plan = statements::planImport(db, statement_);
@@ -257,9 +263,9 @@ bool ImportWindow::reread(bool tellErrors)
     if (rows_->rowCount() > 0)
         RowsGrid->setCurrentIndex(rows_->index(0, ImportRowsModel::Description));
     currentRowChanged();
-    if (!statement_.error.isEmpty() && tellErrors)
-        ui::dialogs().information(this, texts::kTitle(), statement_.error);
-    return statement_.error.isEmpty();
+    if (!statement_.reading && tellErrors)
+        ui::dialogs().information(this, texts::kTitle(), statement_.reading.text());
+    return statement_.reading.ok();
 }
 
 void ImportWindow::fillColumnChoosers(const QStringList& header)
@@ -315,14 +321,77 @@ void ImportWindow::currentRowChanged()
         RuleMccBox->setText(planned.row.mcc);
         const int at = planned.account ? RowAccountCombo->findData(*planned.account) : 0;
         RowAccountCombo->setCurrentIndex(std::max(0, at));
-        RowAccountCombo->setEnabled(planned.row.kopecks < 0 && planned.importable());
+        RowAccountCombo->setEnabled(planned.row.amount.isNegative() && planned.importable());
+        ImportSplitButton->setEnabled(RowAccountCombo->isEnabled());
     } else {
+        ImportSplitButton->setEnabled(false);
         RulePatternBox->clear();
         RuleMccBox->clear();
         RowAccountCombo->setCurrentIndex(0);
         RowAccountCombo->setEnabled(false);
     }
     syncing_ = false;
+}
+
+void ImportWindow::splitRow()
+{
+    const int row = RowsGrid->currentIndex().row();
+    if (row < 0 || row >= rows_->plan().rows.size())
+        return;
+    if (!chosenPurse()) {
+        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse);
+        return;
+    }
+    const statements::PlannedRow& planned = rows_->plan().rows[row];
+    QList<data::ListItem> accounts;
+    for (int i = 0; i < RowAccountCombo->count(); ++i) {
+        const QVariant code = RowAccountCombo->itemData(i);
+        if (code.isValid() && !code.isNull())
+            accounts.append({code.toLongLong(), RowAccountCombo->itemText(i)});
+    }
+    if (!split_) {
+        split_ = new ui::ReceiptSplitDialog(this);
+        connect(split_, &ui::ReceiptSplitDialog::enterRequested, this, [this] { keepSplit(); });
+    }
+    splitRow_ = row;
+    const data::Money total = -planned.row.amount;
+    if (planned.split.isEmpty()) {
+        split_->start(total, accounts, planned.account, planned.row.description);
+    } else {
+        QList<ui::ReceiptSplitDialog::TypedPart> parts;
+        for (const statements::PlannedRow::SplitPart& part : planned.split)
+            parts.append({part.account, data::Money::fromKopecks(part.kopecks).text(), part.name});
+        split_->start(total, accounts, parts);
+    }
+    split_->open();
+}
+
+void ImportWindow::keepSplit()
+{
+    QList<statements::PlannedRow::SplitPart> parts;
+    QList<data::Money> amounts;
+    for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
+        const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
+        if (!typed.account || !amount) {
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            return;
+        }
+        amounts.append(*amount);
+        parts.append({*typed.account, amount->kopecks(), typed.name});
+    }
+    if (const std::optional<books::ReceiptRefusal> refusal = books::amountsRefusal(amounts, split_->total())) {
+        data::Money sum;
+        for (data::Money amount : amounts)
+            sum += amount;
+        ui::dialogs().information(this, texts::kError(),
+                                  *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts
+                                  : *refusal == books::ReceiptRefusal::ZeroPart
+                                      ? texts::kZeroPart
+                                      : texts::kPartsNotTheAmount.arg(sum.groupedText(), split_->total().groupedText()));
+        return;
+    }
+    rows_->setSplit(splitRow_, parts);
+    split_->accept();
 }
 
 void ImportWindow::rowAccountChosen()

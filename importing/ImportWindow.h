@@ -17,6 +17,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace saldiro::ui {
+class ReceiptSplitDialog;
+}
+
 namespace saldiro::importing {
 
 class ImportRowsModel;
@@ -57,6 +61,8 @@ private:
     void saveRule();           // SaveRuleButton
     void importRows();         // ImportButton
     void rowAccountChosen();   // RowAccountCombo
+    void splitRow();           // ImportSplitButton: opens the split grid for the current row
+    void keepSplit();          // "Ввод" of the split grid
 
     ui::FileChooser chooser_;
     QString path_;
@@ -79,6 +85,9 @@ private:
     QTableView* RowsGrid = nullptr;
     ImportRowsModel* rows_ = nullptr;
     QComboBox* RowAccountCombo = nullptr;
+    QPushButton* ImportSplitButton = nullptr;
+    ui::ReceiptSplitDialog* split_ = nullptr;
+    int splitRow_ = -1;  // the row the split grid is open for
     QLineEdit* RulePatternBox = nullptr;
     QLineEdit* RuleMccBox = nullptr;
     QPushButton* SaveRuleButton = nullptr;

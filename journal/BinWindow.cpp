@@ -4,7 +4,7 @@
 #include "JournalTexts.h"
 
 #include "data/BooksChange.h"
-#include "data/Currency.h"
+#include "data/Money.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -96,7 +96,7 @@ QVariant BinModel::data(const QModelIndex& index, int role) const
     case 0: return deletedText(row.deletedAt);
     case 1: return data::dateText(row.date);
     case 2: return row.expense ? QCoreApplication::translate("BinWindow", "Расход") : QCoreApplication::translate("BinWindow", "Банк");
-    case 3: return data::Currency::fromDouble(row.amount).moneyText();
+    case 3: return row.amount.groupedText();
     case 4: return row.name;
     case 5: return row.note;
     case 6: return QString::number(row.number);

@@ -9,6 +9,7 @@
 #include "data/Values.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
+#include "ui/Mnemonics.h"
 #include "ui/DialogService.h"
 
 #include <QComboBox>
@@ -53,9 +54,9 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     EditKind->addItems({kBankKind(), kExpenseKind()});
     EditKind->setCurrentIndex(row.expense ? 1 : 0);
     // Money out changes kind: a withdrawal becomes the expense it was, an expense a withdrawal.
-    EditKind->setEnabled(row.expense || row.amount < 0);
+    EditKind->setEnabled(row.expense || row.amount.isNegative());
     EditDate = ui::named<QLineEdit>("EditDate", data::dateText(row.date), this);
-    EditAmount = ui::named<QLineEdit>("EditAmount", data::numberText(row.amount), this);
+    EditAmount = ui::named<QLineEdit>("EditAmount", row.amount.text(), this);
     EditAccount = ui::dropDown("EditAccount", this, 20);
     choose(EditAccount, accounts, row.account);
     EditPurse = ui::dropDown("EditPurse", this, 20);
@@ -95,6 +96,7 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     });
     connect(EditSave, &QPushButton::clicked, this, &JournalEditor::save);
     connect(EditCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::giveMnemonics(this);
 }
 
 bool JournalEditor::expenseChosen() const
@@ -119,7 +121,7 @@ void JournalEditor::info(const QString& title, const QString& text)
 void JournalEditor::save()
 {
     const bool expense = expenseChosen();
-    const std::optional<double> amount = data::numberOf(EditAmount->text());
+    const std::optional<data::Money> amount = data::Money::fromText(EditAmount->text());
     const std::optional<qint64> account = ui::chosenCode(EditAccount);
     const std::optional<qint64> purse = ui::chosenCode(EditPurse);
     if (expense) {
@@ -136,29 +138,28 @@ void JournalEditor::save()
         info(texts::kError(), texts::kBadDate());
         return;
     }
-    std::optional<books::EditRefusal> refusal;
+    data::Result<void, books::EditRefusal> edited = data::done;
     const bool stored = data::runAction([&] {
         data::Opening db;
         if (expense) {
             const books::Expense fields{*date, *account, *amount, EditName->text(), EditNote->text(), *purse};
             if (row_.expense) {
-                refusal = books::editExpense(db, row_.number, fields);
-            } else if (const auto converted = books::convertToExpense(db, row_.number, fields);
-                       std::holds_alternative<books::EditRefusal>(converted)) {
-                refusal = std::get<books::EditRefusal>(converted);
+                edited = books::editExpense(db, row_.number, fields);
+            } else if (const auto converted = books::convertToExpense(db, row_.number, fields); !converted) {
+                edited = converted.refusal();
             }
         } else if (!row_.expense) {
-            refusal = books::editBankOperation(db, row_.number, *date, *amount, EditName->text());
+            edited = books::editBankOperation(db, row_.number, *date, *amount, EditName->text());
         } else if (const auto converted = books::convertToBankOperation(db, row_.number, *date, *amount, EditName->text());
-                   std::holds_alternative<books::EditRefusal>(converted)) {
-            refusal = std::get<books::EditRefusal>(converted);
+                   !converted) {
+            edited = converted.refusal();
         }
         db.commit();
     });
     if (!stored)
         return;
-    if (refusal) {
-        info(texts::kError(), *refusal == books::EditRefusal::Gone ? texts::kGone() : texts::kNoPurseBalance());
+    if (!edited) {
+        info(texts::kError(), edited.kind() == books::EditRefusal::Gone ? texts::kGone() : texts::kNoPurseBalance());
         return;
     }
     emit saved();

@@ -85,7 +85,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     if (role == ValueRole) {
         switch (column) {
         case books::JournalColumn::Date: return row.date;
-        case books::JournalColumn::Amount: return QVariant::fromValue(data::Currency::fromDouble(row.amount));
+        case books::JournalColumn::Amount: return QVariant::fromValue(row.amount.currency());
         case books::JournalColumn::Number: return QVariant::fromValue<qint64>(row.number);
         default: break;
         }
@@ -100,8 +100,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     };
     switch (column) {
     case books::JournalColumn::Date: return data::dateText(row.date);
-    case books::JournalColumn::Kind: return row.expense ? QCoreApplication::translate("JournalModel", "Расход") : QCoreApplication::translate("JournalModel", "Банк");
-    case books::JournalColumn::Amount: return data::Currency::fromDouble(row.amount).moneyText();
+    case books::JournalColumn::Kind:
+        if (row.parts > 0)
+            return QStringLiteral("Чек (%1)").arg(row.parts);
+        return row.expense ? QCoreApplication::translate("JournalModel", "Расход") : QCoreApplication::translate("JournalModel", "Банк");
+    case books::JournalColumn::Amount: return row.amount.groupedText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
     case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
     case books::JournalColumn::Name: return row.name;
@@ -109,6 +112,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Number: return QString::number(row.number);
     }
     return {};
+}
+
+QString JournalModel::accountText(const std::optional<qint64>& code) const
+{
+    return code ? accountItems_.value(*code, QString::number(*code)) : QString();
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const

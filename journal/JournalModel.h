@@ -29,6 +29,8 @@ public:
     void reload();
 
     const books::JournalRow& rowAt(int row) const { return rows_[row]; }
+    // The account's item as the grid shows it ("12 - Продукты", the bare code when it is gone).
+    QString accountText(const std::optional<qint64>& code) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

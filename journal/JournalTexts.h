@@ -26,6 +26,13 @@ inline QString kGone()
 {
     return QCoreApplication::translate("JournalTexts", "Операции уже нет в базе данных.");
 }
+// A receipt edited in the split grid.
+inline const QString kPartIncomplete = QStringLiteral(
+    "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
+inline const QString kTooFewParts = QStringLiteral("В чеке должно быть не меньше двух частей!");
+inline const QString kZeroPart = QStringLiteral("Часть чека не может быть равна 0!");
+inline const QString kPartsNotTheTotal = QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!");
+inline const QString kPartAccountGone = QStringLiteral("Счета одной из частей чека уже нет в справочнике счетов!");
 inline QString kDeletion()
 {
     return QCoreApplication::translate("JournalTexts", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");

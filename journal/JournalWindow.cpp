@@ -7,15 +7,19 @@
 
 #include "books/Lists.h"
 #include "books/OperationEdits.h"
+#include "books/Receipts.h"
 #include "data/Action.h"
-#include "data/Currency.h"
+#include "data/Money.h"
 #include "data/Opening.h"
+#include "data/Schema.h"
+#include "data/Tags.h"
 #include "data/Values.h"
 #include "ui/ChangeFollowing.h"
 #include "ui/Choosers.h"
 #include "ui/Controls.h"
 #include "ui/TableExport.h"
 #include "ui/DialogService.h"
+#include "ui/ReceiptSplitDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <set>
@@ -44,9 +49,9 @@ void fillFilterChooser(QComboBox* list, const QList<data::ListItem>& items)
     list->setCurrentIndex(chosen ? std::max(0, list->findData(*chosen)) : 0);
 }
 
-std::optional<double> boundOf(const QLineEdit* box)
+std::optional<data::Money> boundOf(const QLineEdit* box)
 {
-    return data::numberOf(box->text());
+    return data::Money::fromText(box->text());
 }
 
 }  // namespace
@@ -78,6 +83,10 @@ void JournalWindow::buildControls()
     JournalPurse = ui::dropDown("JournalPurse", this, 12);
     JournalKind = ui::dropDown("JournalKind", this, 6);
     JournalKind->addItems({QCoreApplication::translate("JournalWindow", "Все"), QCoreApplication::translate("JournalWindow", "Банк"), QCoreApplication::translate("JournalWindow", "Расход")});
+    JournalTag = ui::named<QLineEdit>("JournalTag", this);
+    // A tag is a word of a name: it is never longer than a name.
+    JournalTag->setMaxLength(data::textLimit("Bills", 4));
+    JournalTag->setPlaceholderText(QStringLiteral("#тег"));
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
     JournalGrid->setAccessibleName(QCoreApplication::translate("JournalWindow", "Журнал операций"));
@@ -112,26 +121,45 @@ void JournalWindow::buildControls()
     add(QCoreApplication::translate("JournalWindow", "Кошелек"), JournalPurse);
     add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
+    JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
+    JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
+                                                    QStringLiteral("Наименование"), QStringLiteral("Примечание"),
+                                                    QStringLiteral("N")});
+    JournalReceiptParts->setAccessibleName(QStringLiteral("Части чека"));
+    JournalReceiptParts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    JournalReceiptParts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    JournalReceiptParts->verticalHeader()->hide();
+    JournalReceiptParts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    JournalReceiptParts->horizontalHeader()->setStretchLastSection(true);
+    JournalReceiptParts->setMaximumHeight(JournalReceiptParts->verticalHeader()->defaultSectionSize() * 6);
+    JournalReceiptParts->hide();
+    layout->addWidget(JournalReceiptParts, 4, 0, 1, column);
     // The totals take the room they need (the sums of a large file are long), the buttons the rest.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(JournalCount);
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalSums);
     bottom->addStretch(1);
+    bottom->addWidget(ui::caption(QStringLiteral("Тег"), JournalTag, this));
+    bottom->addWidget(JournalTag);
+    bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalEdit);
     bottom->addWidget(JournalDelete);
     layout->addLayout(bottom, 3, 0, 1, column);
-    for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo})
+    for (QLineEdit* narrow : {JournalFrom, JournalTo, JournalAmountFrom, JournalAmountTo, JournalTag})
         narrow->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     layout->setColumnStretch(2, 1);  // the text filter takes the room left over
     JournalGrid->setMinimumHeight(JournalGrid->verticalHeader()->defaultSectionSize() * 16);
     resize(980, 560);
 
-    for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo})
+    for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo, JournalTag})
         connect(box, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
     for (QComboBox* list : {JournalAccount, JournalPurse, JournalKind})
         connect(list, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
     connect(JournalGrid, &QTableView::activated, this, &JournalWindow::editCurrent);
+    connect(JournalGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &JournalWindow::showReceiptParts);
+    connect(model_, &QAbstractItemModel::modelReset, this, &JournalWindow::showReceiptParts);
+    connect(JournalReceiptParts, &QTableWidget::cellActivated, this, [this](int row, int) { editPart(row); });
     connect(JournalEdit, &QPushButton::clicked, this, &JournalWindow::editCurrent);
     connect(JournalDelete, &QPushButton::clicked, this, &JournalWindow::deleteSelected);
 }
@@ -168,6 +196,9 @@ void JournalWindow::applyFilter()
     filter.account = ui::chosenCode(JournalAccount);
     filter.purse = ui::chosenCode(JournalPurse);
     filter.kind = static_cast<books::JournalKind>(std::max(0, JournalKind->currentIndex()));
+    // Not one tag (two words, a sign) names no tag of any expense: the grid shows none.
+    if (!JournalTag->text().trimmed().isEmpty())
+        filter.tag = data::typedTag(JournalTag->text()).value_or(QLatin1Char('#') + JournalTag->text().toCaseFolded());
     model_->setFilter(filter);
     totals_->start();
 }
@@ -186,8 +217,7 @@ void JournalWindow::showTotals()
                               .arg(totals.expenseCount));
     // In the grid's form: digit groups and two decimals.
     JournalSums->setText(QCoreApplication::translate("JournalWindow", "Сумма банка: %1; сумма расходов: %2")
-                             .arg(data::Currency::fromDouble(totals.bankSum).moneyText(),
-                                  data::Currency::fromDouble(totals.expenseSum).moneyText()));
+                             .arg(totals.bankSum.groupedText(), totals.expenseSum.groupedText()));
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event)
@@ -204,6 +234,95 @@ void JournalWindow::editCurrent()
     const QModelIndex current = JournalGrid->currentIndex();
     if (!current.isValid())
         return;
+    const books::JournalRow& row = model_->rowAt(current.row());
+    if (row.parts > 0) {
+        editReceipt(row.number);
+        return;
+    }
+    openEditor(row);
+}
+
+void JournalWindow::editReceipt(qint64 receipt)
+{
+    std::optional<books::Receipt> stored;
+    QList<data::ListItem> accounts;
+    if (!data::runAction([&] {
+            data::Opening db;
+            stored = books::storedReceipt(db, receipt);
+            accounts = books::accountList(db);
+        }))
+        return;
+    if (!stored) {
+        ui::dialogs().information(this, texts::kError(), texts::kGone());
+        return;
+    }
+    if (!receiptEditor_) {
+        receiptEditor_ = new ui::ReceiptSplitDialog(this);
+        connect(receiptEditor_, &ui::ReceiptSplitDialog::enterRequested, this, &JournalWindow::saveReceipt);
+    }
+    editedReceipt_ = receipt;
+    editedStored_ = *stored;
+    QList<ui::ReceiptSplitDialog::TypedPart> parts;
+    for (const books::ReceiptPart& part : stored->parts)
+        parts.append({part.account, part.amount.text(), part.name});
+    // Window-modal and not blocking: no transaction is open while it is shown.
+    receiptEditor_->start(stored->total, accounts, parts);
+    receiptEditor_->open();
+}
+
+void JournalWindow::saveReceipt()
+{
+    books::Receipt fields = editedStored_;
+    fields.parts.clear();
+    const QList<ui::ReceiptSplitDialog::TypedPart> typed = receiptEditor_->typedParts();
+    data::Money sum;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const std::optional<data::Money> amount = data::Money::fromText(typed[i].amount);
+        if (!typed[i].account || !amount) {
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            return;
+        }
+        sum += *amount;
+        // A part keeps its note; a new one takes the note of the first.
+        const QString note = editedStored_.parts.value(i < editedStored_.parts.size() ? i : 0).note;
+        fields.parts.append({*typed[i].account, *amount, typed[i].name, note});
+    }
+    std::optional<books::ReceiptRefusal> refusal;
+    if (!data::runAction([&] {
+            data::Opening db;
+            refusal = books::editReceipt(db, editedReceipt_, fields);
+            if (!refusal)
+                db.commit();
+        }))
+        return;
+    if (refusal) {
+        QString text;
+        switch (*refusal) {
+        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts; break;
+        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart; break;
+        case books::ReceiptRefusal::NotTheTotal:
+            text = texts::kPartsNotTheTotal.arg(sum.groupedText(), fields.total.groupedText());
+            break;
+        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone; break;
+        case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance(); break;
+        case books::ReceiptRefusal::Gone: text = texts::kGone(); break;
+        }
+        ui::dialogs().information(this, texts::kError(), text);
+        return;
+    }
+    receiptEditor_->accept();
+    refresh();
+    following_->settleOthers();
+}
+
+void JournalWindow::editPart(int row)
+{
+    if (row >= 0 && row < parts_.size())
+        openEditor(parts_[row]);
+}
+
+void JournalWindow::openEditor(const books::JournalRow& row)
+{
     QList<data::ListItem> accounts;
     QList<data::ListItem> purses;
     if (!data::runAction([&] {
@@ -213,13 +332,48 @@ void JournalWindow::editCurrent()
         }))
         return;
     // Window-modal and not blocking: no transaction is open while it is shown.
-    auto* editor = new JournalEditor(model_->rowAt(current.row()), accounts, purses, this);
+    auto* editor = new JournalEditor(row, accounts, purses, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &JournalEditor::saved, this, [this] {
         refresh();
         following_->settleOthers();
     });
     editor->open();
+}
+
+void JournalWindow::showReceiptParts()
+{
+    parts_.clear();
+    const QModelIndex current = JournalGrid->currentIndex();
+    const bool receipt = current.isValid() && current.row() < model_->rowCount() && model_->rowAt(current.row()).parts > 0;
+    if (receipt) {
+        const qint64 number = model_->rowAt(current.row()).number;
+        data::runAction([&] {
+            data::Opening db;
+            const QList<qint64> numbers = books::receiptParts(db, number);
+            const std::optional<books::Receipt> stored = books::storedReceipt(db, number);
+            if (!stored)
+                return;
+            for (qsizetype i = 0; i < numbers.size() && i < stored->parts.size(); ++i) {
+                const books::ReceiptPart& part = stored->parts[i];
+                parts_.append({true, numbers[i], stored->date, part.amount, part.account, stored->purse,
+                               part.name, part.note});
+            }
+        });
+    }
+    JournalReceiptParts->setRowCount(static_cast<int>(parts_.size()));
+    for (int i = 0; i < parts_.size(); ++i) {
+        const books::JournalRow& part = parts_[i];
+        const QStringList cells{model_->accountText(part.account), part.amount.groupedText(),
+                                part.name, part.note, QString::number(part.number)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == 1 || column == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            JournalReceiptParts->setItem(i, column, item);
+        }
+    }
+    JournalReceiptParts->setVisible(!parts_.isEmpty());
 }
 
 void JournalWindow::deleteSelected()
@@ -232,16 +386,27 @@ void JournalWindow::deleteSelected()
     if (chosenRows.empty())
         return;
     QList<books::OperationRef> chosen;
-    double sum = 0;
+    data::Money sum;
     for (int row : chosenRows) {
         const books::JournalRow& operation = model_->rowAt(row);
         chosen.append({operation.expense, operation.number});
         sum += operation.amount;
     }
+    // A receipt goes whole, whatever parts the filter shows: the question names its whole sum.
+    data::runAction([&] {
+        data::Opening db;
+        for (int row : chosenRows) {
+            const books::JournalRow& operation = model_->rowAt(row);
+            if (operation.parts > 0) {
+                if (const std::optional<books::Receipt> stored = books::storedReceipt(db, operation.number))
+                    sum += stored->total - operation.amount;
+            }
+        }
+    });
     if (!ui::dialogs().question(this, texts::kDeletion(),
                                 QCoreApplication::translate("JournalWindow", "Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())
-                                    .arg(data::numberText(data::roundAmount(sum))),
+                                    .arg(sum.text()),
                                 ui::DefaultAnswer::No))
         return;
     data::runAction([&] {

@@ -2,8 +2,14 @@
 // The operations journal Form7 "Сальдиро (журнал операций)": every bank operation and
 // expense in one grid (JournalGrid), newest first, filtered as the user types; below it the
 // count and the sums of what the filter keeps; a row edited (double-click, Enter or
-// "Изменить") or several deleted (Delete or "Удалить"), each one undoable action.
+// "Изменить") or several deleted (Delete or "Удалить"), each one undoable action. A receipt is
+// one row; its parts are listed below the grid while it is the current row, and "Изменить"
+// opens them in the split grid.
 
+#include "books/Journal.h"
+#include "books/Receipts.h"
+
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -11,10 +17,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTableWidget;
 class QTimer;
 
 namespace saldiro::ui {
 class ChangeFollowing;
+class ReceiptSplitDialog;
 }
 
 namespace saldiro::journal {
@@ -41,6 +49,13 @@ private:
     void showTotals();
     void editCurrent();
     void deleteSelected();
+    void openEditor(const books::JournalRow& row);
+    // The parts of the receipt in the current row (JournalReceiptParts), hidden for an operation.
+    void showReceiptParts();
+    void editPart(int row);
+    // A receipt's row: its parts in the split grid, saved as one edit of the receipt.
+    void editReceipt(qint64 receipt);
+    void saveReceipt();
 
     JournalModel* model_ = nullptr;
     QTimer* totals_ = nullptr;  // the totals follow the first page of rows
@@ -53,6 +68,12 @@ private:
     QComboBox* JournalAccount = nullptr;
     QComboBox* JournalPurse = nullptr;
     QComboBox* JournalKind = nullptr;
+    QLineEdit* JournalTag = nullptr;
+    QTableWidget* JournalReceiptParts = nullptr;
+    QList<books::JournalRow> parts_;  // what JournalReceiptParts shows
+    ui::ReceiptSplitDialog* receiptEditor_ = nullptr;
+    qint64 editedReceipt_ = 0;
+    books::Receipt editedStored_;  // the receipt as it was when its grid opened
     QTableView* JournalGrid = nullptr;
     QLabel* JournalCount = nullptr;
     QLabel* JournalSums = nullptr;

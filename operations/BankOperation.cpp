@@ -51,7 +51,8 @@ void OperationsWindow::bankOperation()
             {
                 data::Opening db;
                 const auto direction = deposit ? books::BankDirection::Deposit : books::BankDirection::Withdrawal;
-                books::enterBankOperation(db, *date, direction, *amount, comment);
+                const data::Money money = deposit ? data::Money::fromRoubles(*amount) : data::Money::fromRoublesOut(*amount);
+                books::enterBankOperation(db, *date, direction, money, comment);
                 db.commit();  // a failing commit shows no success message
             }
             info(texts::kInformation(), QCoreApplication::translate("BankOperation", "Сумма в размере ") + amountText

@@ -3,6 +3,7 @@
 #include "OperationsWindow.h"
 #include "OperationsTexts.h"
 
+#include "books/Budget.h"
 #include "books/Expenses.h"
 #include "data/Action.h"
 #include "data/Opening.h"
@@ -10,7 +11,7 @@
 #include "ui/Choosers.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -25,7 +26,7 @@ void OperationsWindow::enterExpense()
     data::runAction(
         [this] {
             const QString amountText = R1->text();
-            const std::optional<double> typed = data::numberOf(amountText);
+            const std::optional<data::Money> typed = data::Money::fromText(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
                 info(texts::kError(), QCoreApplication::translate("ExpenseEntry", "Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
@@ -53,29 +54,43 @@ void OperationsWindow::enterExpense()
                 return;
             }
             MonthStats stats;
-            std::variant<books::ExpenseEntered, books::ExpenseRefusal> outcome;
+            std::optional<data::Result<books::ExpenseEntered, books::ExpenseRefusal>> outcome;
+            std::optional<books::BudgetPassed> passed;
+            QString budgetLeft;
             {
                 data::Opening db;
                 outcome = books::enterExpense(db, {*date, *account, *typed, R3->text(), R4->text(), *purse});
+                if (outcome->ok()) {
+                    passed = books::budgetPassedBy(db, *account, {date->year(), date->month()},
+                                                   (*outcome)->amount);
+                }
                 // Read before the commit, in this opening: a second opening would read and
                 // decrypt the same pages again. Shown below, after the message, as stored.
                 stats = readMonthStats();
+                budgetLeft = readBudgetLeft();
                 db.commit();  // a failing commit shows no success message
             }
-            const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
-            if (!entered) {
+            if (!*outcome) {
                 info(texts::kError(), texts::kNoPurseBalance());
                 return;
             }
-            SetPurseBalance(*entered);
-            info(texts::kInformation(), QCoreApplication::translate("ExpenseEntry", "Расход на сумму - ") + amountText + QCoreApplication::translate("ExpenseEntry", "\r\nЗа - ")
-                                          + R3->text() + QCoreApplication::translate("ExpenseEntry", "\r\nУспешно добавлен!"));
+            SetPurseBalance(outcome->value());
+            QString message = QCoreApplication::translate("ExpenseEntry", "Расход на сумму - ") + amountText + QCoreApplication::translate("ExpenseEntry", "\r\nЗа - ") + R3->text()
+                              + QCoreApplication::translate("ExpenseEntry", "\r\nУспешно добавлен!");
+            // Only the expense that passes the month's budget says so; the ones after it do not.
+            if (passed) {
+                message += QStringLiteral("\r\n")
+                           + texts::budgetPassed(passed->accountName, books::budgetMonthName(passed->month.month),
+                                                 passed->over.groupedText());
+            }
+            info(texts::kInformation(), message);
             // Emptied for the next expense without an undo step of their own: Ctrl+Z in them
             // takes the expense back, not the emptying.
             R1->setText(QString());
             R3->setText(QString());
             R4->setText(QString());
             showMonthStats(stats);
+            BudgetLeft->setText(budgetLeft);
         },
         restore);
 }

@@ -97,6 +97,8 @@ void OperationsWindow::buildControls()
     Label10 = ui::named<QLabel>("Label10", QCoreApplication::translate("OperationsWindow", "Примечание"), this);
     R4 = ui::named<QLineEdit>("R4", this);
     B3 = ui::button("B3", QCoreApplication::translate("OperationsWindow", "Ввод"), this);
+    BudgetLeft = ui::named<QLabel>("BudgetLeft", this);
+    SplitReceipt = ui::button("SplitReceipt", QStringLiteral("Разделить…"), this);
 
     L5 = ui::named<QLabel>("L5", QCoreApplication::translate("OperationsWindow", "Выбор кошелька"), this);
     Combo1 = ui::dropDown("Combo1", this, 12);
@@ -187,10 +189,12 @@ void OperationsWindow::buildLayout()
     expenseLayout->addWidget(R1, 0, 1);
     expenseLayout->addWidget(Label8, 0, 2);
     expenseLayout->addWidget(R2, 0, 3);
+    expenseLayout->addWidget(BudgetLeft, 0, 5);
     expenseLayout->addWidget(Label9, 1, 0);
     expenseLayout->addWidget(R3, 1, 1);
     expenseLayout->addWidget(Label10, 1, 2);
     expenseLayout->addWidget(R4, 1, 3);
+    expenseLayout->addWidget(SplitReceipt, 0, 4);
     expenseLayout->addWidget(B3, 1, 4);
     expenseLayout->setColumnStretch(1, 1);
     expenseLayout->setColumnStretch(3, 2);
@@ -305,11 +309,15 @@ void OperationsWindow::connectActions()
     connect(B7, &QPushButton::clicked, this, &OperationsWindow::exitRequested);
     connect(Command1, &QPushButton::clicked, this, &OperationsWindow::bankOperation);
     connect(B3, &QPushButton::clicked, this, &OperationsWindow::enterExpense);
+    connect(SplitReceipt, &QPushButton::clicked, this, &OperationsWindow::splitReceipt);
     connect(Command2, &QPushButton::clicked, this, &OperationsWindow::purseOperation);
     connect(VC1, &QPushButton::clicked, this, &OperationsWindow::loadPurse);
     connect(VC2, &QPushButton::clicked, this, &OperationsWindow::savePurse);
     connect(VC3, &QPushButton::clicked, this, &OperationsWindow::deletePurse);
     connect(VC4, &QPushButton::clicked, this, &OperationsWindow::newPurse);
+    // What is left of the chosen account's budget in the month of the operations' date.
+    connect(R2, &QComboBox::currentIndexChanged, this, [this] { showBudgetLeft(); });
+    connect(T12, &QLineEdit::textChanged, this, [this] { showBudgetLeft(); });
 }
 
 void OperationsWindow::keyPressEvent(QKeyEvent* event)

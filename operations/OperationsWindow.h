@@ -4,6 +4,7 @@
 
 #include "data/ListItem.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -22,6 +23,7 @@ struct ExpenseEntered;
 
 namespace saldiro::ui {
 class ChangeFollowing;
+class ReceiptSplitDialog;
 }
 
 namespace saldiro::operations {
@@ -73,6 +75,10 @@ private:
     // Shows the purse balance an expense stored (books::enterExpense) and the new purse total.
     void SetPurseBalance(const books::ExpenseEntered& entered);
     void showStoredPurseBalance();
+    // BudgetLeft: what is left of the budget of the account chosen in R2 for the month of the
+    // date in T12 (today's month while it is no date); empty without a budget.
+    QString readBudgetLeft() const;
+    void showBudgetLeft();
 
     // The code of the purse chosen in Combo1; nullopt when none is chosen.
     std::optional<qint64> chosenPurse() const;
@@ -82,6 +88,14 @@ private:
     // Click handlers.
     void bankOperation();        // Command1
     void enterExpense();         // B3
+    void splitReceipt();         // SplitReceipt: opens the split grid
+    void enterReceipt();         // "Ввод" of the split grid
+    // The date and the loaded purse a receipt is entered on; nullopt after telling what is wrong.
+    struct ReceiptPlace {
+        QDate date;
+        qint64 purse = 0;
+    };
+    std::optional<ReceiptPlace> receiptPlace();
     void purseOperation();       // Command2
     void loadPurse();            // VC1
     void savePurse();            // VC2
@@ -110,11 +124,14 @@ private:
     QLineEdit* R1 = nullptr;
     QLabel* Label8 = nullptr;
     QComboBox* R2 = nullptr;
+    QLabel* BudgetLeft = nullptr;
     QLabel* Label9 = nullptr;
     QLineEdit* R3 = nullptr;
     QLabel* Label10 = nullptr;
     QLineEdit* R4 = nullptr;
     QPushButton* B3 = nullptr;
+    QPushButton* SplitReceipt = nullptr;
+    ui::ReceiptSplitDialog* split_ = nullptr;
     // Статистика
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

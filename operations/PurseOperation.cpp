@@ -36,7 +36,8 @@ void OperationsWindow::purseOperation()
             }
             {
                 data::Opening db;
-                books::purseOperation(db, *code, put ? books::PurseDirection::Put : books::PurseDirection::Take, *amount);
+                const data::Money money = put ? data::Money::fromRoubles(*amount) : data::Money::fromRoublesOut(*amount);
+                books::purseOperation(db, *code, put ? books::PurseDirection::Put : books::PurseDirection::Take, money);
                 db.commit();
             }
             // Confirmed only once the new balance row is stored: a failing write shows its error

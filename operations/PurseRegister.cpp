@@ -33,7 +33,7 @@ void OperationsWindow::loadPurse()
             T1->setText(fields.name);
             T3->setText(fields.note);
             if (fields.balance)
-                T4->setText(data::numberText(*fields.balance));
+                T4->setText(fields.balance->text());
             Combo1->setEnabled(false);
         },
         [this] { refreshRegisters(); });

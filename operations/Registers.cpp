@@ -16,6 +16,7 @@
 #include "ui/Choosers.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -48,8 +49,8 @@ void OperationsWindow::refreshRegisters()
         data::Opening db;
         ui::fillChooser(R2, books::accountList(db));
         ui::fillChooser(Combo1, books::purseList(db));
-        T10->setText(data::numberText(books::purseTotal(db)));
-        T11->setText(data::numberText(books::bankFigure(db)));
+        T10->setText(books::purseTotal(db).text());
+        T11->setText(books::bankFigure(db).text());
         T1->setText(QString());
         T3->setText(QString());
         T4->setText(QString());
@@ -62,14 +63,15 @@ void OperationsWindow::refreshMonthStats()
 {
     following_->shown();
     showMonthStats(readMonthStats());
+    BudgetLeft->setText(readBudgetLeft());
 }
 
 OperationsWindow::MonthStats OperationsWindow::readMonthStats() const
 {
     data::Opening db;
     const books::MonthStatistics stats = books::monthStatistics(db, data::today());
-    return {data::numberText(stats.bankOfMonth), data::numberText(stats.expensesOfMonth),
-            data::numberText(stats.bankOfPrevious), data::numberText(stats.expensesOfPrevious)};
+    return {stats.bankOfMonth.text(), stats.expensesOfMonth.text(), stats.bankOfPrevious.text(),
+            stats.expensesOfPrevious.text()};
 }
 
 void OperationsWindow::showMonthStats(const MonthStats& stats)
@@ -82,18 +84,18 @@ void OperationsWindow::showMonthStats(const MonthStats& stats)
 
 void OperationsWindow::SetPurseBalance(const books::ExpenseEntered& entered)
 {
-    T4->setText(data::numberText(entered.purseBalance));
-    T10->setText(data::numberText(entered.purseTotal));
+    T4->setText(entered.purseBalance.text());
+    T10->setText(entered.purseTotal.text());
 }
 
 void OperationsWindow::showStoredPurseBalance()
 {
     data::Opening db;
     if (const std::optional<qint64> code = chosenPurse()) {
-        if (const std::optional<double> balance = books::purseBalance(db, *code))
-            T4->setText(data::numberText(*balance));
+        if (const std::optional<data::Money> balance = books::purseBalance(db, *code))
+            T4->setText(balance->text());
     }
-    T10->setText(data::numberText(books::purseTotal(db)));
+    T10->setText(books::purseTotal(db).text());
 }
 
 std::optional<qint64> OperationsWindow::chosenPurse() const

@@ -29,6 +29,23 @@ inline constexpr const char* kLayoutTexts[] = {
     QT_TRANSLATE_NOOP("ReportLayout", "расходов: %n"),
     QT_TRANSLATE_NOOP("ReportLayout", "За этот период операций нет"),
     QT_TRANSLATE_NOOP("ReportLayout", "За этот период расходов по счету нет"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Счет"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Бюджет по счетам"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Бюджет по счетам за"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Бюджет"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Потрачено"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Осталось"),
+    QT_TRANSLATE_NOOP("ReportLayout", "За этот период бюджетов нет"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Расходы по тегам"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Расходы по тегам за"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Тег"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Операций"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Прогноз на 12 месяцев"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Месяц"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Остаток"),
+    QT_TRANSLATE_NOOP("ReportLayout", "В банке"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Меньше всего в банке"),
+    QT_TRANSLATE_NOOP("ReportLayout", "Суммы на конец месяца; «Меньше всего в банке» — наименьшие свободные деньги за месяц."),
 };
 
 }  // namespace saldiro::reports

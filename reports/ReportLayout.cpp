@@ -171,7 +171,7 @@ const LayoutBand* ReportLayout::band(BandKind kind) const
     return nullptr;
 }
 
-std::optional<ReportLayout> parseLayout(const QByteArray& json, QString* error)
+LayoutResult parseLayout(const QByteArray& json)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -182,21 +182,16 @@ std::optional<ReportLayout> parseLayout(const QByteArray& json, QString* error)
             throw Invalid{QStringLiteral("not a layout object")};
         return layoutOf(document.object());
     } catch (const Invalid& invalid) {
-        if (error)
-            *error = invalid.reason;
-        return std::nullopt;
+        return data::refused(LayoutRefusal::Invalid, invalid.reason);
     }
 }
 
-std::optional<ReportLayout> builtInLayout(const QString& name, QString* error)
+LayoutResult builtInLayout(const QString& name)
 {
     QFile file(QStringLiteral(":/reports/%1.json").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("no layout named %1").arg(name);
-        return std::nullopt;
-    }
-    return parseLayout(file.readAll(), error);
+    if (!file.open(QIODevice::ReadOnly))
+        return data::refused(LayoutRefusal::Missing, QStringLiteral("no layout named %1").arg(name));
+    return parseLayout(file.readAll());
 }
 
 }  // namespace saldiro::reports

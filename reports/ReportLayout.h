@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "data/Result.h"
+
 #include <optional>
 
 namespace saldiro::reports {
@@ -71,10 +73,16 @@ struct ReportLayout {
     const LayoutBand* band(BandKind kind) const;
 };
 
-// Reads a layout data file; nullopt (and the reason in `error`) when it is not one.
-std::optional<ReportLayout> parseLayout(const QByteArray& json, QString* error = nullptr);
+enum class LayoutRefusal {
+    Missing,  // no layout of that name is compiled in
+    Invalid,  // the text is no layout
+};
+using LayoutResult = data::Result<ReportLayout, LayoutRefusal>;
+
+// Reads a layout data file; refused with the reason when it is not one.
+LayoutResult parseLayout(const QByteArray& json);
 
 // The layout compiled into the program under that name (DataReport1, DataReport2).
-std::optional<ReportLayout> builtInLayout(const QString& name, QString* error = nullptr);
+LayoutResult builtInLayout(const QString& name);
 
 }  // namespace saldiro::reports

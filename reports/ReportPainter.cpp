@@ -131,17 +131,14 @@ bool printReport(const Report& report, QPrinter& printer)
     return painter.end();
 }
 
-bool exportPdf(const Report& report, const QString& path, QString* error)
+data::FileResult exportPdf(const Report& report, const QString& path)
 {
     // Written beside the target and put in its place only when complete: a failure never
     // leaves a half-written file or destroys the file that was there. The report shows the
     // books, so it is its owner's only, as they are.
     ui::PrivateSaveFile file(path);
-    if (!file.open()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open())
+        return data::refused(data::FileRefusal::Unwritable, file.errorString());
     {
         QPdfWriter writer(file.device());
         writer.setResolution(1200);
@@ -150,24 +147,15 @@ bool exportPdf(const Report& report, const QString& path, QString* error)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            if (error)
-                *error = QCoreApplication::translate("ReportPainter", "файл PDF не открылся для записи");
-            return false;
-        }
+        if (!painter.begin(&writer))
+            return data::refused(data::FileRefusal::Unwritable, QCoreApplication::translate("ReportPainter", "файл PDF не открылся для записи"));
         paintPages(painter, writer, pages);
-        if (!painter.end()) {
-            if (error)
-                *error = QCoreApplication::translate("ReportPainter", "файл PDF не удалось дописать");
-            return false;
-        }
+        if (!painter.end())
+            return data::refused(data::FileRefusal::Unwritable, QCoreApplication::translate("ReportPainter", "файл PDF не удалось дописать"));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return data::refused(data::FileRefusal::Unwritable, file.errorString());
+    return data::done;
 }
 
 }  // namespace saldiro::reports

@@ -4,6 +4,8 @@
 
 #include "ReportPages.h"
 
+#include "data/FileRefusal.h"
+
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -26,8 +28,8 @@ void preparePrinter(QPrinter& printer, const Report& report);
 // could not be painted on.
 bool printReport(const Report& report, QPrinter& printer);
 
-// Writes the report as a PDF file. False (with the reason in `error`) when it could not.
-bool exportPdf(const Report& report, const QString& path, QString* error = nullptr);
+// Writes the report as a PDF file; refused as unwritable, with the reason, when it could not.
+[[nodiscard]] data::FileResult exportPdf(const Report& report, const QString& path);
 
 // Paints laid-out pages on an open painter, starting a new device page between them.
 void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<ReportPage>& pages);

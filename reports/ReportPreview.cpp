@@ -43,6 +43,11 @@ QString kErrorTitle()
 // "Поступления 2006-03.pdf" in the user's Documents folder: the report and its period (L6, MM.yyyy).
 QString suggestedPdfPath(const Report& report)
 {
+    // The budget's period is a text of its own ("март 2006", "2006 год").
+    if (report.layout.name == QStringLiteral("BudgetReport")) {
+        const QString period = report.data.labels.value(QStringLiteral("L6"));
+        return QDir(ui::documentsFolder()).filePath(QStringLiteral("Бюджет %1.pdf").arg(period).simplified());
+    }
     const QString what = report.layout.name == QStringLiteral("DataReport2") ? QCoreApplication::translate("ReportPreview", "Расходы")
                                                                               : QCoreApplication::translate("ReportPreview", "Поступления");
     const QString period = report.data.labels.value(QStringLiteral("L6"));
@@ -66,11 +71,11 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
             return;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
-        QString error;
-        if (!exportPdf(*report, path, &error))
+        const data::FileResult written = exportPdf(*report, path);
+        if (!written)
             ui::dialogs().information(preview, kErrorTitle(),
                                          QCoreApplication::translate("ReportPreview", "Не удалось сохранить отчет в файл\r\n%1\r\n%2")
-                                             .arg(QDir::toNativeSeparators(path), error));
+                                             .arg(QDir::toNativeSeparators(path), written.text()));
         else
             ui::dialogs().information(preview, QCoreApplication::translate("ReportPreview", "Экспорт в PDF"),
                                       QCoreApplication::translate("ReportPreview", "Отчет сохранен в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
@@ -87,11 +92,10 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
 
 QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
 {
-    QString error;
-    std::optional<ReportLayout> layout = builtInLayout(request.layout, &error);
+    LayoutResult layout = builtInLayout(request.layout);
     if (!layout) {
         ui::dialogs().information(parent, kErrorTitle(),
-                                     QCoreApplication::translate("ReportPreview", "Макет отчета %1 не прочитан: %2").arg(request.layout, error));
+                                     QCoreApplication::translate("ReportPreview", "Макет отчета %1 не прочитан: %2").arg(request.layout, layout.text()));
         return nullptr;
     }
     auto report = std::make_shared<Report>();

@@ -7,7 +7,7 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 
 folders=()
-for folder in operations service analytics charts reports journal importing backups shell; do
+for folder in operations service analytics charts reports journal importing backups plans budget shell; do
   [[ -d $root/$folder ]] && folders+=("$root/$folder")
 done
 ((${#folders[@]})) || { echo "check-codes: no window folder under $root" >&2; exit 2; }

@@ -12,6 +12,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libsqlcipher-dev libssl-dev libsodium-dev
+  libpq-dev postgresql-15
   fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
   appstream
   qt6-l10n-tools qt6-tools-dev

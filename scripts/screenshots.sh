@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the documentation from the real program.
 #
-#   scripts/screenshots.sh BUILD_DIR
+#   scripts/screenshots.sh BUILD_DIR [SCALE]
 #
 # Runs BUILD_DIR/bin/saldiro under a virtual X server on a temporary copy of the pristine data
 # file and writes
 #   docs/images/startup-splash.png      the main frame with the splash, about 1 s after the start
 #   docs/images/operations-window.png   the operations window after the splash has gone (about 4.5 s)
+# With a SCALE (2, 1.5) the program runs at QT_SCALE_FACTOR=SCALE on a screen as many times
+# larger, and the two pictures go to BUILD_DIR/screenshots-SCALE/ instead, to be looked at for
+# blurred pictures and cut texts (the documentation keeps the pictures at 1).
 # The program is ended afterwards; the temporary data directory is removed.
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-    echo "usage: $0 BUILD_DIR" >&2
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+    echo "usage: $0 BUILD_DIR [SCALE]" >&2
     exit 2
 fi
 
@@ -19,7 +22,17 @@ build_dir=$(cd "$1" && pwd)
 repo_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program="$build_dir/bin/saldiro"
 pristine="$build_dir/pristine/sr.mdb"
-images="$repo_dir/docs/images"
+scale=${2:-1}
+if ! [[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] || [[ $scale == 0 ]]; then
+    echo "$0: the scale must be a number such as 2 or 1.5, not '$scale'" >&2
+    exit 2
+fi
+if [[ $scale == 1 ]]; then
+    images="$repo_dir/docs/images"
+else
+    images="$build_dir/screenshots-$scale"
+fi
+screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 900 * s }')
 
 for needed in "$program" "$pristine"; do
     if [[ ! -e "$needed" ]]; then
@@ -83,8 +96,9 @@ chmod +x "$inner"
 
 # The program under the Russian regional settings: Qt takes them from LANG, so the ru_RU
 # locale of the C library need not be installed.
-env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 LANGUAGE=ru \
-    xvfb-run -a -s "-screen 0 1280x900x24" "$inner" "$program" "$work_dir" \
+env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS \
+    LANG=ru_RU.UTF-8 LANGUAGE=ru QT_SCALE_FACTOR="$scale" \
+    xvfb-run -a -s "-screen 0 $screen" "$inner" "$program" "$work_dir" \
     "$images/startup-splash.png" "$images/operations-window.png"
 
 echo "$images/startup-splash.png"

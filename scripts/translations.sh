@@ -15,7 +15,7 @@ lupdate=$(command -v lupdate 2>/dev/null || true)
 
 # Every folder whose code shows texts; tests, benchmarks and fuzzers show none.
 sources=()
-for folder in analytics app backups books charts data importing journal operations reports service shell tools ui; do
+for folder in analytics app backups books budget charts data importing journal operations plans reports service shell tools ui; do
   sources+=("$root/$folder")
 done
 

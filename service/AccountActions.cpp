@@ -4,6 +4,7 @@
 #include "ServiceTexts.h"
 
 #include "books/Accounts.h"
+#include "books/Budget.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -53,13 +54,13 @@ void ServiceWindow::saveAccount()
         return;
     }
     const QString name = T1A->text();
-    books::AccountChange change = books::AccountChange::Gone;
+    std::optional<books::AccountChange> change;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::renameAccount(db, *code, name);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone) {
+    if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
         info(texts::kError(), texts::accountGone(*code));
     } else if (ran) {
         info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Изменеия успешно внесены"));
@@ -80,18 +81,33 @@ void ServiceWindow::deleteAccount()
         finish();
         return;
     }
-    books::AccountChange change = books::AccountChange::Gone;
+    // An account with a budget takes it along: that is asked first, outside the action.
+    bool hasBudget = false;
+    QString name;
+    if (!data::runAction([&] {
+            data::Opening db;
+            hasBudget = books::accountHasBudget(db, *code);
+            name = books::accountName(db, *code);
+        })) {
+        finish();
+        return;
+    }
+    if (hasBudget && !ask(texts::deleteAccountWithBudget(name), ui::DefaultAnswer::No)) {
+        finish();
+        return;
+    }
+    std::optional<books::AccountChange> change;
     qint64 expenses = 0;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::deleteAccount(db, *code);
-        if (change == books::AccountChange::HasExpenses)
+        if (change->refusedAs(books::AccountRefusal::HasExpenses))
             expenses = books::accountExpenseCount(db, *code);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone) {
+    if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
         info(texts::kError(), texts::accountGone(*code));
-    } else if (ran && change == books::AccountChange::HasExpenses) {
+    } else if (ran && change->refusedAs(books::AccountRefusal::HasExpenses)) {
         info(texts::kError(), texts::accountHasExpenses(expenses));
     } else if (ran) {
         info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Счет успешно удален"));
@@ -146,13 +162,13 @@ void ServiceWindow::moveExpenses()
     if (!ask(QCoreApplication::translate("AccountActions", "Подтвердите перенос расходов\r\nсо счета: ") + source
              + QCoreApplication::translate("AccountActions", "\r\n на счет: ") + target))
         return;
-    books::AccountChange change = books::AccountChange::Gone;
+    std::optional<books::AccountChange> change;
     const bool ran = data::runAction([&] {
         data::Opening db;
         change = books::moveExpenses(db, *sourceCode, *targetCode);
         db.commit();
     });
-    if (ran && change == books::AccountChange::Gone)
+    if (ran && change->refusedAs(books::AccountRefusal::Gone))
         refuseGone();
     else if (ran)
         info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Перенос расходов выполнен!"));

@@ -41,22 +41,20 @@ void ServiceWindow::saveBackup()
     {
         data::StagedCopy copy(data::dataFilePath(), backup);
         if (!copy.ok()) {
-            refuse(copy.error());
+            refuse(copy.result().text());
             return;
         }
-        const data::FileCheckResult check = data::checkDataFile(copy.stagedPath());
-        if (!check.ok) {
+        if (const data::FileResult check = data::checkDataFile(copy.stagedPath()); !check) {
             refuse(QCoreApplication::translate("BackupActions", "Файл данных ") + QDir::toNativeSeparators(data::dataFilePath())
-                   + QStringLiteral(": ") + check.problem + QStringLiteral("."));
+                   + QStringLiteral(": ") + check.text() + QStringLiteral("."));
             return;
         }
-        const QString stamped = data::stampBackupDate(copy.stagedPath(), data::today());
-        if (!stamped.isEmpty()) {
-            refuse(stamped);
+        if (const data::FileResult stamped = data::stampBackupDate(copy.stagedPath(), data::today()); !stamped) {
+            refuse(stamped.text());
             return;
         }
-        if (!copy.commit()) {
-            refuse(copy.error());
+        if (const data::FileResult committed = copy.commit(); !committed) {
+            refuse(committed.text());
             return;
         }
     }
@@ -89,9 +87,9 @@ void ServiceWindow::restoreBackup()
                          + QCoreApplication::translate("BackupActions", "\r\nСначала выполните спасение. База данных не изменена."));
         return;
     }
-    const QString refused = data::restoreDataFileFrom(backup, [this] { return ui::askCopyPassword(this); });
-    if (!refused.isEmpty()) {
-        refuse(refused);
+    if (const data::FileResult restored = data::restoreDataFileFrom(backup, [this] { return ui::askCopyPassword(this); });
+        !restored) {
+        refuse(restored.text());
         return;
     }
     data::runAction([this] {

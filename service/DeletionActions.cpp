@@ -18,10 +18,10 @@
 namespace saldiro::service {
 namespace {
 
-QString question(const QString& first, qint64 number, double amount, const QString& name)
+QString question(const QString& first, qint64 number, data::Money amount, const QString& name)
 {
     return first + QCoreApplication::translate("DeletionActions", "\r\n\r\nОПЕРАЦИЯ N ") + QString::number(number) + QCoreApplication::translate("DeletionActions", ", НА СУММУ: ")
-           + data::numberText(amount) + QCoreApplication::translate("DeletionActions", "\r\nНАИМЕНОВАНИЕ: ") + name;
+           + amount.text() + QCoreApplication::translate("DeletionActions", "\r\nНАИМЕНОВАНИЕ: ") + name;
 }
 
 // The operations' numbers, each its own code; none chosen.
@@ -86,7 +86,7 @@ void ServiceWindow::deleteBankOperation()
     if (!ask(question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Банку?"), *number, row->amount,
                       row->comment), ui::DefaultAnswer::No))
         return;
-    books::Deletion deletion = books::Deletion::Gone;
+    std::optional<books::Deletion> deletion;
     const bool ran = data::runAction(
         [&] {
             data::Opening db;
@@ -96,7 +96,7 @@ void ServiceWindow::deleteBankOperation()
         [this] { refreshOperations(); });
     if (!ran)
         return;
-    if (deletion == books::Deletion::Gone) {
+    if (deletion->refusedAs(books::DeletionRefusal::Gone)) {
         refuseGone();
         return;
     }
@@ -130,7 +130,7 @@ void ServiceWindow::deleteExpense()
     if (!ask(question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
                       row->name), ui::DefaultAnswer::No))
         return;
-    books::Deletion deletion = books::Deletion::Gone;
+    std::optional<books::Deletion> deletion;
     const bool ran = data::runAction(
         [&] {
             data::Opening db;
@@ -140,7 +140,7 @@ void ServiceWindow::deleteExpense()
         [this] { refreshOperations(); });
     if (!ran)
         return;
-    if (deletion == books::Deletion::Gone) {
+    if (deletion->refusedAs(books::DeletionRefusal::Gone)) {
         refuseGone();
         return;
     }

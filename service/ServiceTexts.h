@@ -47,4 +47,10 @@ inline QString accountHasExpenses(qint64 count)
         .arg(expenses);
 }
 
+// "Удалить" of an account that has a budget: the budget goes with it.
+inline QString deleteAccountWithBudget(const QString& name)
+{
+    return QStringLiteral("Удалить счет «%1»?\r\nБюджет счета будет удален вместе с ним.").arg(name);
+}
+
 }  // namespace saldiro::service::texts

@@ -2,6 +2,7 @@
 // The service window Form2: accounts, login password, currency rates, backup and restore,
 // deleting single operations, moving expenses, clearing the database.
 
+#include "data/BooksKey.h"
 #include "data/ListItem.h"
 #include "ui/DialogService.h"
 
@@ -11,9 +12,6 @@
 
 #include <functional>
 
-namespace saldiro::data {
-struct BooksRekeyed;
-}
 
 class QCheckBox;
 class QComboBox;
@@ -73,7 +71,7 @@ private:
     void newAccount();     // VC4A
     // Login password (B2).
     void setPassword();
-    void reportRekeyed(const data::BooksRekeyed& rekeyed, const QString& done);
+    void reportRekeyed(const data::RekeyResult& rekeyed, const QString& done);
     // Currency rates (B7).
     void storeRates();
     void showStoredRates();

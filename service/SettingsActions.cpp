@@ -46,34 +46,34 @@ void ServiceWindow::setPassword()
             return;
         }
         // Only the salted hash reaches the file; the password itself becomes the file's key.
-        data::BooksRekeyed rekeyed;
+        std::optional<data::RekeyResult> rekeyed;
         const bool set = data::runAction([&] {
             const QString stored = data::LoginPasswordStoredForm(password);
             rekeyed = data::rekeyBooks(password, stored);
         });
         data::wipeSecret(password);
         if (set)
-            reportRekeyed(rekeyed, QCoreApplication::translate("SettingsActions", "Новый пароль задан!"));
+            reportRekeyed(*rekeyed, QCoreApplication::translate("SettingsActions", "Новый пароль задан!"));
         return;
     }
     if (!ask(QCoreApplication::translate("SettingsActions", "Хотите удалить пароль?"), ui::DefaultAnswer::No))
         return;
-    data::BooksRekeyed rekeyed;
+    std::optional<data::RekeyResult> rekeyed;
     if (data::runAction([&] { rekeyed = data::rekeyBooks(QString(), QString()); }))
-        reportRekeyed(rekeyed, QCoreApplication::translate("SettingsActions", "Пароль снят!"));
+        reportRekeyed(*rekeyed, QCoreApplication::translate("SettingsActions", "Пароль снят!"));
 }
 
-void ServiceWindow::reportRekeyed(const data::BooksRekeyed& rekeyed, const QString& done)
+void ServiceWindow::reportRekeyed(const data::RekeyResult& rekeyed, const QString& done)
 {
-    if (!rekeyed.problem.isEmpty()) {
-        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароль не изменён!\r\n") + rekeyed.problem
+    if (!rekeyed) {
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароль не изменён!\r\n") + rekeyed.text()
                                 + QCoreApplication::translate("SettingsActions", "\r\nБаза данных не изменена."));
         return;
     }
     info(texts::kInformation(), done);
-    if (!rekeyed.copiesLeft.isEmpty())
+    if (!rekeyed->copiesLeft.isEmpty())
         info(texts::kError(), QCoreApplication::translate("SettingsActions", "Эти резервные копии сохранили прежний пароль:\r\n")
-                                + rekeyed.copiesLeft.join(QStringLiteral("\r\n")));
+                                + rekeyed->copiesLeft.join(QStringLiteral("\r\n")));
 }
 
 void ServiceWindow::showStoredRates()

@@ -25,8 +25,9 @@ QString newestSoundDatedCopy()
 {
     const QStringList copies = data::datedBackupFiles();
     for (auto it = copies.crbegin(); it != copies.crend(); ++it) {
-        const data::FileCheckResult check = data::checkDataFile(*it);
-        if (check.ok || (check.wrongKey && data::checkDataFile(*it, data::databasePasswordKeyOf(*it)).ok))
+        const data::FileResult check = data::checkDataFile(*it);
+        if (check.ok()
+            || (check.refusedAs(data::FileRefusal::WrongKey) && data::checkDataFile(*it, data::databasePasswordKeyOf(*it)).ok()))
             return *it;
     }
     return {};
@@ -58,16 +59,16 @@ void refuseDamagedBooks(QWidget* caller, const QString& problem)
         ui::DefaultAnswer::No);
     if (restore) {
         // Nothing stored is dropped: the damaged file is kept before the copy replaces it.
-        QString refused = data::copyFileSafely(data::dataFilePath(), damagedBooksPath());
-        if (refused.isEmpty())
-            refused = data::restoreDataFileFrom(copy, [caller] { return ui::askCopyPassword(caller); });
-        if (refused.isEmpty()) {
+        data::FileResult restored = data::copyFileSafely(data::dataFilePath(), damagedBooksPath());
+        if (restored)
+            restored = data::restoreDataFileFrom(copy, [caller] { return ui::askCopyPassword(caller); });
+        if (restored) {
             ui::dialogs().information(caller, ui::texts::kInformation(),
                                       QCoreApplication::translate("DamagedBooks", "База данных Сальдиро восстановлена на дату - ") + day
                                           + QCoreApplication::translate("DamagedBooks", "\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
         } else {
             ui::dialogs().information(caller, ui::texts::kError(),
-                                      QCoreApplication::translate("DamagedBooks", "Восстановление не выполнено!\r\n") + refused
+                                      QCoreApplication::translate("DamagedBooks", "Восстановление не выполнено!\r\n") + restored.text()
                                           + QCoreApplication::translate("DamagedBooks", "\r\nБаза данных не изменена."));
         }
     }

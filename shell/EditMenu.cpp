@@ -8,6 +8,7 @@
 #include "data/BooksChange.h"
 #include "data/Opening.h"
 #include "ui/Controls.h"
+#include "ui/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,6 +158,7 @@ journal::JournalWindow* MainFrame::showJournalWindow()
         return nullptr;
     if (!journal_) {
         journal_ = new journal::JournalWindow;
+        ui::giveMnemonics(journal_, ui::menuLetters(menuBar()));
         addChild(journal_, kJournalPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
                                               | Qt::WindowCloseButtonHint);
     }
@@ -170,6 +172,7 @@ journal::BinWindow* MainFrame::showBinWindow()
         return nullptr;
     if (!bin_) {
         bin_ = new journal::BinWindow;
+        ui::giveMnemonics(bin_, ui::menuLetters(menuBar()));
         addChild(bin_, kBinPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(bin_->parentWidget()));

@@ -1,6 +1,9 @@
 #include "HelpViewer.h"
 
+#include "ui/Palette.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -16,6 +19,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     auto* browser = browser_ = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpText"));
     browser->setOpenLinks(true);
+    browser->setPalette(ui::paperPalette(palette()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
@@ -25,6 +29,14 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     } else {
         browser->setPlainText(QCoreApplication::translate("HelpViewer", "Файл помощи не найден: ") + helpFile);
     }
+}
+
+// The help file colours its headings and cells itself, so it keeps its paper under any theme.
+void HelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        browser_->setPalette(ui::paperPalette(palette()));
 }
 
 void HelpViewer::showContents()

@@ -15,6 +15,9 @@ public:
     // Shows the help file from its table of contents.
     void showContents();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QTextBrowser* browser_ = nullptr;
 };

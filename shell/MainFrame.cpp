@@ -14,6 +14,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/Mnemonics.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ MainFrame::MainFrame()
     setCentralWidget(area_);
     buildMenu();
     buildEditMenu();
+    buildPlansMenu();
     connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
         if (!operations_)
             return;
@@ -67,7 +69,7 @@ MainFrame::MainFrame()
             [this] { showBackupsWindow(); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
-    splashPicture_ = loadSplashPicture(initialClientSize());
+    splashPicture_ = loadSplashPicture(initialClientSize(), devicePixelRatioF());
 }
 
 MainFrame::~MainFrame()
@@ -84,6 +86,7 @@ void MainFrame::buildMenu()
     bar->setObjectName(QStringLiteral("MenuBar"));
     fileMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Файл")), "FileMenu");
     editMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Правка")), "EditMenu");
+    plansMenu_ = ui::named(bar->addMenu(QStringLiteral("П&ланы")), "PlansMenu");
     QMenu* help = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
@@ -166,6 +169,10 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
         closeChild(import_);
         closeChild(journal_);
         closeChild(bin_);
+        closeChild(schedule_);
+        closeChild(due_);
+        closeChild(forecast_);
+        closeChild(budget_);
         // Asked after the window is gone: while it is being destroyed, the pointer to it still
         // answers but no longer points at an operations window.
         QMetaObject::invokeMethod(this, [this] { updateEditMenu(); }, Qt::QueuedConnection);
@@ -173,6 +180,8 @@ operations::OperationsWindow* MainFrame::showOperationsWindow()
     addChild(ops, kOperationsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                         | Qt::WindowCloseButtonHint);
     updateEditMenu();
+    // What is due is shown as soon as the books are open (after the password).
+    checkDue();
     return ops;
 }
 
@@ -261,6 +270,7 @@ backups::BackupsWindow* MainFrame::showBackupsWindow()
         return nullptr;  // before the login nothing of the books is offered
     if (!backups_) {
         backups_ = new backups::BackupsWindow;
+        ui::giveMnemonics(backups_, ui::menuLetters(menuBar()));
         connect(backups_.data(), &backups::BackupsWindow::programEndRequested, this, [this] { close(); });
         addChild(backups_, kBackupsPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     } else {
@@ -276,6 +286,7 @@ importing::ImportWindow* MainFrame::showImportWindow(const QString& statementPat
         return nullptr;
     if (!import_) {
         import_ = new importing::ImportWindow(fileChooser_);
+        ui::giveMnemonics(import_, ui::menuLetters(menuBar()));
         addChild(import_, kImportPlace, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(import_->parentWidget()));

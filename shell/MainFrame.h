@@ -2,6 +2,7 @@
 // The main frame MDIForm1: a multiple-document frame that holds every window of the program.
 // It creates the windows and connects the buttons that open other windows.
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -15,11 +16,15 @@ class QMdiSubWindow;
 #include "analytics/AnalyticsWindow.h"
 #include "data/BooksChange.h"
 #include "backups/BackupsWindow.h"
+#include "budget/BudgetWindow.h"
 #include "charts/ChartsWindow.h"
 #include "importing/ImportWindow.h"
 #include "journal/BinWindow.h"
 #include "journal/JournalWindow.h"
 #include "operations/OperationsWindow.h"
+#include "plans/DueWindow.h"
+#include "plans/ForecastWindow.h"
+#include "plans/ScheduleWindow.h"
 #include "service/ServiceWindow.h"
 #include "shell/HelpViewer.h"
 #include "shell/PasswordWindow.h"
@@ -63,6 +68,22 @@ public:
     void undo();
     void redo();
 
+    // "Планы": the regular operations Form10, what is due Form11 and the forecast, only once
+    // the books are open (Form1) (shell/PlansMenu.cpp).
+    plans::ScheduleWindow* showScheduleWindow();
+    plans::DueWindow* showDueWindow();
+    plans::ForecastWindow* showForecastWindow();
+    plans::ScheduleWindow* scheduleWindow() const { return schedule_; }
+    plans::DueWindow* dueWindow() const { return due_; }
+    plans::ForecastWindow* forecastWindow() const { return forecast_; }
+    // Posts what posts by itself and shows Form11 when anything waits to be confirmed: after the
+    // password, and when the date changes while the program runs (followTheDate, each minute).
+    void checkDue();
+    void followTheDate();
+    // "Планы": the budget Form12, only once the books are open (shell/PlansMenu.cpp).
+    budget::BudgetWindow* showBudgetWindow();
+    budget::BudgetWindow* budgetWindow() const { return budget_; }
+
     operations::OperationsWindow* operationsWindow() const { return operations_; }
     service::ServiceWindow* serviceWindow() const { return service_; }
     analytics::AnalyticsWindow* analyticsWindow() const { return analytics_; }
@@ -89,6 +110,7 @@ private:
 
     void buildMenu();
     void buildEditMenu();
+    void buildPlansMenu();
     // The texts and states of "Отменить" and "Повторить" as the history holds them.
     void updateEditMenu();
 
@@ -97,6 +119,7 @@ private:
     QMdiArea* area_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* plansMenu_ = nullptr;
     QPointer<operations::OperationsWindow> operations_;
     QPointer<service::ServiceWindow> service_;
     QPointer<analytics::AnalyticsWindow> analytics_;
@@ -110,6 +133,11 @@ private:
     QPointer<HelpViewer> help_;
     QPointer<journal::JournalWindow> journal_;
     QPointer<journal::BinWindow> bin_;
+    QPointer<plans::ScheduleWindow> schedule_;
+    QPointer<plans::DueWindow> due_;
+    QPointer<plans::ForecastWindow> forecast_;
+    QDate dueCheckedOn_;  // the day what is due was last shown
+    QPointer<budget::BudgetWindow> budget_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

@@ -155,15 +155,16 @@ bool PasswordWindow::checkStoredPassword(const QString& typed)
     // Books of an older version, guarded by the password row only: from now on the password
     // encrypts them (the data file, the backup, the dated copies).
     const QString storedForm = data::LoginPasswordNeedsNewForm(stored) ? data::LoginPasswordStoredForm(typed) : stored;
-    data::BooksRekeyed rekeyed;
-    {
+    const data::RekeyResult rekeyed = [&] {
         const WaitCursor waiting;
-        rekeyed = data::rekeyBooks(typed, storedForm);
-    }
-    if (!rekeyed.problem.isEmpty())
+        return data::rekeyBooks(typed, storedForm);
+    }();
+    if (!rekeyed) {
         std::fprintf(stderr, "saldiro: the books were not locked with the password: %s\n",
-                     rekeyed.problem.toLocal8Bit().constData());
-    for (const QString& left : rekeyed.copiesLeft)
+                     rekeyed.text().toLocal8Bit().constData());
+        return true;
+    }
+    for (const QString& left : rekeyed->copiesLeft)
         std::fprintf(stderr, "saldiro: a copy keeps its old key: %s\n", left.toLocal8Bit().constData());
     return true;
 }

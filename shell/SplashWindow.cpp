@@ -13,9 +13,16 @@ namespace {
 
 // The picture at the window's size and in the screen's own format, so that showing it neither
 // scales nor converts anything. At the frame's size the build has made it already: decoding
-// and scaling the picture would cost the start-up more than reading the books.
-QImage readPicture(const QSize& size)
+// and scaling the picture would cost the start-up more than reading the books. A screen of
+// higher density gets the picture painted at twice the pixels, scaled to its own.
+QImage readPicture(const QSize& size, qreal pixelRatio)
 {
+    if (pixelRatio > 1.0) {
+        QImage picture = splashPictureAt(QImage(QStringLiteral(":/resources/splash@2x.png")),
+                                         (QSizeF(size) * pixelRatio).toSize());
+        picture.setDevicePixelRatio(pixelRatio);
+        return picture;
+    }
     const QResource prepared(QStringLiteral(":/resources/splash.pixels"));
     if (prepared.compressionAlgorithm() == QResource::NoCompression) {
         const QImage pixels = splashPictureOver(prepared.data(), prepared.size(), size);
@@ -27,9 +34,9 @@ QImage readPicture(const QSize& size)
 
 }  // namespace
 
-std::future<QImage> loadSplashPicture(const QSize& size)
+std::future<QImage> loadSplashPicture(const QSize& size, qreal pixelRatio)
 {
-    return std::async(std::launch::async | std::launch::deferred, readPicture, size);
+    return std::async(std::launch::async | std::launch::deferred, readPicture, size, pixelRatio);
 }
 
 SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) : QWidget(parent)
@@ -39,9 +46,12 @@ SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) :
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, size.width(), size.height());
-    if (picture.size() != size)
-        picture = readPicture(size);
+    const qreal pixelRatio = devicePixelRatioF();
+    if (picture.deviceIndependentSize() != QSizeF(size) || !qFuzzyCompare(picture.devicePixelRatio(), pixelRatio))
+        picture = readPicture(size, pixelRatio);
     Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+    // What the picture says, for a screen reader.
+    Image1->setAccessibleName(QStringLiteral("Сальдиро. Домашняя бухгалтерия. Версия 2.0"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

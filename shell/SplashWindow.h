@@ -23,8 +23,9 @@ private:
     QTimer* Timer1 = nullptr;
 };
 
-// Decodes the title picture and scales it to `size` on another thread: the frame starts it at
-// its load, so the picture is ready when the data file has been read and the splash is shown.
-std::future<QImage> loadSplashPicture(const QSize& size);
+// Decodes the title picture and scales it to `size` (in pixels of `pixelRatio` device pixels)
+// on another thread: the frame starts it at its load, so the picture is ready when the data
+// file has been read and the splash is shown.
+std::future<QImage> loadSplashPicture(const QSize& size, qreal pixelRatio);
 
 }  // namespace saldiro::shell

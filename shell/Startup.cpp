@@ -15,6 +15,10 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 #include "data/SchemaCheck.h"
+#include "data/ServerBooks.h"
+#include "data/ServerListener.h"
+#include "data/KeyDerivation.h"
+#include "data/Sqlite.h"
 #include "data/StaleParts.h"
 
 #include <QApplication>
@@ -39,13 +43,13 @@ namespace saldiro::shell {
 bool makeTodaysCopy(QWidget* caller)
 {
     const backups::DailyCopy copy = backups::makeDailyCopy();
-    if (copy.booksDamaged) {
-        refuseDamagedBooks(caller, copy.notMade);
+    if (copy.refusedAs(backups::DailyCopyRefusal::BooksDamaged)) {
+        refuseDamagedBooks(caller, copy.text());
         return false;
     }
     // The books are open all the same; the next start tries again.
-    if (!copy.notMade.isEmpty())
-        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.notMade.toLocal8Bit().constData());
+    if (!copy)
+        std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", copy.text().toLocal8Bit().constData());
     return true;
 }
 
@@ -67,8 +71,52 @@ void keepSecretsOutOfCoreDumps()
 #endif
 }
 
+QString openServerBooks(QWidget* caller)
+{
+    // A wrong password is asked again, a few times.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        bool needsPassword = false;
+        try {
+            const std::unique_ptr<data::Connection> link = data::connectToBooksServer(&needsPassword);
+            return data::serverLinkText(*link);
+        } catch (const data::FatalError& e) {
+            if (!needsPassword || attempt == 3) {
+                ui::dialogs().information(caller, QStringLiteral("Сальдиро"),
+                                          QStringLiteral("Книги на сервере %1 не открыты: %2").arg(data::serverLinkName(), e.description));
+                return {};
+            }
+        }
+        QString typed = ui::dialogs().prompt(caller, QStringLiteral("Сальдиро"),
+                                             QStringLiteral("Пароль пользователя сервера книг %1:").arg(data::serverLinkName()),
+                                             ui::PromptEcho::Password);
+        if (typed.isEmpty())
+            return {};
+        data::useServerPassword(typed.toUtf8());
+        data::wipeSecret(typed);
+    }
+    return {};
+}
+
 bool startUp(MainFrame& frame)
 {
+    // On the server the server's user and password guard the books: no file key, no login
+    // password of the file, no copy of a file.
+    if (data::booksOnServer()) {
+        const QString link = openServerBooks(&frame);
+        if (link.isEmpty() || !frame.showOperationsWindow())
+            return false;
+        frame.setWindowTitle(frame.windowTitle() + QStringLiteral(" — ") + link);
+        // Other programs' changes reach the windows by themselves; without it they show them
+        // with the next own action.
+        try {
+            new data::ServerListener(&frame);
+        } catch (const data::FatalError& e) {
+            std::fprintf(stderr, "saldiro: other programs' changes are not followed: %s\n",
+                         e.description.toLocal8Bit().constData());
+        }
+        frame.showSplash();
+        return true;
+    }
     // Books locked by a login password do not open with the database password's key: the
     // password window asks for the password the key is derived from.
     const QString dataFile = data::dataFilePath();
@@ -120,6 +168,11 @@ CommandLine readCommandLine(const QStringList& arguments)
                                      QCoreApplication::translate("Startup", "Хранить книги (sr.mdb, sr_backup.mdb) в папке <DIR>."),
                                      QStringLiteral("DIR"));
     parser.addOption(dataDir);
+    const QCommandLineOption server(QStringLiteral("server"),
+                                    QStringLiteral("Keep the books on the PostgreSQL server <CONNINFO> (a libpq "
+                                                   "connection string or URI) instead of the data file."),
+                                    QStringLiteral("CONNINFO"));
+    parser.addOption(server);
     // Qt's own options, which the application object takes from the command line later.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "title",
@@ -153,8 +206,12 @@ CommandLine readCommandLine(const QStringList& arguments)
     } else if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
         result.ask = CommandLine::Ask::Refuse;
         result.text = QCoreApplication::translate("Startup", "Параметру --data-dir нужна папка.");
+    } else if (parser.isSet(server) && parser.value(server).trimmed().isEmpty()) {
+        result.ask = CommandLine::Ask::Refuse;
+        result.text = QCoreApplication::translate("Startup", "Параметру --server нужна строка подключения.");
     } else {
         result.dataDirectory = parser.value(dataDir);
+        result.server = parser.value(server);
     }
     return result;
 }
@@ -178,26 +235,27 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
     return folders;
 }
 
-QString makeDataFileOnFirstStart(const ProgramFolders& folders)
+data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders)
 {
     const QString target = QDir(folders.data).filePath(QStringLiteral("sr.mdb"));
     if (!folders.userDataLocation || QFileInfo::exists(target))
-        return {};
+        return data::done;
     if (!QDir().mkpath(folders.data))
-        return QStringLiteral("cannot make the folder %1").arg(folders.data);
+        return data::refused(data::FileRefusal::Unwritable, QStringLiteral("cannot make the folder %1").arg(folders.data));
     // Written anew under a fresh salt beside the target in a file only its owner may read, then
     // renamed into place.
     return data::copyBooksWithFreshSalt(QDir(folders.shared).filePath(QStringLiteral("sr.mdb")), target);
 }
 
-int runProgram(const QString& dataDirectoryOption)
+int runProgram(const QString& dataDirectoryOption, const QString& serverOption)
 {
+    data::useServer(serverOption.isEmpty() ? qEnvironmentVariable("SALDIRO_SERVER") : serverOption);
     const ProgramFolders folders =
         programFoldersFor(dataDirectoryOption, qEnvironmentVariable("SALDIRO_DATA_DIR"), QCoreApplication::applicationDirPath(),
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QString notMade = makeDataFileOnFirstStart(folders);
-    if (!notMade.isEmpty())  // the start-up then shows that the data file cannot be read
-        std::fprintf(stderr, "saldiro: %s\n", notMade.toLocal8Bit().constData());
+    const data::FileResult made = makeDataFileOnFirstStart(folders);
+    if (!made)  // the start-up then shows that the data file cannot be read
+        std::fprintf(stderr, "saldiro: %s\n", made.text().toLocal8Bit().constData());
     data::setProgramDirectory(folders.data);
     // What takes long and needs no window runs on other threads while the lock is taken and the
     // frame is built: the data file's key and the schema the file must have (both only read the
@@ -230,7 +288,7 @@ int runProgram(const QString& dataDirectoryOption)
     // The folder's lock does not see another path to the same books, nor a deleted lock file:
     // the books themselves are locked too, for the whole run.
     const data::DataFileLock booksLock(data::dataFilePath());
-    if (booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
+    if (!data::booksOnServer() && booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
         return alreadyRunning();
     // With both locks held no other copy is making a copy of the books now.
     data::removeStaleParts();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FileRefusal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,7 @@ struct CommandLine {
     enum class Ask { Run, Help, Version, Refuse };
     Ask ask = Ask::Run;
     QString dataDirectory;  // --data-dir DIR; empty when not given
+    QString server;         // --server CONNINFO; empty when not given
     QString text;           // the help, the version, or why the command line is refused
 };
 CommandLine readCommandLine(const QStringList& arguments);
@@ -61,15 +64,22 @@ ProgramFolders programFoldersFor(const QString& dataDirectoryOption, const QStri
 
 // The first start in the user's data location copies the shipped empty data file there,
 // readable and writable by its owner only, with a salt of its own (the shipped file's salt is
-// every installation's); an existing file is never touched. Returns why
-// that failed, empty when the data file lies there or was never to be made.
-QString makeDataFileOnFirstStart(const ProgramFolders& folders);
+// every installation's); an existing file is never touched. Done when the data file lies there
+// or was never to be made; refused with the reason otherwise.
+[[nodiscard]] data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders);
 
 // The whole program: the locks of the data folder and of the books (data/DataFileLock.h), the
 // removal of parts that crashed copies left, the frame, its start-up and the event loop.
 // Returns the exit code: 1 when another copy runs on the data folder or on the same books
 // ("Программа уже запущена") or the login ended on a wrong password, 2 after a fatal error
 // or damaged books.
-int runProgram(const QString& dataDirectoryOption);
+// `serverOption` (--server), else SALDIRO_SERVER, names a PostgreSQL server that keeps the books
+// instead of the data file.
+int runProgram(const QString& dataDirectoryOption, const QString& serverOption = {});
+
+// Connects to the books' server of this run (data/ServerBooks.h), asking for the server user's
+// password in a password window when libpq needs one and has none (never stored). Returns the
+// link's description for the frame's title; empty when the books could not be opened (shown).
+QString openServerBooks(QWidget* caller);
 
 }  // namespace saldiro::shell

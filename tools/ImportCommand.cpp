@@ -66,8 +66,9 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse, const Ro
         line += u' ';
     }
     if (row.state == statements::RowState::Ready || row.state == statements::RowState::NotCompleted) {
-        const quint64 kopecks = row.kopecks < 0 ? 0 - quint64(row.kopecks) : quint64(row.kopecks);
-        if (row.kopecks < 0)
+        const qint64 signedKopecks = row.amount.kopecks();
+        const quint64 kopecks = signedKopecks < 0 ? 0 - quint64(signedKopecks) : quint64(signedKopecks);
+        if (signedKopecks < 0)
             line += u'-';
         line += QString::number(kopecks / 100);
         line += words.point;
@@ -92,7 +93,7 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse, const Ro
 
 // What importPlan would do with the plan: the rows it would enter, refused as it would be
 // when an expense's account is not in the register. The purse's balance row is checked before.
-std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
+data::Result<statements::ImportDone, statements::ImportRefusal> dryRunOf(const data::Opening& db,
                                                                          const statements::ImportPlan& plan,
                                                                          std::optional<qint64> purse)
 {
@@ -103,7 +104,7 @@ std::variant<statements::ImportDone, statements::ImportRefusal> dryRunOf(const d
             continue;
         if (statements::fateOf(planned, purse) == Fate::Expense && !accountsChecked.contains(*planned.account)) {
             if (!books::accountExists(db, *planned.account))
-                return statements::ImportRefusal::AccountGone;
+                return data::refused(statements::ImportRefusal::AccountGone);
             accountsChecked.insert(*planned.account);
         }
         ++done.imported;
@@ -130,7 +131,7 @@ bool codesExist(const data::Opening& db, const ImportCommandOptions& options, QT
 void applyOptions(statements::ImportPlan& plan, const ImportCommandOptions& options)
 {
     for (PlannedRow& planned : plan.rows) {
-        if (planned.row.kopecks < 0 && !planned.account && options.account)
+        if (planned.row.amount.isNegative() && !planned.account && options.account)
             planned.account = options.account;
         if (options.keepProbable && planned.probableDuplicate() && planned.row.state == statements::RowState::Ready)
             planned.chosen = true;
@@ -150,8 +151,8 @@ int importWhole(const QString& statementPath, const statements::ReadOptions& rea
                 QTextStream& out, QTextStream& err)
 {
     const statements::Statement statement = statements::readStatementFile(statementPath, read);
-    if (!statement.error.isEmpty()) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+    if (!statement.reading) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.reading.text());
         return 1;
     }
     data::Opening db;
@@ -160,11 +161,11 @@ int importWhole(const QString& statementPath, const statements::ReadOptions& rea
     statements::ImportPlan plan = statements::planImport(db, statement);
     applyOptions(plan, options);
     const auto result = statements::importPlan(db, plan, options.purse);
-    if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-        reportRefusal(*refusal, err);
+    if (!result) {
+        reportRefusal(result.kind(), err);
         return 1;
     }
-    const auto& done = std::get<statements::ImportDone>(result);
+    const statements::ImportDone& done = *result;
     const RowWords words;
     for (const PlannedRow& planned : plan.rows)
         out << rowLine(planned, options.purse, words) << u'\n';
@@ -183,10 +184,9 @@ constexpr qsizetype kPartRows = 4096;
 int dryRun(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
            QTextStream& out, QTextStream& err)
 {
-    QString error;
-    const std::optional<statements::DecodedText> text = statements::readStatementText(statementPath, read.encoding, &error);
+    const auto text = statements::readStatementText(statementPath, read.encoding);
     if (!text) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(error);
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(text.text());
         return 1;
     }
     data::Opening db;
@@ -206,13 +206,13 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
         statements::ImportPlan plan = statements::planImport(db, part, fingerprints);
         applyOptions(plan, options);
         const auto result = dryRunOf(db, plan, options.purse);
-        if (const auto* refusal = std::get_if<statements::ImportRefusal>(&result)) {
-            refused = *refusal;
+        if (!result) {
+            refused = result.kind();
             return;
         }
         for (const PlannedRow& planned : plan.rows)
             out << rowLine(planned, options.purse, words) << u'\n';
-        imported += std::get<statements::ImportDone>(result).imported;
+        imported += result->imported;
         rows += plan.rows.size();
         part.rows.clear();
         fingerprints.clear();
@@ -231,8 +231,8 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
         if (part.rows.size() >= kPartRows)
             planPart();
     });
-    if (!statement.error.isEmpty()) {
-        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.error);
+    if (!statement.reading) {
+        err << QStringLiteral("saldiro-datafile: %1\n").arg(statement.reading.text());
         return 1;
     }
     planPart();
@@ -264,14 +264,14 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
     }
     // Books locked by a login password open with the key derived from it, as at start-up.
     if (lockedByLoginPassword(data::dataFilePath())) {
-        LoginKey login = loginKeyOf(data::dataFilePath(), options.loginPassword);
-        data::wipeSecret(login.password);
-        if (!login.problem.isEmpty()) {
-            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.problem);
+        auto login = loginKeyOf(data::dataFilePath(), options.loginPassword);
+        if (!login) {
+            err << QStringLiteral("saldiro-datafile: %1\n").arg(login.text());
             return 1;
         }
-        data::useDataFileKey(data::dataFilePath(), login.key);
-        data::wipeSecret(login.key);
+        data::wipeSecret(login->password);
+        data::useDataFileKey(data::dataFilePath(), login->key);
+        data::wipeSecret(login->key);
     }
     try {
         data::VerifyDataFile();

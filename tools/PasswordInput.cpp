@@ -77,20 +77,18 @@ bool lockedByLoginPassword(const QString& path)
     return data::keyFits(path, data::databasePasswordKeyOf(path)) == data::KeyFit::WrongKey;
 }
 
-LoginKey loginKeyOf(const QString& path, const std::function<std::optional<QString>()>& askPassword)
+data::Result<LoginKey, LoginRefusal> loginKeyOf(const QString& path, const std::function<std::optional<QString>()>& askPassword)
 {
     LoginKey result;
     std::optional<QString> password = askPassword ? askPassword() : std::nullopt;
-    if (!password) {
-        result.problem = QCoreApplication::translate("PasswordInput", "файл данных защищён паролем, а пароль не введён");
-        return result;
-    }
+    if (!password)
+        return data::refused(LoginRefusal::NotTyped, QCoreApplication::translate("PasswordInput", "файл данных защищён паролем, а пароль не введён"));
     result.password = std::move(*password);
     result.key = data::loginPasswordKeyOf(path, result.password);
     if (result.key.isEmpty() || data::keyFits(path, result.key) != data::KeyFit::Opens) {
         data::wipeSecret(result.key);
         data::wipeSecret(result.password);
-        result.problem = QCoreApplication::translate("PasswordInput", "неверный пароль");
+        return data::refused(LoginRefusal::WrongPassword, QCoreApplication::translate("PasswordInput", "неверный пароль"));
     }
     return result;
 }

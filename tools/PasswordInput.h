@@ -3,6 +3,8 @@
 // with the echo off, or the next line of standard input when that is no terminal; never taken
 // from the command line. The key is derived from it as the password window derives it.
 
+#include "data/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,13 +25,14 @@ std::optional<QString> readLoginPassword();
 bool lockedByLoginPassword(const QString& path);
 
 struct LoginKey {
-    QString problem;   // why the books stay locked ("неверный пароль"); empty when `key` opens them
     QString password;  // the login password that was read
-    QByteArray key;    // the raw key it gives for `path`
+    QByteArray key;    // the raw key it gives for `path`, which opens them
 };
+// Why the books stay locked; the refusal's text says it ("неверный пароль").
+enum class LoginRefusal { NotTyped, WrongPassword };
 
 // Asks `askPassword` for the login password of the locked books at `path` and derives their
-// key from it. The caller wipes the password and the key when done.
-LoginKey loginKeyOf(const QString& path, const std::function<std::optional<QString>()>& askPassword);
+// key from it. The caller wipes the password and the key when done; a refusal holds neither.
+data::Result<LoginKey, LoginRefusal> loginKeyOf(const QString& path, const std::function<std::optional<QString>()>& askPassword);
 
 }  // namespace saldiro::tools

@@ -6,12 +6,15 @@
 //   saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE]
 //                                   [--dry-run] [--keep-probable]
 //                                                  a bank statement into the books (docs/import.md)
+//   saldiro-datafile due DATAFILE [--post]          what the regular operations have due today;
+//                                                  --post posts it (docs/schedule.md)
 //
 // The current password is the DatabasePassword setting (SALDIRO_DATABASE_PASSWORD or the
 // default). The new password of "rekey" is read from SALDIRO_NEW_DATABASE_PASSWORD or, when
 // that is not set, from the next line of standard input (not echoed on a terminal); never
 // from the command line. Books locked by a login password ask for it first, the same way.
 
+#include "DueCommand.h"
 #include "ImportCommand.h"
 #include "PasswordInput.h"
 
@@ -24,6 +27,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,11 +132,11 @@ int rekey(const QString& path)
     // Books locked by a login password: the file opens only with the key derived from it.
     QString loginPassword;
     if (saldiro::tools::lockedByLoginPassword(path)) {
-        saldiro::tools::LoginKey login = saldiro::tools::loginKeyOf(path, saldiro::tools::readLoginPassword);
-        saldiro::data::wipeSecret(login.key);
-        if (!login.problem.isEmpty())
-            return fail(login.problem);
-        loginPassword = std::move(login.password);
+        auto login = saldiro::tools::loginKeyOf(path, saldiro::tools::readLoginPassword);
+        if (!login)
+            return fail(login.text());
+        saldiro::data::wipeSecret(login->key);
+        loginPassword = std::move(login->password);
     }
     QByteArray newPassword = qgetenv("SALDIRO_NEW_DATABASE_PASSWORD");
     if (newPassword.isEmpty())
@@ -148,11 +152,10 @@ int rekey(const QString& path)
         // Each file in one step a crash cannot cut; the copies too, so that they can still be
         // restored with the new password.
         const auto [oldKey, newKey] = keys.forFile(path);
-        const QString problem = saldiro::data::rekeyFileSafely(path, oldKey, newKey);
-        if (!problem.isEmpty()) {
+        if (const auto rekeyed = saldiro::data::rekeyFileSafely(path, oldKey, newKey); !rekeyed) {
             saldiro::data::wipeSecret(newPassword);
             saldiro::data::wipeSecret(loginPassword);
-            return fail(problem);
+            return fail(rekeyed.text());
         }
         const QDir folder = QFileInfo(path).absoluteDir();
         QStringList copies;
@@ -163,9 +166,8 @@ int rekey(const QString& path)
             copies << dated.filePath(name);
         for (const QString& copy : copies) {
             const auto [copyOldKey, copyNewKey] = keys.forFile(copy);
-            const QString copyProblem = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey);
-            if (!copyProblem.isEmpty()) {
-                fail(QCoreApplication::translate("make_data_file", "у %1 остался прежний пароль: %2").arg(copy, copyProblem));
+            if (const auto rekeyed = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey); !rekeyed) {
+                fail(QCoreApplication::translate("make_data_file", "у %1 остался прежний пароль: %2").arg(copy, rekeyed.text()));
                 ++failed;
             }
         }
@@ -195,6 +197,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("create|rekey"));
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("make_data_file", "Файл данных."), QStringLiteral("FILE"));
     const saldiro::tools::ImportCommandLine importLine(parser);
+    const QCommandLineOption post(QStringLiteral("post"), QStringLiteral("due: post what is due (of a fixed amount)."));
+    parser.addOption(post);
     if (!parser.parse(app.arguments())) {
         fail(parser.errorText());
         return 2;
@@ -203,7 +207,8 @@ int main(int argc, char** argv)
         QString text = parser.helpText();
         const qsizetype lineEnd = text.indexOf(u'\n');
         text = QCoreApplication::translate("make_data_file", "Использование: saldiro-datafile [параметры] create|rekey FILE\n"
-                              "               saldiro-datafile [параметры] import DATAFILE STATEMENT") + text.mid(lineEnd);
+                              "               saldiro-datafile [параметры] import DATAFILE STATEMENT\n"
+                              "               saldiro-datafile [параметры] due DATAFILE [--post]") + text.mid(lineEnd);
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -214,6 +219,15 @@ int main(int argc, char** argv)
     const QStringList args = parser.positionalArguments();
     if (!args.isEmpty() && args[0] == u"import")
         return importLine.run(parser, args);
+    if (!args.isEmpty() && args[0] == u"due") {
+        if (args.size() != 2) {
+            fail(QStringLiteral("usage: saldiro-datafile due DATAFILE [--post]"));
+            return 2;
+        }
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return saldiro::tools::dueCommand(args[1], {parser.isSet(post), saldiro::tools::readLoginPassword}, out, err);
+    }
     if (args.size() != 2) {
         fail(QCoreApplication::translate("make_data_file", "использование: saldiro-datafile create|rekey FILE"));
         return 2;

@@ -758,6 +758,42 @@ Added successfully!</translation>
         <source>Примечание</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Тег</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Операций</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Потрачено</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>Осталось</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Остаток</source>
+        <translation>Remainder</translation>
+    </message>
+    <message>
+        <source>В банке</source>
+        <translation>In the bank</translation>
+    </message>
+    <message>
+        <source>Меньше всего в банке</source>
+        <translation>Least in the bank</translation>
+    </message>
 </context>
 <context>
     <name>FileCheck</name>
@@ -1857,6 +1893,74 @@ The data file does not open with this password: the password is wrong, or the fi
         <source>За этот период расходов по счету нет</source>
         <translation>No expenses of the account in this period</translation>
     </message>
+    <message>
+        <source>Счет</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Потрачено</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>Осталось</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>За этот период бюджетов нет</source>
+        <translation>No budgets for this period</translation>
+    </message>
+    <message>
+        <source>Расходы по тегам</source>
+        <translation>Expenses by tag</translation>
+    </message>
+    <message>
+        <source>Расходы по тегам за</source>
+        <translation>Expenses by tag for</translation>
+    </message>
+    <message>
+        <source>Тег</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Операций</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Прогноз на 12 месяцев</source>
+        <translation>Forecast for 12 months</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Остаток</source>
+        <translation>Remainder</translation>
+    </message>
+    <message>
+        <source>В банке</source>
+        <translation>In the bank</translation>
+    </message>
+    <message>
+        <source>Меньше всего в банке</source>
+        <translation>Least in the bank</translation>
+    </message>
+    <message>
+        <source>Суммы на конец месяца; «Меньше всего в банке» — наименьшие свободные деньги за месяц.</source>
+        <translation>Amounts at the end of the month; &quot;Least in the bank&quot; is the least free money during the month.</translation>
+    </message>
+    <message>
+        <source>Бюджет по счетам</source>
+        <translation>Budget by account</translation>
+    </message>
+    <message>
+        <source>Бюджет по счетам за</source>
+        <translation>Budget by account for</translation>
+    </message>
 </context>
 <context>
     <name>ReportPainter</name>
@@ -2174,6 +2278,10 @@ The books are unchanged.</translation>
         <source>Параметру --data-dir нужна папка.</source>
         <translation>The option --data-dir needs a folder.</translation>
     </message>
+    <message>
+        <source>Параметру --server нужна строка подключения.</source>
+        <translation>The option --server needs a connection string.</translation>
+    </message>
 </context>
 <context>
     <name>StatementReader</name>
@@ -2324,10 +2432,6 @@ The books are unchanged.</translation>
         <translation>the new password is empty</translation>
     </message>
     <message>
-        <source>у %1 остался прежний пароль: %2</source>
-        <translation>%1 keeps its old password: %2</translation>
-    </message>
-    <message>
         <source>Создаёт новый файл данных Сальдиро или задаёт файлу данных новый пароль.
 Текущий пароль — SALDIRO_DATABASE_PASSWORD (или пароль по умолчанию); новый пароль rekey —
 SALDIRO_NEW_DATABASE_PASSWORD, а если она не задана, следующая строка стандартного ввода.
@@ -2348,12 +2452,6 @@ the first line of standard input.</translation>
         <translation>The data file.</translation>
     </message>
     <message>
-        <source>Использование: saldiro-datafile [параметры] create|rekey FILE
-               saldiro-datafile [параметры] import DATAFILE STATEMENT</source>
-        <translation>Usage: saldiro-datafile [options] create|rekey FILE
-       saldiro-datafile [options] import DATAFILE STATEMENT</translation>
-    </message>
-    <message>
         <source>использование: saldiro-datafile create|rekey FILE</source>
         <translation>usage: saldiro-datafile create|rekey FILE</translation>
     </message>
@@ -2364,6 +2462,18 @@ the first line of standard input.</translation>
     <message>
         <source>неизвестная команда %1</source>
         <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>у %1 остался прежний пароль: %2</source>
+        <translation>%1 keeps its old password: %2</translation>
+    </message>
+    <message>
+        <source>Использование: saldiro-datafile [параметры] create|rekey FILE
+               saldiro-datafile [параметры] import DATAFILE STATEMENT
+               saldiro-datafile [параметры] due DATAFILE [--post]</source>
+        <translation>Usage: saldiro-datafile [options] create|rekey FILE
+       saldiro-datafile [options] import DATAFILE STATEMENT
+       saldiro-datafile [options] due DATAFILE [--post]</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@ bool isBlank(QChar c)
 
 }  // namespace
 
-std::optional<qint64> amountOf(const QString& input)
+std::optional<data::Money> amountOf(const QString& input)
 {
     QString text = withoutCurrency(input).trimmed();
     bool negative = false;
@@ -85,7 +85,7 @@ std::optional<qint64> amountOf(const QString& input)
     const qint64 kopecks = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100 + fraction.toLongLong();
     if (kopecks >= 100'000'000'000'000LL)
         return std::nullopt;
-    return negative ? -kopecks : kopecks;
+    return data::Money::fromKopecks(negative ? -kopecks : kopecks);
 }
 
 std::optional<QDate> dateOf(const QString& input, const QStringList& formats)
@@ -122,9 +122,9 @@ std::optional<QDate> dateOf(const QString& input, const QStringList& formats)
     return std::nullopt;
 }
 
-QString amountText(qint64 kopecks)
+QString amountText(data::Money amount)
 {
-    return QLocale().toString(static_cast<double>(kopecks) / 100.0, 'f', 2);
+    return QLocale().toString(amount.roubles(), 'f', 2);
 }
 
 }  // namespace saldiro::statements

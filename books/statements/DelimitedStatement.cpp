@@ -109,22 +109,22 @@ StatementRow readRow(const Record& record, const Layout& layout)
     row.date = *date;
     if (at.amount >= 0) {
         const QString amountText = field(f, at.amount);
-        const std::optional<qint64> amount = amountOf(amountText);
+        const std::optional<data::Money> amount = amountOf(amountText);
         if (!amount)
             return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "сумма не прочитана: %1").arg(quoted(amountText)));
-        row.kopecks = *amount;
+        row.amount = *amount;
     } else {
         const QString in = field(f, at.income);
         const QString out = field(f, at.expense);
-        const std::optional<qint64> income = in.isEmpty() ? std::optional<qint64>(0) : amountOf(in);
-        const std::optional<qint64> expense = out.isEmpty() ? std::optional<qint64>(0) : amountOf(out);
+        const std::optional<data::Money> income = in.isEmpty() ? std::optional(data::Money()) : amountOf(in);
+        const std::optional<data::Money> expense = out.isEmpty() ? std::optional(data::Money()) : amountOf(out);
         if (!income)
             return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "приход не прочитан: %1").arg(quoted(in)));
         if (!expense)
             return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "расход не прочитан: %1").arg(quoted(out)));
-        row.kopecks = std::abs(*income) - std::abs(*expense);
+        row.amount = data::Money::fromKopecks(std::abs(income->kopecks()) - std::abs(expense->kopecks()));
     }
-    if (row.kopecks == 0)
+    if (row.amount.isZero())
         return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "нулевая сумма"));
     if (!layout.map.doneStatuses.isEmpty() && at.status >= 0) {
         const QString status = field(f, at.status);
@@ -159,11 +159,13 @@ Statement readDelimited(const QString& text, const ReadOptions& options, const R
     if (!layout) {
         if (!records.isEmpty())
             statement.header = records.front().fields;
-        statement.error = options.presetName.isEmpty() && !options.columnMap
-            ? QCoreApplication::translate("DelimitedStatement", "Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
-                             "описания. Укажите их в окне импорта.")
-            : QCoreApplication::translate("DelimitedStatement", "В строке заголовка нет столбцов раскладки «%1».")
-                  .arg(options.columnMap ? options.columnMap->name : options.presetName);
+        statement.reading = options.presetName.isEmpty() && !options.columnMap
+            ? data::refused(StatementRefusal::NoLayout,
+                            QCoreApplication::translate("DelimitedStatement", "Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
+                                           "описания. Укажите их в окне импорта."))
+            : data::refused(StatementRefusal::NoMapColumns,
+                            QCoreApplication::translate("DelimitedStatement", "В строке заголовка нет столбцов раскладки «%1».")
+                                .arg(options.columnMap ? options.columnMap->name : options.presetName));
         return statement;
     }
     statement.presetName = layout->map.name;
@@ -192,7 +194,7 @@ Statement readDelimited(const QString& text, const ReadOptions& options)
     // About a row a line: the list is not grown (and copied) again and again.
     rows.reserve(text.count(u'\n') + 1);
     Statement statement = readDelimited(text, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
-    if (statement.error.isEmpty())
+    if (statement.reading)
         statement.rows = std::move(rows);
     return statement;
 }

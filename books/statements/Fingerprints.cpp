@@ -26,12 +26,12 @@ QString sameRowKey(const StatementRow& row)
     // The note counts as part of the description, as it did when both were one text: rows
     // imported then keep their fingerprints.
     const QString text = row.note.isEmpty() ? row.description : row.description + u' ' + row.note;
-    return QStringLiteral("row|%1|%2|%3").arg(dayOf(row)).arg(row.kopecks).arg(text.simplified().toCaseFolded());
+    return QStringLiteral("row|%1|%2|%3").arg(dayOf(row)).arg(row.amount.kopecks()).arg(text.simplified().toCaseFolded());
 }
 
 QString bankIdKey(const StatementRow& row)
 {
-    return QStringLiteral("id|%1|%2|%3").arg(row.bankId, dayOf(row)).arg(row.kopecks);
+    return QStringLiteral("id|%1|%2|%3").arg(row.bankId, dayOf(row)).arg(row.amount.kopecks());
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 
 #include "Statement.h"
 
+#include "data/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <variant>
 
 namespace saldiro::data {
 class Opening;
@@ -31,9 +32,22 @@ struct PlannedRow {
     // The operation of the books it may repeat ("28.12.2006 Пятёрочка -350,00"), found by its
     // amount, day and description; empty: none. Such a row is left to the user.
     QString probableOf;
+    // The due occurrence of a regular operation it is (same amount, within kProbableDays days,
+    // a similar name): imported, it is that occurrence's posting. 0: none.
+    qint64 occurrenceSchedule = 0;
+    QDate occurrenceDate;
+    QString occurrenceOf;  // "Аренда за 05.01.2027"
     bool chosen = false;      // it will be imported
     std::optional<qint64> account;  // the expense account of money out; nullopt: a withdrawal
     bool accountChosen = false;     // set by the user, not by a rule
+    // Money out split over accounts by the user: entered as one receipt of these parts
+    // (books/Receipts.h) when the statement has a purse; empty: one expense (or withdrawal).
+    struct SplitPart {
+        qint64 account = 0;
+        qint64 kopecks = 0;  // positive
+        QString name;        // empty: the row's description
+    };
+    QList<SplitPart> split;
 
     // It can be ticked: a completed or a not-completed operation not imported before.
     bool importable() const { return !fingerprint.isEmpty() && !duplicate; }
@@ -59,6 +73,7 @@ ImportPlan planImport(const data::Opening& db, const Statement& statement, const
 // Proposes the rules' accounts again for the rows whose account the user did not choose.
 void proposeAccounts(const data::Opening& db, ImportPlan& plan);
 
+// A split row of money out is an expense (a receipt) with a purse, a withdrawal without.
 Fate fateOf(const PlannedRow& row, std::optional<qint64> purse);
 // Why a row is left out ("повтор: уже импортирована", "возможно, повтор: …", the reading's
 // reason); empty when chosen.
@@ -67,13 +82,15 @@ QString leftOutReason(const PlannedRow& row);
 struct ImportDone {
     int imported = 0;
     int skipped = 0;  // chosen but found in the data file meanwhile
+    int occurrences = 0;  // of the imported, postings of due regular operations
 };
 enum class ImportRefusal {
     NoPurseBalance,  // the purse has no balance row to lower
     AccountGone,     // a row's account is no longer in the register
+    BadSplit,        // a split row's parts do not make its amount
 };
 // Writes every chosen row, in the file's order, inside the caller's opening.
-std::variant<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
+data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,
                                                    std::optional<qint64> purse);
 
 }  // namespace saldiro::statements

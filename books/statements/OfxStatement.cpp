@@ -67,7 +67,7 @@ Statement readOfx(const QString& text)
     Statement statement;
     statement.format = QStringLiteral("OFX");
     if (!text.contains(QStringLiteral("</OFX>"), Qt::CaseInsensitive)) {
-        statement.error = QCoreApplication::translate("OfxStatement", "Файл выписки оборван: в нём нет конца выписки (</OFX>).");
+        statement.reading = data::refused(StatementRefusal::Cut, QCoreApplication::translate("OfxStatement", "Файл выписки оборван: в нём нет конца выписки (</OFX>)."));
         return statement;
     }
     static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
@@ -89,25 +89,26 @@ Statement readOfx(const QString& text)
         else if (memo != row.description)
             row.note = memo;
         const std::optional<QDate> date = ofxDate(v.value(QStringLiteral("DTPOSTED")));
-        const std::optional<qint64> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
+        const std::optional<data::Money> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {
             row.state = RowState::Unreadable;
             row.reason = QCoreApplication::translate("OfxStatement", "дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
         } else if (!amount) {
             row.state = RowState::Unreadable;
             row.reason = QCoreApplication::translate("OfxStatement", "сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
-        } else if (*amount == 0) {
+        } else if (amount->isZero()) {
             row.state = RowState::Unreadable;
             row.reason = QCoreApplication::translate("OfxStatement", "нулевая сумма");
         }
         if (date)
             row.date = *date;
         if (amount)
-            row.kopecks = *amount;
+            row.amount = *amount;
         statement.rows.append(row);
     }
     if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))
-        statement.error = QCoreApplication::translate("OfxStatement", "В файле OFX нет списка операций (BANKTRANLIST).");
+        statement.reading = data::refused(StatementRefusal::NoOperationList,
+                                            QCoreApplication::translate("OfxStatement", "В файле OFX нет списка операций (BANKTRANLIST)."));
     return statement;
 }
 

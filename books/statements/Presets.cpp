@@ -47,7 +47,7 @@ QList<ColumnMap> readBuiltIn()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray json = file.readAll();
-        if (std::optional<ColumnMap> map = presetFromJson(json))
+        if (const auto map = presetFromJson(json))
             ordered.append({QJsonDocument::fromJson(json).object().value(QStringLiteral("order")).toInt(), *map});
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -84,15 +84,12 @@ const QList<ColumnMap>& builtInPresets()
     return maps;
 }
 
-std::optional<ColumnMap> presetFromJson(const QByteArray& json, QString* error)
+data::Result<ColumnMap, PresetRefusal> presetFromJson(const QByteArray& json)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (!document.isObject()) {
-        if (error)
-            *error = parseError.errorString();
-        return std::nullopt;
-    }
+    if (!document.isObject())
+        return data::refused(PresetRefusal::NotJson, parseError.errorString());
     const QJsonObject o = document.object();
     const QJsonObject columns = o.value(QStringLiteral("columns")).toObject();
     ColumnMap map;
@@ -111,11 +108,8 @@ std::optional<ColumnMap> presetFromJson(const QByteArray& json, QString* error)
     if (separator.size() == 1)
         map.separator = separator.front();
     if (map.name.isEmpty() || map.date.isEmpty() || map.description.isEmpty()
-        || (map.amount.isEmpty() && (map.income.isEmpty() || map.expense.isEmpty()))) {
-        if (error)
-            *error = QCoreApplication::translate("Presets", "в раскладке нет имени или столбцов даты, суммы и описания");
-        return std::nullopt;
-    }
+        || (map.amount.isEmpty() && (map.income.isEmpty() || map.expense.isEmpty())))
+        return data::refused(PresetRefusal::Incomplete, QCoreApplication::translate("Presets", "в раскладке нет имени или столбцов даты, суммы и описания"));
     return map;
 }
 

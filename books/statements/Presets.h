@@ -4,6 +4,8 @@
 // operation id. The built-in ones are data files (resources/import/*.json); a map the user
 // sets in the preview is kept in the data file under its name.
 
+#include "data/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,8 +35,10 @@ struct ColumnMap {
 // The maps built into the program, the most specific first (the generic one last).
 const QList<ColumnMap>& builtInPresets();
 
-// A map as its data file holds it, and back.
-std::optional<ColumnMap> presetFromJson(const QByteArray& json, QString* error = nullptr);
+// A map as its data file holds it, and back. Refused with the reason for text that is no
+// map (not JSON, or without a name or the date, amount and description columns).
+enum class PresetRefusal { NotJson, Incomplete };
+data::Result<ColumnMap, PresetRefusal> presetFromJson(const QByteArray& json);
 QByteArray presetToJson(const ColumnMap& map);
 
 // A map of the user's: the date, amount and description columns by their header texts.

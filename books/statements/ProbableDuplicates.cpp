@@ -86,7 +86,7 @@ public:
         auto read = [&](const char* sql, ImportedAs kind, int sign) {
             data::Statement rows = db.select(sql, {first, last});
             while (rows.next()) {
-                const qint64 kopecks = sign * qRound64(rows.value(2).toDouble() * 100.0);
+                const qint64 kopecks = sign * rows.money(2).kopecks();
                 const ImportedRow row{kind, rows.value(0).toLongLong()};
                 if (!amounts.contains(kopecks) || excluded.contains(row))
                     continue;
@@ -187,7 +187,7 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
             first = date;
         if (!last.isValid() || date > last)
             last = date;
-        amounts.insert(planned.row.kopecks);
+        amounts.insert(planned.row.amount.kopecks());
     }
     if (amounts.isEmpty())
         return;
@@ -195,13 +195,13 @@ void markProbableDuplicates(const data::Opening& db, ImportPlan& plan, const QHa
     for (PlannedRow& planned : plan.rows) {
         if (!needsLook(planned))
             continue;
-        Candidate* repeated = books.match(planned.row.date, planned.row.kopecks, textWithNote(planned.row));
+        Candidate* repeated = books.match(planned.row.date, planned.row.amount.kopecks(), textWithNote(planned.row));
         if (!repeated)
             continue;
         repeated->used = true;
         planned.probableOf = QStringLiteral("%1 %2 %3")
                                  .arg(data::dateText(QDate::fromJulianDay(repeated->day)), repeated->name.simplified(),
-                                      amountText(planned.row.kopecks));
+                                      amountText(planned.row.amount));
         ++plan.probableDuplicates;
     }
 }

@@ -37,11 +37,11 @@ StatementRow rowOf(const QifRecord& r, bool ended)
     if (!r.memo.isEmpty() && r.memo != r.payee)
         row.description = row.description.isEmpty() ? r.memo : row.description + QStringLiteral(" ") + r.memo;
     const std::optional<QDate> date = qifDate(r.date);
-    const std::optional<qint64> amount = amountOf(r.amount);
+    const std::optional<data::Money> amount = amountOf(r.amount);
     if (date)
         row.date = *date;
     if (amount)
-        row.kopecks = *amount;
+        row.amount = *amount;
     if (!ended) {
         row.state = RowState::Unreadable;
         row.reason = QCoreApplication::translate("QifStatement", "запись оборвана: нет строки «^»");
@@ -51,7 +51,7 @@ StatementRow rowOf(const QifRecord& r, bool ended)
     } else if (!amount) {
         row.state = RowState::Unreadable;
         row.reason = QCoreApplication::translate("QifStatement", "сумма не прочитана: «%1»").arg(r.amount);
-    } else if (*amount == 0) {
+    } else if (amount->isZero()) {
         row.state = RowState::Unreadable;
         row.reason = QCoreApplication::translate("QifStatement", "нулевая сумма");
     }

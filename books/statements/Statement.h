@@ -3,6 +3,9 @@
 
 #include "TextDecoding.h"
 
+#include "data/Money.h"
+#include "data/Result.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -21,7 +24,7 @@ enum class RowState {
 struct StatementRow {
     int line = 0;          // where it starts in the file, from 1
     QDate date;
-    qint64 kopecks = 0;    // money in above 0, money out below
+    data::Money amount;    // money in above 0, money out below
     QString description;   // what the operation was: the payee, the purchase (OFX NAME)
     QString note;          // what the bank adds to it (OFX MEMO: the card, the purpose); often empty
     QString mcc;           // the card operation's merchant category code, when the statement has it
@@ -39,13 +42,26 @@ inline QString textWithNote(const StatementRow& row)
     return row.description.isEmpty() ? row.note : row.description + QStringLiteral(" (") + row.note + u')';
 }
 
+// Why a file is no statement that can be read.
+enum class StatementRefusal {
+    FileRefused,      // missing, too large or not to be opened (readStatementText's reason)
+    Empty,            // no text at all
+    Binary,           // bytes that are no text
+    Cut,              // an OFX file without its end
+    NoOperationList,  // an OFX file without a list of operations
+    NoLayout,         // separated text whose header holds no known columns
+    NoMapColumns,     // separated text whose header lacks the chosen map's columns
+};
+
 struct Statement {
     QString format;        // "CSV", "OFX", "QIF"
     Encoding encoding = Encoding::Utf8;
     QString presetName;    // the column map used (CSV)
     QStringList header;    // the header row's columns (CSV), for a column map of the user's
     QList<StatementRow> rows;
-    QString error;         // not empty: the file is no statement that can be read, and why
+    // Refused: the file is no statement that can be read, and why. What it told of itself
+    // (format, encoding, header) is kept, so a map of the user's can be made from its header.
+    data::Result<void, StatementRefusal> reading = data::done;
 };
 
 }  // namespace saldiro::statements

@@ -30,9 +30,10 @@ Statement readStatementRows(const DecodedText& decoded, const ReadOptions& optio
 {
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
-        statement.error = QCoreApplication::translate("StatementReader", "Файл пуст: в нём нет ни одной операции.");
+        statement.reading = data::refused(StatementRefusal::Empty, QCoreApplication::translate("StatementReader", "Файл пуст: в нём нет ни одной операции."));
     } else if (decoded.text.contains(QChar(0))) {
-        statement.error = QCoreApplication::translate("StatementReader", "Файл не похож на выписку: в нём есть двоичные данные.");
+        statement.reading = data::refused(StatementRefusal::Binary,
+                                            QCoreApplication::translate("StatementReader", "Файл не похож на выписку: в нём есть двоичные данные."));
     } else {
         const QDate earliest(1970, 1, 1);
         const QDate latest = data::today().addYears(1);
@@ -63,7 +64,7 @@ Statement collected(const DecodedText& decoded, const ReadOptions& options)
 {
     QList<StatementRow> rows;
     Statement statement = readStatementRows(decoded, options, [&rows](StatementRow&& row) { rows.append(std::move(row)); });
-    if (statement.error.isEmpty())
+    if (statement.reading)
         statement.rows = std::move(rows);
     return statement;
 }
@@ -75,23 +76,20 @@ Statement readStatement(const QByteArray& bytes, const ReadOptions& options)
     return collected(decodeText(bytes, options.encoding), options);
 }
 
-std::optional<DecodedText> readStatementText(const QString& path, std::optional<Encoding> encoding, QString* error)
+data::Result<DecodedText, StatementFileRefusal> readStatementText(const QString& path, std::optional<Encoding> encoding)
 {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        *error = QCoreApplication::translate("StatementReader", "Файл выписки не найден: %1").arg(path);
-        return std::nullopt;
-    }
+    if (!info.exists() || !info.isFile())
+        return data::refused(StatementFileRefusal::Missing, QCoreApplication::translate("StatementReader", "Файл выписки не найден: %1").arg(path));
     if (info.size() > kMaxStatementBytes) {
-        *error = QCoreApplication::translate("StatementReader", "Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
-                     .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1);
-        return std::nullopt;
+        return data::refused(StatementFileRefusal::TooLarge,
+                             QCoreApplication::translate("StatementReader", "Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
+                                 .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1));
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("StatementReader", "Файл выписки не открывается: %1").arg(file.errorString());
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return data::refused(StatementFileRefusal::Unreadable,
+                             QCoreApplication::translate("StatementReader", "Файл выписки не открывается: %1").arg(file.errorString()));
     // Read as large as the file is, and let go once decoded: the bytes and the text are not
     // both held while the rows are read.
     // (A file that tells no size, as some special files do, is read up to the limit.)
@@ -103,9 +101,12 @@ std::optional<DecodedText> readStatementText(const QString& path, std::optional<
 
 Statement readStatementFile(const QString& path, const ReadOptions& options)
 {
+    const auto decoded = readStatementText(path, options.encoding);
+    if (decoded)
+        return collected(*decoded, options);
     Statement statement;
-    const std::optional<DecodedText> decoded = readStatementText(path, options.encoding, &statement.error);
-    return decoded ? collected(*decoded, options) : statement;
+    statement.reading = data::refused(StatementRefusal::FileRefused, decoded.text());
+    return statement;
 }
 
 }  // namespace saldiro::statements

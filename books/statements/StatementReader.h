@@ -5,6 +5,8 @@
 #include "Presets.h"
 #include "Statement.h"
 
+#include "data/Result.h"
+
 #include <functional>
 #include <optional>
 
@@ -23,11 +25,12 @@ struct ReadOptions {
 Statement readStatement(const QByteArray& bytes, const ReadOptions& options = {});
 Statement readStatementFile(const QString& path, const ReadOptions& options = {});
 
-// The same for a statement too large to hold twice: the file's text (nullopt, and `error`
-// set, when it cannot be read), then its rows handed one at a time in the file's order, the
+// The same for a statement too large to hold twice: the file's text (refused with the reason
+// when it cannot be read), then its rows handed one at a time in the file's order, the
 // statement returned without them. Separated text is read record by record; OFX and QIF whole.
 using RowSink = std::function<void(StatementRow&&)>;
-std::optional<DecodedText> readStatementText(const QString& path, std::optional<Encoding> encoding, QString* error);
+enum class StatementFileRefusal { Missing, TooLarge, Unreadable };
+data::Result<DecodedText, StatementFileRefusal> readStatementText(const QString& path, std::optional<Encoding> encoding);
 Statement readStatementRows(const DecodedText& decoded, const ReadOptions& options, const RowSink& take);
 
 // Kept apart for the tests of each format.

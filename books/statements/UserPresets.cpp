@@ -11,7 +11,7 @@ QList<ColumnMap> userPresets(const data::Opening& db)
     QList<ColumnMap> maps;
     data::Statement rows = db.select("SELECT F1 FROM ImportPreset ORDER BY F0");
     while (rows.next()) {
-        if (std::optional<ColumnMap> map = presetFromJson(rows.value(0).toString().toUtf8()))
+        if (const auto map = presetFromJson(rows.value(0).toString().toUtf8()))
             maps.append(*map);
     }
     return maps;

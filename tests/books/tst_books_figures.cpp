@@ -14,14 +14,16 @@
 #include "books/YearlyTable.h"
 #include "data/Values.h"
 #include "data/Opening.h"
+#include "support/MoneyLiterals.h"
 #include "support/ScriptedDialogService.h"
 
 using namespace saldiro;
 using saldiro::testing::TestData;
+using namespace saldiro::testing;
 
 namespace {
 
-data::Currency money(double value)
+data::Currency currency(double value)
 {
     return data::Currency::fromDouble(value);
 }
@@ -31,7 +33,7 @@ QList<double> amountsOf(const books::MonthAmounts& months)
 {
     QList<double> amounts;
     for (const auto& month : months)
-        amounts << (month ? month->toDouble() : -1.0);
+        amounts << (month ? month->roubles() : -1.0);
     return amounts;
 }
 
@@ -150,11 +152,11 @@ void BooksFiguresTest::totalsAndDetailsCountOnlyTheMonthsOwnDays()
     data::Opening db;
     const books::Period period{month, 2006};
     const books::Totals totals = books::monthAndYearTotals(db, period);
-    QCOMPARE(totals.receiptsMonth, monthTotal);
-    QCOMPARE(totals.expensesMonth, monthTotal / 2);
+    QCOMPARE(totals.receiptsMonth, data::Money::fromRoubles(monthTotal));
+    QCOMPARE(totals.expensesMonth, data::Money::fromRoubles(monthTotal / 2));
     // The year: both months, April's first day and February, not 1 January 2007.
-    QCOMPARE(totals.receiptsYear, 1011111.0);
-    QCOMPARE(totals.expensesYear, 1011111.0 / 2);
+    QCOMPARE(totals.receiptsYear, 1011111_rub);
+    QCOMPARE(totals.expensesYear, 505555.5_rub);
 
     QStringList receiptDays;
     for (const books::ReceiptRow& row : books::receiptsDetails(db, period))
@@ -201,15 +203,15 @@ void BooksFiguresTest::yearlyTableSumsEveryAccountIntoTheMonthTotals()
     transport[0] = 100;
     transport[2] = 50;
     QCOMPARE(amountsOf(table.accounts[2].months), transport);
-    QCOMPARE(books::yearTotal(table.accounts[2].months), money(150));
+    QCOMPARE(books::yearTotal(table.accounts[2].months), 150_rub);
 
     QList<double> totals = none;
     totals[0] = 100;
     totals[2] = 55.25;
     totals[11] = 1;
     QCOMPARE(amountsOf(table.monthTotals), totals);
-    QCOMPARE(books::yearTotal(table.monthTotals), money(156.25));
-    QCOMPARE(books::yearTotal(table.accounts[1].months), money(0));
+    QCOMPARE(books::yearTotal(table.monthTotals), 156.25_rub);
+    QCOMPARE(books::yearTotal(table.accounts[1].months), 0_rub);
     QVERIFY(books::yearlyTable(db, 2005).accounts.isEmpty());
     QVERIFY(dialogs.shown().isEmpty());
 }
@@ -231,9 +233,10 @@ void BooksFiguresTest::receiptsDetailsAreByDateNewestFirst()
         shown << QStringLiteral("%1 #%2 %3 %4")
                      .arg(row.date.toString(Qt::ISODate))
                      .arg(row.number)
-                     .arg(row.amount ? QString::number(row.amount->tenThousandths()) : QStringLiteral("-"), row.comment);
-    QCOMPARE(shown, (QStringList{"2006-03-20 #1 20000000 зарплата", "2006-03-15 #4 - ",
-                                 "2006-03-10 #3 123457 проценты", "2006-03-05 #2 -5000000 "}));
+                     .arg(row.amount ? QString::number(row.amount->kopecks()) : QStringLiteral("-"), row.comment);
+    // An amount off the kopeck (written by hand) is rounded once, as it is read.
+    QCOMPARE(shown, (QStringList{"2006-03-20 #1 200000 зарплата", "2006-03-15 #4 - ",
+                                 "2006-03-10 #3 1235 проценты", "2006-03-05 #2 -50000 "}));
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -257,7 +260,7 @@ void BooksFiguresTest::expenseDetailsOfOneAccountWithAnExistingPurse()
         shown << QStringLiteral("%1 #%2 %3|%4|%5|%6")
                      .arg(row.date.toString(Qt::ISODate))
                      .arg(row.number)
-                     .arg(row.amount->toDouble())
+                     .arg(row.amount->roubles())
                      .arg(row.comment, row.purse, row.note);
     QCOMPARE(shown, (QStringList{"2006-03-14 #1 3||Карта|", "2006-03-13 #5 1|Гвозди|Наличные|",
                                  "2006-03-10 #2 15|Лампа|Наличные|в коридор"}));
@@ -282,9 +285,9 @@ void BooksFiguresTest::expensesByAccountInTextOrder()
     data::Opening db;
     QStringList shown;
     for (const books::AccountExpense& expense : books::expensesByAccount(db, books::monthRange({3, 2006})))
-        shown << QStringLiteral("%1=%2").arg(expense.label).arg(expense.sum);
+        shown << QStringLiteral("%1=%2").arg(expense.label).arg(expense.sum.roubles());
     QCOMPARE(shown, (QStringList{"10 - Связь=105.5", "2 - Транспорт=20", "5 - =0"}));
-    QCOMPARE(books::expensesByAccount(db, books::yearRange(2006)).at(1).sum, 21.0);
+    QCOMPARE(books::expensesByAccount(db, books::yearRange(2006)).at(1).sum, 21_rub);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -326,10 +329,10 @@ void BooksFiguresTest::bankFigureIsTheRemainderLessThePurses()
     for (qsizetype i = 0; i < purses.size(); ++i)
         data.addPurse(i + 1, QStringLiteral("Кошелек %1").arg(i + 1), purses[i]);
     data::Opening db;
-    // Exactly the cent, not a double near it: what the box shows is read back as typed.
-    const double figure = books::bankFigure(db);
-    QVERIFY2(figure == inBank, qPrintable(QString::number(figure, 'g', 17)));
-    QCOMPARE(data::numberText(figure), data::numberText(inBank));
+    // Exactly the kopeck: what the box shows is read back as typed.
+    const data::Money figure = books::bankFigure(db);
+    QCOMPARE(figure, data::Money::fromRoubles(inBank));
+    QCOMPARE(figure.text(), data::numberText(inBank));
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -356,10 +359,10 @@ void BooksFiguresTest::monthStatisticsOfTheMonthAndTheOneBefore()
     fillMonthEdges(data);
     data::Opening db;
     const books::MonthStatistics stats = books::monthStatistics(db, today);
-    QCOMPARE(stats.bankOfMonth, bankOfMonth);
-    QCOMPARE(stats.expensesOfMonth, bankOfMonth / 2);
-    QCOMPARE(stats.bankOfPrevious, bankOfPrevious);
-    QCOMPARE(stats.expensesOfPrevious, bankOfPrevious / 2);
+    QCOMPARE(stats.bankOfMonth, data::Money::fromRoubles(bankOfMonth));
+    QCOMPARE(stats.expensesOfMonth, data::Money::fromRoubles(bankOfMonth / 2));
+    QCOMPARE(stats.bankOfPrevious, data::Money::fromRoubles(bankOfPrevious));
+    QCOMPARE(stats.expensesOfPrevious, data::Money::fromRoubles(bankOfPrevious / 2));
     const books::Period month{today.month(), today.year()};
     const books::Period before = books::previousMonth(month);
     QCOMPARE(QDate(before.year, before.month, 1), QDate(month.year, month.month, 1).addMonths(-1));
@@ -380,6 +383,9 @@ void BooksFiguresTest::chartedExpenseAgainstTheThreshold_data()
     QTest::newRow("the default: one hundred million") << 100000000.0 << -1.0 << 100000000.0;
     QTest::newRow("the default: a cent above") << 100000000.01 << -1.0 << 0.0;
     QTest::newRow("beyond the currency's range") << 1e15 << -1.0 << 0.0;
+    QTest::newRow("a threshold between kopecks: above") << 100.01 << 100.005 << 0.0;
+    QTest::newRow("a threshold between kopecks: below") << 100.0 << 100.005 << 100.0;
+    QTest::newRow("a negative threshold between kopecks") << -0.01 << -0.005 << -0.01;
 }
 
 void BooksFiguresTest::chartedExpenseAgainstTheThreshold()
@@ -387,8 +393,8 @@ void BooksFiguresTest::chartedExpenseAgainstTheThreshold()
     QFETCH(double, total);
     QFETCH(double, threshold);
     QFETCH(double, charted);
-    const data::Currency limit = threshold < 0 ? books::kDefaultChartThreshold : money(threshold);
-    QCOMPARE(books::chartedExpense(total, limit), charted);
+    const data::Currency limit = threshold < 0 ? books::kDefaultChartThreshold : currency(threshold);
+    QCOMPARE(books::chartedExpense(data::Money::fromRoubles(total), limit), data::Money::fromRoubles(charted));
 }
 
 void BooksFiguresTest::listsCarryTheirCodes_data()
@@ -419,6 +425,8 @@ void BooksFiguresTest::listsCarryTheirCodes()
     QFETCH(QVariant, name);
     QFETCH(QString, text);
     QFETCH(QVariant, carried);
+    if (!TestData::testServer().isEmpty() && code.typeId() == QMetaType::Double && code.toDouble() != qRound(code.toDouble()))
+        QSKIP("the server's code columns are whole numbers: no such code can be stored there");
     TestData data;
     ui::ScriptedDialogService dialogs;
     if (purses)

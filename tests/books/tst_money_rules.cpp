@@ -37,7 +37,13 @@ qint64 cents(double amount)
 // A typed amount as a stored amount (rounded, halves towards plus infinity), in cents.
 qint64 storedCents(double typed)
 {
-    return cents(data::roundAmount(typed));
+    return static_cast<qint64>(std::floor(typed * 100.0 + 0.5));
+}
+
+// The typed amount as the windows hand it to the books: money in, or the size of money out.
+data::Money typedMoney(double typed, bool in)
+{
+    return in ? data::Money::fromRoubles(typed) : data::Money::fromRoublesOut(typed);
 }
 
 const QDate kDay(2006, 3, 15);
@@ -171,12 +177,12 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             const bool deposit = verb == u"deposit";
             const double typed = number(w[1]);
             const books::BankEntry entry = books::enterBankOperation(
-                db, kDay, deposit ? books::BankDirection::Deposit : books::BankDirection::Withdrawal, typed,
+                db, kDay, deposit ? books::BankDirection::Deposit : books::BankDirection::Withdrawal, typedMoney(typed, deposit),
                 QStringLiteral("комментарий"));
             db.commit();
             model.bank.insert(lastNumber(data, "SELECT max(F0) FROM Bank"), storedCents(deposit ? typed : -typed));
-            if (cents(entry.storedAmount) != storedCents(deposit ? typed : -typed))
-                problem = QStringLiteral("stored %1").arg(entry.storedAmount);
+            if (entry.storedAmount.kopecks() != storedCents(deposit ? typed : -typed))
+                problem = QStringLiteral("stored %1").arg(entry.storedAmount.text());
         } else if (verb == u"newaccount") {
             const qint64 expected = model.highestAccountCode() + 1;
             const qint64 code = books::addAccount(db, QStringLiteral("Счет"));
@@ -191,7 +197,7 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             const bool used = std::any_of(model.bills.cbegin(), model.bills.cend(),
                                           [&](const Model::Bill& bill) { return bill.account == code; });
             const books::AccountChange change = books::deleteAccount(db, code);
-            if (change != (used ? books::AccountChange::HasExpenses : books::AccountChange::Done))
+            if (used ? !change.refusedAs(books::AccountRefusal::HasExpenses) : !change.ok())
                 problem = used ? QStringLiteral("deleted with its expenses") : QStringLiteral("not deleted");
             db.commit();
             if (!used)
@@ -215,37 +221,37 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
             const qint64 code = purse(1);
             const double typed = number(w[2]);
             const bool put = verb == u"put";
-            const double balance =
-                books::purseOperation(db, code, put ? books::PurseDirection::Put : books::PurseDirection::Take, typed);
+            const data::Money balance = books::purseOperation(
+                db, code, put ? books::PurseDirection::Put : books::PurseDirection::Take, typedMoney(typed, put));
             db.commit();
             model.purses[code] += storedCents(put ? typed : -typed);
-            if (cents(balance) != model.purses[code])
-                problem = QStringLiteral("balance returned %1").arg(balance);
+            if (balance.kopecks() != model.purses[code])
+                problem = QStringLiteral("balance returned %1").arg(balance.text());
         } else if (verb == u"expense") {
             const qint64 code = purse(1);
             const qint64 charged = account(2);
             const double typed = number(w[3]);
             const auto outcome =
-                books::enterExpense(db, {kDay, charged, typed, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), code});
+                books::enterExpense(db, {kDay, charged, typedMoney(typed, true), QStringLiteral("Хлеб"), QStringLiteral("к обеду"), code});
             db.commit();
-            const auto* entered = std::get_if<books::ExpenseEntered>(&outcome);
+            const books::ExpenseEntered* entered = outcome ? &outcome.value() : nullptr;
             if (!entered) {
                 problem = QStringLiteral("refused");
                 return;
             }
             model.bills.insert(lastNumber(data, "SELECT max(F0) FROM Bills"), {charged, code, storedCents(typed)});
             model.purses[code] -= storedCents(typed);
-            if (cents(entered->purseBalance) != model.purses[code])
-                problem = QStringLiteral("balance returned %1").arg(entered->purseBalance);
+            if (entered->purseBalance.kopecks() != model.purses[code])
+                problem = QStringLiteral("balance returned %1").arg(entered->purseBalance.text());
         } else if (verb == u"deletebank") {
             const qint64 number = model.bank.lastKey();
-            if (books::deleteBankOperation(db, number) != books::Deletion::Deleted)
+            if (!books::deleteBankOperation(db, number))
                 problem = QStringLiteral("not deleted");
             db.commit();
             model.bank.remove(number);
         } else if (verb == u"deleteexpense") {
             const qint64 number = model.bills.lastKey();
-            if (books::deleteExpense(db, number) != books::Deletion::Deleted)
+            if (!books::deleteExpense(db, number))
                 problem = QStringLiteral("not deleted");
             db.commit();
             const Model::Bill bill = model.bills.take(number);
@@ -255,7 +261,7 @@ QString MoneyRulesTest::step(TestData& data, Model& model, const QString& text)
         } else if (verb == u"move") {
             const qint64 from = account(1);
             const qint64 to = account(2);
-            if (books::moveExpenses(db, from, to) != books::AccountChange::Done)
+            if (!books::moveExpenses(db, from, to))
                 problem = QStringLiteral("not moved");
             db.commit();
             for (Model::Bill& bill : model.bills) {
@@ -278,7 +284,7 @@ QString MoneyRulesTest::check(TestData& data, const Model& model)
     const double bankSum = data.scalar("SELECT coalesce(sum(F2), 0) FROM Bank").toDouble();
     const double billsSum = data.scalar("SELECT coalesce(sum(F3), 0) FROM Bills").toDouble();
     const qint64 remainder = cents(data.remainder());
-    if (remainder != cents(data::roundAmount(bankSum - billsSum)))
+    if (remainder != storedCents(bankSum - billsSum))
         return QStringLiteral("remainder %1, bank %2 - expenses %3").arg(data.remainder()).arg(bankSum).arg(billsSum);
     qint64 modelRemainder = 0;
     for (qint64 amount : model.bank)

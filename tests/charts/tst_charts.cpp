@@ -41,7 +41,7 @@ QList<ChartSeries> series(std::initializer_list<std::pair<const char*, double>> 
 {
     QList<ChartSeries> list;
     for (const auto& [legend, value] : items)
-        list.append({QString::fromUtf8(legend), value});
+        list.append({QString::fromUtf8(legend), data::Money::fromRoubles(value), std::nullopt});
     return list;
 }
 
@@ -172,8 +172,8 @@ void ChartsTest::thresholdLeavesOutOnlyTheValue()
         QVERIFY(chart.visible);
         QCOMPARE(chart.series.size(), 2);
         QCOMPARE(chart.series[0].legend, QStringLiteral(" Продукты"));
-        QCOMPARE(chart.series[0].value, charted);
-        QCOMPARE(chart.series[1].value, 10.0);
+        QCOMPARE(chart.series[0].value, data::Money::fromRoubles(charted));
+        QCOMPARE(chart.series[1].value, data::Money::fromKopecks(1000));
     }
 }
 
@@ -187,7 +187,7 @@ void ChartsTest::totalsAreComparedAsCurrency()
     ChartsWindow window;
     control<QLineEdit>(&window, "T3")->setText(QStringLiteral("0,3"));
     rebuild(&window);
-    QVERIFY(chartIn(&window, "MSChart1").series.first().value > 0.29);
+    QCOMPARE(chartIn(&window, "MSChart1").series.first().value, data::Money::fromKopecks(30));
 }
 
 void ChartsTest::accountsInTextOrderWithTheirNames()
@@ -348,7 +348,7 @@ void ChartsTest::seriesColoursAreDistinctAndVisible()
     data.visible = true;
     data.rowLabel = QStringLiteral("2005");
     for (int i = 0; i < accounts; ++i)
-        data.series.append({QStringLiteral(" Счет %1").arg(i + 1), 10.0 + i});
+        data.series.append({QStringLiteral(" Счет %1").arg(i + 1), data::Money::fromKopecks(1000 + 100 * i), std::nullopt});
     charts::ExpenseChartView view;
     view.resize(600, 500);
     view.draw(data);

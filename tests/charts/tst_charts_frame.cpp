@@ -66,7 +66,7 @@ void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
     QCOMPARE(control<QLineEdit>(window, "T1")->text(), QStringLiteral("3 - Март"));
     QCOMPARE(control<QLineEdit>(window, "T2")->text(), QStringLiteral("2006"));
     QCOMPARE(monthChart(window).rowLabel, QStringLiteral("03.2006"));
-    QCOMPARE(monthChart(window).series.first().value, 40.0);
+    QCOMPARE(monthChart(window).series.first().value, data::Money::fromKopecks(4000));
 
     // Again with another period: the open window comes forward with new boxes, its charts
     // wait for its own rebuild button.
@@ -79,7 +79,7 @@ void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
     QCOMPARE(monthChart(window).rowLabel, QStringLiteral("03.2006"));
     clickIn(window, "Command1");
     QCOMPARE(monthChart(window).rowLabel, QStringLiteral("02.2005"));
-    QCOMPARE(monthChart(window).series.first().value, 9.0);
+    QCOMPARE(monthChart(window).series.first().value, data::Money::fromKopecks(900));
 
     // "Закрыть" unloads it; the next recalculation loads it afresh.
     clickIn(window, "B1");
@@ -94,7 +94,7 @@ void ChartsFrameTest::recalculateOpensChartsAndWritesThePeriod()
     QTRY_VERIFY(!open);
     clickIn(frame.chartsWindow(), "Command1");
     QCOMPARE(monthChart(frame.chartsWindow()).rowLabel, QStringLiteral("03.2006"));
-    QCOMPARE(monthChart(frame.chartsWindow()).series.first().value, 40.0);
+    QCOMPARE(monthChart(frame.chartsWindow()).series.first().value, data::Money::fromKopecks(4000));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

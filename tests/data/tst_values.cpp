@@ -20,6 +20,8 @@ private slots:
     void moneyRounding();
     void moneyTexts_data();
     void moneyTexts();
+    void moneyGoingOut_data();
+    void moneyGoingOut();
     void numberTexts_data();
     void numberTexts();
     void numbersUnderOtherLocales_data();
@@ -148,6 +150,29 @@ void ValuesTest::moneyRounding()
     QCOMPARE(money.roubles(), rounded);
     QCOMPARE(Money::fromStored(QVariant(value)), money);
     QCOMPARE(money.kopecks(), static_cast<qint64>(std::llround(rounded * 100.0)));
+}
+
+// Money going out is rounded as the negative amount the books keep, so a half kopeck goes
+// towards the smaller size; money coming in rounds it up.
+void ValuesTest::moneyGoingOut_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<qint64>("out");
+    QTest::addColumn<qint64>("in");
+    QTest::newRow("whole kopecks") << 85.5 << qint64(8550) << qint64(8550);
+    QTest::newRow("a half kopeck") << 0.125 << qint64(12) << qint64(13);
+    QTest::newRow("half a kopeck alone") << 0.005 << qint64(0) << qint64(1);
+    QTest::newRow("below the half") << 10.004 << qint64(1000) << qint64(1000);
+    QTest::newRow("above the half") << 10.006 << qint64(1001) << qint64(1001);
+}
+
+void ValuesTest::moneyGoingOut()
+{
+    QFETCH(double, typed);
+    QFETCH(qint64, out);
+    QFETCH(qint64, in);
+    QCOMPARE(Money::fromRoublesOut(typed).kopecks(), out);
+    QCOMPARE(Money::fromRoubles(typed).kopecks(), in);
 }
 
 void ValuesTest::moneyTexts_data()

@@ -5,6 +5,7 @@
 // login password open with the password read from standard input.
 
 #include "ImportChecks.h"
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/statements/BankValues.h"
@@ -171,12 +172,8 @@ void ImportCommandTest::presetSavedInTheWindowIsTakenByName()
 void ImportCommandTest::previousVersionFileIsUpgraded()
 {
     TestData data;
-    // The file as version 2 made it: without the import tables and the order of entry.
-    data.exec("DROP TABLE EntryOrder");
-    data.exec("DROP TABLE ImportRule");
-    data.exec("DROP TABLE ImportSeen");
-    data.exec("DROP TABLE ImportPreset");
-    data.exec("PRAGMA user_version = 2");
+    // The file as version 2 made it: without the import tables and everything after them.
+    data.asVersion(2);
     const Run run = tool({QStringLiteral("import"), QFileInfo(data.dataFile()).absolutePath(), fixture("statement-sgml-1251.ofx")});
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.endsWith(QStringLiteral("imported 3, skipped 0\n")), qPrintable(run.out + run.err));
@@ -204,11 +201,9 @@ void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
                                                           "</BANKTRANLIST></OFX>\n"));
     const Run first = tool({QStringLiteral("import"), data.dataFile(), card});
     QVERIFY2(first.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(first.out + first.err));
-    // The operation it may repeat is written as the tool's locale writes dates and amounts.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QString probable = QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: maybe a repeat: %1 ПЯТЕРОЧКА 1234 %2")
-                                 .arg(saldiro::data::dateText(QDate(2005, 12, 28)), saldiro::statements::amountText(-35000));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // The tool runs under en_US: the earlier row's date and amount are in that locale's form.
+    const QString probable =
+        QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: maybe a repeat: 12/28/2005 ПЯТЕРОЧКА 1234 -350.00");
 
     const QByteArray before = data.fileBytes();
     const Run dry = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--dry-run")});
@@ -282,7 +277,7 @@ void ImportCommandTest::aDryRunSaysWhatTheImportDoes()
         file.write(largeCardStatement());
     }
     const saldiro::statements::Statement read = saldiro::statements::readStatementFile(path);
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY2(read.reading, qPrintable(saldiro::testing::refusalOf(read.reading)));
     const QStringList fingerprints = saldiro::statements::fingerprintsOf(read.rows);
     const qint64 bankRow = data.scalar("SELECT max(F0) FROM Bank").toLongLong();
     int marked = 0;
@@ -331,7 +326,7 @@ void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()
     const saldiro::testing::ShippedKeyCost shipped;  // the tool derives the books' key as the program does
     TestData data;
     const QString password = QStringLiteral("Секрет 1");
-    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).problem.isEmpty());
+    QVERIFY(saldiro::data::rekeyBooks(password, saldiro::data::LoginPasswordStoredForm(password)).ok());
     const QByteArray before = data.fileBytes();
 
     const QStringList arguments{QStringLiteral("import"), data.dataFile(), fixture("statement-sgml-1251.ofx")};

@@ -3,6 +3,7 @@
 // format of the statement or the user's own hand brought in already is left to the user.
 
 #include "ImportChecks.h"
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/History.h"
@@ -51,7 +52,7 @@ Imported importStatement(const statements::Statement& statement, std::optional<q
             planned.chosen = true;
     }
     const auto done = statements::importPlan(db, plan, purse);
-    result.imported = std::get<statements::ImportDone>(done).imported;
+    result.imported = done.value().imported;
     result.duplicates = plan.duplicates;
     result.probable = plan.probableDuplicates;
     for (const statements::PlannedRow& planned : plan.rows) {
@@ -144,7 +145,7 @@ void ImportDuplicatesTest::sameStatementTwiceImportsNothingTheSecondTime()
         db.commit();
     }
     const statements::Statement statement = statements::readStatementFile(file);
-    QVERIFY(statement.error.isEmpty());
+    QVERIFY2(statement.reading, qPrintable(testing::refusalOf(statement.reading)));
     const Imported first = importStatement(statement);
     QCOMPARE(first.imported, rows);
     QCOMPARE(first.duplicates, 0);
@@ -241,8 +242,7 @@ void ImportDuplicatesTest::failedImportWritesNothing()
         data::Opening db;
         const statements::ImportPlan plan = statements::planImport(db, statement);
         const auto done = statements::importPlan(db, plan, kPurse);
-        QVERIFY(std::holds_alternative<statements::ImportRefusal>(done));
-        QCOMPARE(std::get<statements::ImportRefusal>(done), statements::ImportRefusal::NoPurseBalance);
+        QVERIFY(done.refusedAs(statements::ImportRefusal::NoPurseBalance));
     }  // not committed
     QCOMPARE(data.count("Bank"), qint64(0));
     QCOMPARE(data.count("ImportSeen"), qint64(0));
@@ -259,7 +259,7 @@ void ImportDuplicatesTest::oneUndoTakesTheImportBackAndItCanBeImportedAgain()
     {
         data::Opening db;
         QCOMPARE(books::historyState(db).undo, QStringLiteral("Импорт выписки: 3 операций"));
-        QCOMPARE(books::undoLast(db), std::optional<QString>(QStringLiteral("Импорт выписки: 3 операций")));
+        QCOMPARE(books::undoLast(db).value(), QStringLiteral("Импорт выписки: 3 операций"));
         db.commit();
     }
     QCOMPARE(data.count("Bank"), qint64(0));
@@ -268,7 +268,7 @@ void ImportDuplicatesTest::oneUndoTakesTheImportBackAndItCanBeImportedAgain()
     {
         data::Opening db;
         QCOMPARE(statements::planImport(db, statement).duplicates, 0);
-        QVERIFY(books::redoNext(db));
+        QVERIFY(books::redoNext(db).ok());
         QCOMPARE(statements::planImport(db, statement).duplicates, 3);
     }
     QCOMPARE(importStatement(statement).imported, 3);
@@ -375,7 +375,7 @@ void ImportDuplicatesTest::anOperationOfTheBooksMayBeRepeated_data()
     QTest::newRow("a deposit is no purchase") << "bank" << QDate(2006, 3, 10) << 350.0 << "Пятёрочка" << "" << purchase << "";
     QTest::newRow("money in") << "bank" << QDate(2006, 3, 8) << 15000.0 << "Зарплата" << ""
                               << QStringLiteral("2006-03-10;15000,00;ЗАРПЛАТА за февраль")
-                              << "возможно, повтор: 08.03.2006 Зарплата " + statements::amountText(1500000);
+                              << "возможно, повтор: 08.03.2006 Зарплата " + statements::amountText(data::Money::fromKopecks(1500000));
     QTest::newRow("an operation without a text") << "bank" << QDate(2006, 3, 10) << -350.0 << "" << "" << purchase << "";
 }
 
@@ -412,7 +412,7 @@ void ImportDuplicatesTest::anOperationOfTheBooksMayBeRepeated()
         QVERIFY(plan.rows[0].importable());
         QVERIFY(!plan.rows[0].chosen);
         plan.rows[0].chosen = true;
-        QCOMPARE(std::get<statements::ImportDone>(statements::importPlan(db, plan, kPurse)).imported, 1);
+        QCOMPARE(statements::importPlan(db, plan, kPurse).value().imported, 1);
         db.commit();
     }
     QCOMPARE(data.count("Bank"), before + 1);
@@ -489,7 +489,7 @@ void ImportDuplicatesTest::theBanksNoteIsKeptApart()
     // description: rows imported then are still duplicates.
     statements::StatementRow apart;
     apart.date = QDate(2006, 3, 1);
-    apart.kopecks = -35000;
+    apart.amount = data::Money::fromKopecks(-35000);
     apart.description = QStringLiteral("Пятёрочка");
     apart.note = QStringLiteral("Карта *4417");
     statements::StatementRow joined = apart;

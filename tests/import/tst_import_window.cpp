@@ -289,7 +289,7 @@ void ImportWindowTest::rowsImportedMeanwhileAreNotWrittenAgain()
     {
         data::Opening db;
         const statements::ImportPlan plan = statements::planImport(db, statements::readStatementFile(fixture("card-mcc-1251.csv")));
-        QCOMPARE(std::get<statements::ImportDone>(statements::importPlan(db, plan, std::nullopt)).imported, 5);
+        QCOMPARE(statements::importPlan(db, plan, std::nullopt).value().imported, 5);
         db.commit();
     }
     const double remainder = data.remainder();

@@ -1,6 +1,7 @@
 // Reading statements: each format in its encoding with the awkward cases, and the number and
 // date forms banks write, to rows or to the reason a row or a file is refused.
 
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "books/statements/BankValues.h"
@@ -35,7 +36,7 @@ QString described(const StatementRow& row)
 {
     if (row.state == RowState::HeaderOrTotal || row.state == RowState::Unreadable)
         return stateName(row.state) + QStringLiteral(": ") + row.reason;
-    QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.kopecks).arg(row.description);
+    QString text = QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.amount.kopecks()).arg(row.description);
     if (!row.note.isEmpty())
         text += QStringLiteral(" note ") + row.note;
     if (!row.mcc.isEmpty())
@@ -137,8 +138,8 @@ void StatementReadingTest::statements()
     if (!encoding.isEmpty())
         options.encoding = encodingNamed(encoding);
     const Statement statement = readStatementFile(file, options);
-    if (!statement.error.isEmpty()) {
-        QCOMPARE(statement.error, read);
+    if (!statement.reading) {
+        QCOMPARE(statement.reading.text(), read);
         QVERIFY(statement.rows.isEmpty() || rows.isEmpty());
         return;
     }
@@ -202,8 +203,8 @@ void StatementReadingTest::values()
     QFETCH(bool, isAmount);
     QFETCH(QString, expected);
     if (isAmount) {
-        const std::optional<qint64> amount = amountOf(text);
-        QCOMPARE(amount ? QString::number(*amount) : QString(), expected);
+        const std::optional<saldiro::data::Money> amount = amountOf(text);
+        QCOMPARE(amount ? QString::number(amount->kopecks()) : QString(), expected);
     } else {
         const std::optional<QDate> date = dateOf(text);
         QCOMPARE(date ? date->toString(Qt::ISODate) : QString(), expected);
@@ -219,7 +220,8 @@ void StatementReadingTest::largeFileIsRefusedUnread()
     file.close();
     const Statement statement = readStatementFile(file.fileName());
     QVERIFY(statement.rows.isEmpty());
-    QVERIFY2(statement.error.startsWith(QStringLiteral("Файл больше 10 МБ")), qPrintable(statement.error));
+    QVERIFY2(saldiro::testing::refusalOf(statement.reading).startsWith(QStringLiteral("Файл больше 10 МБ")),
+             qPrintable(saldiro::testing::refusalOf(statement.reading)));
 }
 
 void StatementReadingTest::absurdDatesAreLeftOut_data()

@@ -6,6 +6,7 @@
 #include "WriteWatch.h"
 
 #include "support/ScriptedDialogService.h"
+#include "support/MoneyLiterals.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
@@ -36,6 +37,7 @@
 #include <cmath>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::TestData;
 
 namespace {
@@ -140,6 +142,9 @@ void HistoryTest::randomActionsUndosAndRedos()
         const QList<qint64> bills = codes(data, "SELECT F0 FROM Bills ORDER BY F0");
         const QList<qint64> bank = codes(data, "SELECT F0 FROM Bank ORDER BY F0");
         const double amount = random.bounded(1, 100000) / 100.0 + (random.bounded(4) == 0 ? 0.005 : 0.0);
+        // As the windows make it of the typed amount: money in, and the size of money out.
+        const data::Money money = data::Money::fromRoubles(amount);
+        const data::Money moneyOut = data::Money::fromRoublesOut(amount);
         const QDate date = QDate(2006, 1, 1).addDays(random.bounded(300));
         auto pick = [&](const QList<qint64>& list) { return list[random.bounded(list.size())]; };
         QString label;
@@ -147,15 +152,15 @@ void HistoryTest::randomActionsUndosAndRedos()
 
         if (choice < 20 && position + 1 < states.size()) {
             label = QStringLiteral("redo");
-            QVERIFY(inAction([](const data::Opening& db) { return books::redoNext(db); }).has_value());
+            QVERIFY(inAction([](const data::Opening& db) { return books::redoNext(db); }).ok());
             ++position;
             purseOperations = states[position].purseOperations;
             ++redos;
             acted = false;
         } else if (choice < 38 && position > 0) {
             label = QStringLiteral("undo");
-            const std::optional<QString> undone = inAction([](const data::Opening& db) { return books::undoLast(db); });
-            QVERIFY2(undone.has_value(), qPrintable(QString::number(step)));
+            const auto undone = inAction([](const data::Opening& db) { return books::undoLast(db); });
+            QVERIFY2(undone.ok(), qPrintable(QString::number(step)));
             --position;
             purseOperations = states[position].purseOperations;
             ++undos;
@@ -170,22 +175,22 @@ void HistoryTest::randomActionsUndosAndRedos()
         } else if (choice < 58) {
             label = QStringLiteral("bank");
             const auto direction = random.bounded(3) == 0 ? books::BankDirection::Withdrawal : books::BankDirection::Deposit;
-            inAction([&](const data::Opening& db) { return books::enterBankOperation(db, date, direction, amount, QStringLiteral("Зарплата")); });
+            inAction([&](const data::Opening& db) { return books::enterBankOperation(db, date, direction, direction == books::BankDirection::Deposit ? money : moneyOut, QStringLiteral("Зарплата")); });
         } else if (choice < 70) {
             label = QStringLiteral("expense");
             const qint64 purse = pick(purses);
             const qint64 account = pick(accounts);
             inAction([&](const data::Opening& db) {
-                return books::enterExpense(db, {date, account, amount, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), purse});
+                return books::enterExpense(db, {date, account, money, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), purse});
             });
         } else if (choice < 75) {
             label = QStringLiteral("purse operation");
             const qint64 purse = pick(purses);
             const bool put = random.bounded(2) == 0;
             inAction([&](const data::Opening& db) {
-                return books::purseOperation(db, purse, put ? books::PurseDirection::Put : books::PurseDirection::Take, amount);
+                return books::purseOperation(db, purse, put ? books::PurseDirection::Put : books::PurseDirection::Take, put ? money : moneyOut);
             });
-            purseOperations[purse] += std::llround(data::roundAmount(put ? amount : -amount) * 100.0);
+            purseOperations[purse] += (put ? money : -moneyOut).kopecks();
         } else if (choice < 78) {
             label = QStringLiteral("save or delete purse");
             const qint64 purse = pick(purses);
@@ -226,20 +231,20 @@ void HistoryTest::randomActionsUndosAndRedos()
             label = QStringLiteral("edit expense");
             const qint64 number = pick(bills);
             inAction([&](const data::Opening& db) {
-                return books::editExpense(db, number, {date, pick(accounts), amount, QStringLiteral("Молоко"), {}, pick(purses)});
+                return books::editExpense(db, number, {date, pick(accounts), money, QStringLiteral("Молоко"), {}, pick(purses)});
             });
         } else if (choice < 95 && !bank.isEmpty()) {
             label = QStringLiteral("edit bank");
-            inAction([&](const data::Opening& db) { return books::editBankOperation(db, pick(bank), date, -amount, QStringLiteral("Поправка")); });
+            inAction([&](const data::Opening& db) { return books::editBankOperation(db, pick(bank), date, -moneyOut, QStringLiteral("Поправка")); });
         } else if (choice < 97 && !(bills.isEmpty() && bank.isEmpty())) {
             label = QStringLiteral("convert");
             if (!bills.isEmpty() && (bank.isEmpty() || random.bounded(2) == 0)) {
                 const qint64 number = pick(bills);
-                inAction([&](const data::Opening& db) { return books::convertToBankOperation(db, number, date, -amount, QStringLiteral("Карта")); });
+                inAction([&](const data::Opening& db) { return books::convertToBankOperation(db, number, date, -moneyOut, QStringLiteral("Карта")); });
             } else {
                 const qint64 number = pick(bank);
                 inAction([&](const data::Opening& db) {
-                    return books::convertToExpense(db, number, {date, pick(accounts), amount, QStringLiteral("Магазин"), {}, pick(purses)});
+                    return books::convertToExpense(db, number, {date, pick(accounts), money, QStringLiteral("Магазин"), {}, pick(purses)});
                 });
             }
         } else if (choice < 99) {
@@ -306,12 +311,12 @@ void HistoryTest::aClearingIsUndoneWholeAndItsOperationsAreInTheBin()
     const QList<books::BinRow> bin = inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); });
     QCOMPARE(bin.size(), 2);
     QCOMPARE(bin[0].name, QStringLiteral("Хлеб"));  // Bills before Bank within one deletion
-    QCOMPARE(bin[0].amount, 99.99);
+    QCOMPARE(bin[0].amount, 99.99_rub);
     QCOMPARE(bin[1].name, QStringLiteral("Зарплата"));
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo,
              QStringLiteral("Очистка базы данных"));
 
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Очистка базы данных"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Очистка базы данных"));
     QVERIFY(snapshot(data, {}) == before);
     QVERIFY(inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); }).isEmpty());
 
@@ -362,18 +367,18 @@ void HistoryTest::severalCallsInOneTransactionAreOneEntry()
     const State before = snapshot(data, {});
     {
         data::Opening db;
-        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 100, QStringLiteral("а"));
-        books::enterExpense(db, {QDate(2006, 3, 1), 1, 20, QStringLiteral("б"), {}, 1});
+        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 100_rub, QStringLiteral("а"));
+        books::enterExpense(db, {QDate(2006, 3, 1), 1, 20_rub, QStringLiteral("б"), {}, 1});
         books::describeAction(db, QStringLiteral("Импорт выписки: 2 операции"));
         db.commit();
     }
     QCOMPARE(data.count("History"), 1);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Импорт выписки: 2 операции"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Импорт выписки: 2 операции"));
     QVERIFY(snapshot(data, {}) == before);
     // A rolled-back action leaves no entry.
     {
         data::Opening db;
-        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 100, QStringLiteral("а"));
+        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 100_rub, QStringLiteral("а"));
     }
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).redo,
              QStringLiteral("Импорт выписки: 2 операции"));
@@ -387,8 +392,8 @@ void HistoryTest::importRulesAndColumnMapsAreUndone()
     const testing::WriteWatch watch;
     const auto rules = [&] { return data.rows("SELECT F0, F1, F2, F3 FROM ImportRule ORDER BY F0"); };
     const auto maps = [&] { return data.rows("SELECT F0, F1 FROM ImportPreset ORDER BY F0"); };
-    const auto undo = [] { return inAction([](const data::Opening& db) { return books::undoLast(db); }); };
-    const auto redo = [] { return inAction([](const data::Opening& db) { return books::redoNext(db); }); };
+    const auto undo = [] { return inAction([](const data::Opening& db) { return books::undoLast(db); }).value(); };
+    const auto redo = [] { return inAction([](const data::Opening& db) { return books::redoNext(db); }).value(); };
 
     inAction([](const data::Opening& db) { return statements::saveImportRule(db, QStringLiteral("Пятёрочка"), {}, 7); });
     const QList<QVariantList> oneRule = rules();
@@ -448,27 +453,27 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
     data.addPurse(1, QStringLiteral("Наличные"), 0.0);
     QMap<qint64, qint64> purseOperations{{1, 30000}};
     inAction([](const data::Opening& db) {
-        books::purseOperation(db, 1, books::PurseDirection::Put, 300);
-        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 1000, QStringLiteral("Зарплата"));
-        books::enterExpense(db, {QDate(2006, 3, 2), 1, 15, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1});
-        return books::enterBankOperation(db, QDate(2006, 3, 3), books::BankDirection::Withdrawal, 85, QStringLiteral("Пятёрочка"));
+        books::purseOperation(db, 1, books::PurseDirection::Put, 300_rub);
+        books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Deposit, 1000_rub, QStringLiteral("Зарплата"));
+        books::enterExpense(db, {QDate(2006, 3, 2), 1, 15_rub, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1});
+        return books::enterBankOperation(db, QDate(2006, 3, 3), books::BankDirection::Withdrawal, 85_rub, QStringLiteral("Пятёрочка"));
     });
     const State before = snapshot(data, purseOperations);
     QVERIFY(invariantProblem(data, purseOperations).isEmpty());
 
-    const std::variant<qint64, books::EditRefusal> converted = inAction([&](const data::Opening& db) {
-        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, QStringLiteral("Пятёрочка"), {}, 1})
-                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, QStringLiteral("Хлеб"));
+    const data::Result<qint64, books::EditRefusal> converted = inAction([&](const data::Opening& db) {
+        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85_rub, QStringLiteral("Пятёрочка"), {}, 1})
+                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15_rub, QStringLiteral("Хлеб"));
     });
-    QVERIFY(std::holds_alternative<qint64>(converted));
+    QVERIFY(converted.ok());
     if (toExpense) {
         QCOMPARE(data.rows("SELECT F0 FROM Bank ORDER BY F0"), (QList<QVariantList>{{1}}));
-        QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = ?", {std::get<qint64>(converted)}),
+        QCOMPARE(data.rows("SELECT F1, F2, F3, F4, F6 FROM Bills WHERE F0 = ?", {converted.value()}),
                  (QList<QVariantList>{{QStringLiteral("2006-03-03"), 1, 85.0, QStringLiteral("Пятёрочка"), 1}}));
         QCOMPARE(data.count("Bills"), 2);
     } else {
         QCOMPARE(data.count("Bills"), 0);
-        QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = ?", {std::get<qint64>(converted)}),
+        QCOMPARE(data.rows("SELECT F1, F2, F3 FROM Bank WHERE F0 = ?", {converted.value()}),
                  (QList<QVariantList>{{QStringLiteral("2006-03-02"), -15.0, QStringLiteral("Хлеб")}}));
     }
     QCOMPARE(data.remainder(), remainder);
@@ -480,22 +485,22 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
     const State after = snapshot(data, purseOperations);
 
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), undo);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), undo);
     QVERIFY(snapshot(data, purseOperations) == before);
-    QCOMPARE(inAction([](const data::Opening& db) { return books::redoNext(db); }), undo);
+    QCOMPARE(inAction([](const data::Opening& db) { return books::redoNext(db); }).value(), undo);
     QVERIFY(snapshot(data, purseOperations) == after);
 
     // A conversion of an operation no longer there, or to a purse without a balance, writes nothing.
     const auto gone = inAction([&](const data::Opening& db) {
-        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85, {}, {}, 1})
-                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15, {});
+        return toExpense ? books::convertToExpense(db, 2, {QDate(2006, 3, 3), 1, 85_rub, {}, {}, 1})
+                         : books::convertToBankOperation(db, 1, QDate(2006, 3, 2), -15_rub, {});
     });
-    QCOMPARE(std::get<books::EditRefusal>(gone), books::EditRefusal::Gone);
+    QVERIFY(gone.refusedAs(books::EditRefusal::Gone));
     data.addPurse(2, QStringLiteral("Пустой"), std::nullopt);
     const auto noBalance = inAction([](const data::Opening& db) {
-        return books::convertToExpense(db, 1, {QDate(2006, 3, 1), 1, 1000, {}, {}, 2});
+        return books::convertToExpense(db, 1, {QDate(2006, 3, 1), 1, 1000_rub, {}, {}, 2});
     });
-    QCOMPARE(std::get<books::EditRefusal>(noBalance), books::EditRefusal::NoPurseBalance);
+    QVERIFY(noBalance.refusedAs(books::EditRefusal::NoPurseBalance));
     QCOMPARE(data.count("Bank"), toExpense ? 1 : 3);
     QCOMPARE(inAction([](const data::Opening& db) { return books::historyState(db); }).undo, undo);
 }
@@ -515,10 +520,10 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
     QCOMPARE(data.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'History%'").toInt(), 3);
     data.addPurse(1, QStringLiteral("Наличные"), 10.0);
     data.addAccount(1, QStringLiteral("Еда"));
-    inAction([](const data::Opening& db) { return books::enterExpense(db, {QDate(2006, 3, 1), 1, 2.5, QStringLiteral("Хлеб"), {}, 1}); });
+    inAction([](const data::Opening& db) { return books::enterExpense(db, {QDate(2006, 3, 1), 1, 2.5_rub, QStringLiteral("Хлеб"), {}, 1}); });
     // The order of entry is kept from the upgrade on.
     QCOMPARE(data.rows("SELECT F1, F2 FROM EntryOrder"), (QList<QVariantList>{{2, 1}}));
-    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }), QStringLiteral("Расход 2,5 — Хлеб"));
+    QCOMPARE(inAction([](const data::Opening& db) { return books::undoLast(db); }).value(), QStringLiteral("Расход 2,5 — Хлеб"));
     QCOMPARE(data.count("Bills"), 0);
     QCOMPARE(data.count("EntryOrder"), 0);
 }
@@ -528,12 +533,11 @@ void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The file as version 3 made it, with an operation entered then: it has no place of entry.
-    data.exec("DROP TABLE EntryOrder");
-    data.exec("PRAGMA user_version = 3");
+    data.asVersion(3);
     data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("Зарплата"));
     data.setRemainder(100.0);
     inAction([](const data::Opening& db) {
-        return books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Withdrawal, 30, QStringLiteral("Снятие"));
+        return books::enterBankOperation(db, QDate(2006, 3, 1), books::BankDirection::Withdrawal, 30_rub, QStringLiteral("Снятие"));
     });
     QCOMPARE(data.scalar("PRAGMA user_version").toInt(), data::kSchemaVersion);
     data::VerifyDataFile();

@@ -2,6 +2,7 @@
 // windows by object name, with the scripted dialogs, each on a fresh copy of the shipped file.
 
 #include "support/ScriptedDialogService.h"
+#include "support/MoneyLiterals.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 #include "support/WindowDriving.h"
@@ -412,11 +413,11 @@ void JournalWindowsTest::aDayShowsItsOperationsInTheOrderOfEntry()
     const QDate day(2006, 3, 15);
     data::runAction([&] {
         data::Opening db;
-        books::enterExpense(db, {day, 1, 5, QStringLiteral("Первая"), {}, 1});  // expense N 4
-        books::enterBankOperation(db, day, books::BankDirection::Deposit, 50, QStringLiteral("Вторая"));  // bank N 3
-        books::enterExpense(db, {day, 2, 7, QStringLiteral("Третья"), {}, 1});  // expense N 5
-        books::enterBankOperation(db, day, books::BankDirection::Withdrawal, 85, QStringLiteral("Четвертая"));  // bank N 4
-        books::enterBankOperation(db, QDate(2006, 3, 14), books::BankDirection::Deposit, 1, QStringLiteral("Вчера"));
+        books::enterExpense(db, {day, 1, 5_rub, QStringLiteral("Первая"), {}, 1});  // expense N 4
+        books::enterBankOperation(db, day, books::BankDirection::Deposit, 50_rub, QStringLiteral("Вторая"));  // bank N 3
+        books::enterExpense(db, {day, 2, 7_rub, QStringLiteral("Третья"), {}, 1});  // expense N 5
+        books::enterBankOperation(db, day, books::BankDirection::Withdrawal, 85_rub, QStringLiteral("Четвертая"));  // bank N 4
+        books::enterBankOperation(db, QDate(2006, 3, 14), books::BankDirection::Deposit, 1_rub, QStringLiteral("Вчера"));
         db.commit();
     });
     shell::MainFrame frame;
@@ -444,13 +445,13 @@ void JournalWindowsTest::aDayShowsItsOperationsInTheOrderOfEntry()
     grid->sortByColumn(0, Qt::DescendingOrder);
 
     // A withdrawal made an expense keeps its place; its undo too.
-    std::variant<qint64, books::EditRefusal> converted;
+    std::optional<data::Result<qint64, books::EditRefusal>> converted;
     data::runAction([&] {
         data::Opening db;
-        converted = books::convertToExpense(db, 4, {day, 1, 85, QStringLiteral("Четвертая"), {}, 1});
+        converted = books::convertToExpense(db, 4, {day, 1, 85_rub, QStringLiteral("Четвертая"), {}, 1});
         db.commit();
     });
-    QCOMPARE(std::get<qint64>(converted), 6);
+    QCOMPARE(converted->value(), 6);
     static_cast<journal::JournalWindow*>(journal)->refresh();
     QCOMPARE(names(4), (QStringList{QStringLiteral("Четвертая 6"), QStringLiteral("Третья 5"), QStringLiteral("Вторая 3"),
                                     QStringLiteral("Первая 4")}));

@@ -5,17 +5,21 @@
 #include "WriteWatch.h"
 
 #include "support/TestData.h"
+#include "support/MoneyLiterals.h"
 #include "support/TestMain.h"
 
 #include "books/Accounts.h"
 #include "books/BankOperations.h"
+#include "books/Budget.h"
 #include "books/Clearing.h"
 #include "books/Conversions.h"
 #include "books/Deletions.h"
+#include "books/DueOperations.h"
 #include "books/Expenses.h"
 #include "books/History.h"
 #include "books/OperationEdits.h"
 #include "books/Purses.h"
+#include "books/Receipts.h"
 #include "books/RecycleBin.h"
 #include "books/Recording.h"
 #include "books/Settings.h"
@@ -27,6 +31,7 @@
 #include <functional>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::TestData;
 using saldiro::testing::UnrecordedWrite;
 using saldiro::testing::WriteWatch;
@@ -61,6 +66,17 @@ void fillBooks(TestData& data)
     data.addExpense(QDate(2006, 3, 3), 7, 25.0, QStringLiteral("Хлеб"), QStringLiteral("к чаю"), 1);
     data.addExpense(QDate(2006, 3, 4), 8, 40.0, QStringLiteral("Лампа"), {}, 2);
     data.setRemainder(1000.0 - 50.0 - 25.0 - 40.0);
+    // A regular expense of bread on the first of every month.
+    data.exec("INSERT INTO Schedule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, 3, 'Хлеб', 25, 7, 1, 0)");
+    data.exec("INSERT INTO ScheduleRule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, '2006-03-01', 3, 1, 0, NULL, NULL)");
+    data.exec("INSERT INTO Budget (F0, F1, F2, F3) VALUES (7, 0, 300.0, 0)");
+}
+
+books::Receipt twoPartReceipt()
+{
+    return {QDate(2006, 3, 8), 1, data::Money::fromKopecks(3000),
+            {{7, data::Money::fromKopecks(1000), QStringLiteral("Молоко"), {}},
+             {8, data::Money::fromKopecks(2000), QStringLiteral("Мыло"), QStringLiteral("#дом")}}};
 }
 
 qint64 firstExpense(TestData& data)
@@ -123,7 +139,7 @@ void RecordedWritesTest::aWriteWithoutItsRecordFailsTheAction()
     fillBooks(data);
     {
         data::Opening db;
-        books::purseOperation(db, 1, books::PurseDirection::Put, 10.0);
+        books::purseOperation(db, 1, books::PurseDirection::Put, 10_rub);
         db.commit();
     }
     const QByteArray before = data.fileBytes();
@@ -142,12 +158,12 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     QTest::addColumn<bool>("newEntry");  // or the newest one taken back
     const auto add = [](const char* name, Action action, bool newEntry = true) { QTest::newRow(name) << action << newEntry; };
     add("bank operation", [](const data::Opening& db) {
-        books::enterBankOperation(db, QDate(2006, 3, 5), books::BankDirection::Deposit, 10.0, QStringLiteral("Возврат"));
+        books::enterBankOperation(db, QDate(2006, 3, 5), books::BankDirection::Deposit, 10_rub, QStringLiteral("Возврат"));
     });
     add("expense", [](const data::Opening& db) {
-        books::enterExpense(db, {QDate(2006, 3, 5), 7, 12.5, QStringLiteral("Сыр"), {}, 1});
+        books::enterExpense(db, {QDate(2006, 3, 5), 7, 12.5_rub, QStringLiteral("Сыр"), {}, 1});
     });
-    add("purse operation", [](const data::Opening& db) { books::purseOperation(db, 2, books::PurseDirection::Take, 5.0); });
+    add("purse operation", [](const data::Opening& db) { books::purseOperation(db, 2, books::PurseDirection::Take, 5_rub); });
     add("new purse", [](const data::Opening& db) { books::addPurse(db, QStringLiteral("Копилка")); });
     add("purse saved", [](const data::Opening& db) { books::savePurse(db, 1, QStringLiteral("Кошелек"), QStringLiteral("в столе")); });
     add("purse deleted", [](const data::Opening& db) { books::deletePurse(db, 2); });
@@ -156,34 +172,80 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges_data()
     add("expenses moved", [](const data::Opening& db) { books::moveExpenses(db, 7, 8); });
     add("rates", [](const data::Opening& db) { books::storeRates(db, 28.5, 34.25); });
     add("expense edited", [](const data::Opening& db) {
-        books::editExpense(db, 1, {QDate(2006, 3, 6), 8, 30.0, QStringLiteral("Батон"), {}, 2});
+        books::editExpense(db, 1, {QDate(2006, 3, 6), 8, 30_rub, QStringLiteral("Батон"), {}, 2});
     });
-    add("bank edited", [](const data::Opening& db) { books::editBankOperation(db, 2, QDate(2006, 3, 2), -60.0, QStringLiteral("Банкомат")); });
+    add("bank edited", [](const data::Opening& db) { books::editBankOperation(db, 2, QDate(2006, 3, 2), -60_rub, QStringLiteral("Банкомат")); });
     add("operations deleted", [](const data::Opening& db) { books::deleteOperations(db, {{true, 1}, {false, 2}}); });
     add("withdrawal made an expense", [](const data::Opening& db) {
-        books::convertToExpense(db, 2, {QDate(2006, 3, 2), 7, 50.0, QStringLiteral("Банкомат"), {}, 1});
+        books::convertToExpense(db, 2, {QDate(2006, 3, 2), 7, 50_rub, QStringLiteral("Банкомат"), {}, 1});
     });
-    add("expense made a withdrawal", [](const data::Opening& db) { books::convertToBankOperation(db, 2, QDate(2006, 3, 4), -40.0, QStringLiteral("Лампа")); });
+    add("expense made a withdrawal", [](const data::Opening& db) { books::convertToBankOperation(db, 2, QDate(2006, 3, 4), -40_rub, QStringLiteral("Лампа")); });
     add("restored from the bin", [](const data::Opening& db) {
         books::deleteExpense(db, 1);
         books::restoreFromBin(db, books::binRows(db, 0, 10));
     });
     add("clearing", [](const data::Opening& db) { books::clearBooks(db); });
+    add("receipt", [](const data::Opening& db) { books::enterReceipt(db, twoPartReceipt()); });
+    add("receipt edited", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::Receipt fields = twoPartReceipt();
+        fields.parts.append({7, data::Money::fromKopecks(100), QStringLiteral("Соль"), {}});
+        fields.total += data::Money::fromKopecks(100);
+        books::editReceipt(db, receipt, fields);
+    });
+    add("receipt deleted and restored", [](const data::Opening& db) {
+        const qint64 receipt = std::get<books::ReceiptEntered>(books::enterReceipt(db, twoPartReceipt())).receipt;
+        books::deleteReceipt(db, receipt);
+        books::restoreFromBin(db, books::binRows(db, 0, 1));
+    });
     add("undo of the newest action", [](const data::Opening& db) { books::undoLast(db); });
     add("undo and redo", [](const data::Opening& db) {
         books::undoLast(db);
         books::redoNext(db);
     }, false);
+    add("budget changed", [](const data::Opening& db) {
+        books::setBudget(db, {7, std::nullopt}, data::Money::fromRoubles(350));
+    });
+    add("month's own budget", [](const data::Opening& db) {
+        books::setBudget(db, {8, books::BudgetMonth{2006, 3}}, data::Money::fromRoubles(80));
+    });
+    add("budget removed", [](const data::Opening& db) { books::removeBudget(db, {7, std::nullopt}); });
+    add("budget carried over", [](const data::Opening& db) { books::setCarryOver(db, 7, true); });
+    add("account deleted with its budget", [](const data::Opening& db) {
+        books::moveExpenses(db, 7, 8);
+        books::deleteAccount(db, 7);
+    });
     add("import rule saved", [](const data::Opening& db) { statements::saveImportRule(db, QStringLiteral("Аптека"), {}, 7); });
     add("import rule by code saved", [](const data::Opening& db) { statements::saveImportRule(db, {}, QStringLiteral("5411"), 7); });
     add("column map saved", [](const data::Opening& db) {
         statements::saveUserPreset(db, statements::userColumnMap(QStringLiteral("Мой банк"), QStringLiteral("Дата"),
                                                                  QStringLiteral("Сумма"), QStringLiteral("Описание")));
     });
+    const auto regular = [] {
+        books::ScheduleFields fields;
+        fields.kind = books::ScheduleKind::Deposit;
+        fields.name = QStringLiteral("Зарплата");
+        fields.amount = data::Money::fromRoubles(100);
+        fields.rule.first = QDate(2006, 3, 5);
+        return fields;
+    };
+    add("regular operation added", [=](const data::Opening& db) { books::addSchedule(db, regular()); });
+    add("regular operation changed", [=](const data::Opening& db) { books::changeSchedule(db, 1, regular()); });
+    add("regular operation paused", [](const data::Opening& db) { books::pauseSchedule(db, 1, true); });
+    add("regular operation deleted", [](const data::Opening& db) {
+        books::skipOccurrence(db, 1, QDate(2006, 3, 1));
+        books::deleteSchedule(db, 1);
+    });
+    add("occurrence posted", [](const data::Opening& db) { books::postOccurrence(db, 1, QDate(2006, 3, 1)); });
+    add("occurrence skipped", [](const data::Opening& db) { books::skipOccurrence(db, 1, QDate(2006, 3, 1)); });
+    add("occurrence postponed, then posted", [](const data::Opening& db) {
+        books::postponeOccurrence(db, 1, QDate(2006, 3, 1), QDate(2006, 3, 20), QDate(2006, 3, 15));
+        books::postOccurrence(db, 1, QDate(2006, 3, 1));
+    });
     add("several calls as one action", [](const data::Opening& db) {
         books::describeAction(db, QStringLiteral("Импорт выписки: 2 операций"));
-        books::enterExpense(db, {QDate(2006, 3, 7), 8, 3.0, QStringLiteral("Спички"), {}, 2});
-        books::enterBankOperation(db, QDate(2006, 3, 7), books::BankDirection::Withdrawal, 7.0, {});
+        books::enterExpense(db, {QDate(2006, 3, 7), 8, 3_rub, QStringLiteral("Спички"), {}, 2});
+        books::enterBankOperation(db, QDate(2006, 3, 7), books::BankDirection::Withdrawal, 7_rub, {});
     });
 }
 
@@ -196,7 +258,7 @@ void RecordedWritesTest::everyActionRecordsWhatItChanges()
     QCOMPARE(firstExpense(data), 1);
     WriteWatch watch;
     // An entry to take back first, for the undo rows.
-    QVERIFY(!refusedRows([](const data::Opening& db) { books::purseOperation(db, 1, books::PurseDirection::Put, 10.0); }));
+    QVERIFY(!refusedRows([](const data::Opening& db) { books::purseOperation(db, 1, books::PurseDirection::Put, 10_rub); }));
     const QList<QVariantList> history = data.rows("SELECT * FROM History ORDER BY F0");
     const std::optional<QString> refused = refusedRows(action);
     QVERIFY2(!refused, qPrintable(QStringLiteral("changed without a record: ") + refused.value_or(QString())));

@@ -8,7 +8,7 @@ source=$1
 if [[ ${2:-} == PLANT ]]; then
   copy=$(mktemp -d)
   trap 'rm -rf "$copy"' EXIT
-  for folder in data ui books operations service analytics charts reports journal importing backups shell app \
+  for folder in data ui books operations service analytics charts reports journal importing backups budget shell app \
                 tools bench fuzz tests; do
     cp -r "$source/$folder" "$copy/"
   done
@@ -20,7 +20,7 @@ if [[ ${2:-} == PLANT ]]; then
   exit 0
 fi
 found=$(cd "$source" && grep -rl --include='*.cpp' --include='*.h' useLoginKeyCostForTests \
-          data ui books operations service analytics charts reports journal importing backups shell app tools bench fuzz \
+          data ui books operations service analytics charts reports journal importing backups budget shell app tools bench fuzz \
         | grep -v -x -e 'data/KeyDerivation.h' -e 'data/KeyDerivation.cpp' || true)
 if [[ -n $found ]]; then
   echo "the key cost's seam is named outside the tests: $found" >&2

@@ -10,7 +10,7 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 mkdir -p "$copy/docs"
 cp "$source/docs/architecture.md" "$copy/docs/"
-for folder in data ui books operations service analytics charts reports journal importing backups shell app \
+for folder in data ui books operations service analytics charts reports journal importing backups budget shell app \
               tools bench fuzz tests; do
   cp -r "$source/$folder" "$copy/"
 done

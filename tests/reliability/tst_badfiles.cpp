@@ -2,6 +2,7 @@
 // number and a description, no window opens, the program ends, and the file is left exactly
 // as it was.
 
+#include "support/Refusals.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
@@ -128,10 +129,10 @@ void lockWithLoginPassword(TestData& data, const QString& password)
 {
     data.setLoginPassword(data::LoginPasswordStoredForm(password));
     const QString file = data.dataFile();
-    const QString refused =
+    const data::FileResult locked =
         data::rekeyFileSafely(file, data::databasePasswordKeyOf(file), data::loginPasswordKeyOf(file, password));
-    if (!refused.isEmpty())
-        qFatal("the books were not locked: %s", qPrintable(refused));
+    if (!locked)
+        qFatal("the books were not locked: %s", qPrintable(locked.text()));
     data::forgetDerivedKey();  // a new run: the key is not known before the login
 }
 
@@ -464,7 +465,7 @@ void BadFilesTest::damageStartUpDoesNotReadStopsTheFirstActionReadingIt()
               {QDate(1990, 1, 1)});
     // A later start of the day: today's copy, which checks every page, was made by the first.
     QVERIFY(QDir().mkpath(data::datedBackupFolder()));
-    QVERIFY(data::copyFileSafely(data.dataFile(), data::datedBackupPath(QDate(2006, 3, 15))).isEmpty());
+    QVERIFY(data::copyFileSafely(data.dataFile(), data::datedBackupPath(QDate(2006, 3, 15))).ok());
     damage(data, QStringLiteral("middle page"));
     const QByteArray before = data.fileBytes();
 
@@ -522,12 +523,12 @@ void BadFilesTest::aCopyWithForeignObjectsIsNeverRestored()
 {
     QFETCH(QString, sql);
     TestData data;
-    QVERIFY(data::checkDataFile(data.dataFile()).ok);
+    QVERIFY(data::checkDataFile(data.dataFile()).ok());
     fixture(data, sql.toUtf8().constData());
-    const data::FileCheckResult check = data::checkDataFile(data.dataFile());
-    QVERIFY(!check.ok);
-    QVERIFY2(check.problem.startsWith(QStringLiteral("файл изменён другой программой: в файле данных есть ")),
-             qPrintable(check.problem));
+    const data::FileResult check = data::checkDataFile(data.dataFile());
+    QVERIFY(!check.ok());
+    QVERIFY2(testing::refusalOf(check).startsWith(QStringLiteral("файл изменён другой программой: в файле данных есть ")),
+             qPrintable(testing::refusalOf(check)));
 }
 
 void BadFilesTest::lockedBooksAreCheckedAfterTheLogin_data()
@@ -610,11 +611,11 @@ void BadFilesTest::damagedBooksAreNotWorkedWith()
     const QString soundCopy = data::datedBackupPath(QDate(2006, 3, 10));
     const QString damagedCopy = data::datedBackupPath(QDate(2006, 3, 13));
     if (copies == u"sound")
-        QVERIFY(data::copyFileSafely(data.dataFile(), soundCopy).isEmpty());
+        QVERIFY(data::copyFileSafely(data.dataFile(), soundCopy).ok());
     onFile(data.dataFile(), key, QStringLiteral("INSERT INTO Bank (F1, F2, F3) VALUES ('2006-03-12', 7, 'после копии')"));
     swapRootPages(data.dataFile(), key);
     if (!copies.isEmpty())
-        QVERIFY(data::copyFileSafely(data.dataFile(), damagedCopy).isEmpty());
+        QVERIFY(data::copyFileSafely(data.dataFile(), damagedCopy).ok());
     const QByteArray damaged = data.fileBytes();
     const QByteArray sound = bytesOf(soundCopy);
     {

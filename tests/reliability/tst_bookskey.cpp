@@ -3,6 +3,7 @@
 // Every case checks the files afterwards: which key opens them, their bytes where refused.
 
 #include "../service/ServiceFixture.h"
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "backups/BackupsWindow.h"
@@ -176,9 +177,9 @@ int rekeyForever(const QString& directory)
     if (lockedBefore)
         data::useDataFileKey(data::dataFilePath(), data::loginPasswordKeyOf(data::dataFilePath(), QStringLiteral("п1")));
     for (bool lock = !lockedBefore;; lock = !lock) {
-        const data::BooksRekeyed done = lock ? data::rekeyBooks(QStringLiteral("п1"), stored) : data::rekeyBooks({}, {});
-        if (!done.problem.isEmpty() || !done.copiesLeft.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(done.problem + done.copiesLeft.join(u' ')));
+        const data::RekeyResult done = lock ? data::rekeyBooks(QStringLiteral("п1"), stored) : data::rekeyBooks({}, {});
+        if (!done || !done->copiesLeft.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(done ? done->copiesLeft.join(u' ') : done.text()));
             return 3;
         }
     }
@@ -199,9 +200,9 @@ int restoreForever(const QString& directory)
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
-        const QString refused = data::restoreDataFileFrom(data::backupFilePath(), {});
-        if (!refused.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(refused));
+        const data::FileResult restored = data::restoreDataFileFrom(data::backupFilePath(), {});
+        if (!restored) {
+            std::fprintf(stderr, "%s\n", qPrintable(restored.text()));
             return 3;
         }
         data::Connection books(dataFile);
@@ -335,7 +336,7 @@ void BooksKeyTest::keyStates()
         QCOMPARE(keyOf(f.data.dataFile(), keys), fileKey);
         QCOMPARE(f.data.scalar("SELECT F1 FROM Tech WHERE F0 = 'PW'"), booksRow);
         QCOMPARE(f.data.count("Bank"), 1);
-        QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
+        QVERIFY(data::checkDataFile(f.data.dataFile()).ok());
     } else {
         QVERIFY2(f.lastText().startsWith(QStringLiteral("Восстановление не выполнено!")), qPrintable(f.lastText()));
         QCOMPARE(f.data.fileBytes(), changed);
@@ -369,7 +370,7 @@ void BooksKeyTest::aRekeyKilledAtAnyMomentLeavesEachFileWhole()
             QVERIFY2(key != u"none", qPrintable(path));
             // Whole under that key, and its password row says the same.
             const QByteArray raw = key.isEmpty() ? data::databasePasswordKeyOf(path) : data::loginPasswordKeyOf(path, key);
-            QVERIFY2(data::checkDataFile(path, raw).ok, qPrintable(path + QStringLiteral(" ") + data::checkDataFile(path, raw).problem));
+            QVERIFY2(data::checkDataFile(path, raw).ok(), qPrintable(path + QStringLiteral(" ") + testing::refusalOf(data::checkDataFile(path, raw))));
             data::Connection file(path);
             file.setKey(raw);
             data::Statement row = file.prepare("SELECT count(*) FROM Tech WHERE F0 = 'PW'");
@@ -436,8 +437,9 @@ void BooksKeyTest::aRekeyCutBetweenFilesIsFinishedLater()
         QMap<QString, QByteArray> before;
         for (auto copy = copies.begin(); copy != copies.end(); ++copy)
             before[copy.key()] = bytesOf(copy.value());
-        const data::BooksRekeyed done = data::rekeyBooks(password, password.isEmpty() ? QString() : data::LoginPasswordStoredForm(password));
-        QVERIFY2(done.problem.isEmpty(), qPrintable(done.problem));
+        const data::RekeyResult rekeyed = data::rekeyBooks(password, password.isEmpty() ? QString() : data::LoginPasswordStoredForm(password));
+        QVERIFY2(rekeyed.ok(), qPrintable(testing::refusalOf(rekeyed)));
+        const data::BooksRekeyed& done = *rekeyed;
         if (!last) {
             QVERIFY2(done.copiesLeft.isEmpty(), qPrintable(rounds[i] + u' ' + done.copiesLeft.join(u' ')));
             for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
@@ -469,7 +471,7 @@ void BooksKeyTest::aRekeyCutBetweenFilesIsFinishedLater()
             // The books' salt, key and PW row, whole.
             QCOMPARE(saltOf(copy.value()), saltOf(f.data.dataFile()));
             QCOMPARE(keyOf(copy.value(), keys), password);
-            QVERIFY(data::checkDataFile(copy.value(), rawKeyOf(copy.value(), password)).ok);
+            QVERIFY(data::checkDataFile(copy.value(), rawKeyOf(copy.value(), password)).ok());
             QCOMPARE(passwordRowOf(copy.value(), password), passwordRowOf(f.data.dataFile(), password));
             QCOMPARE(countOf(copy.value(), password, "Bank"), 1);
         }
@@ -484,9 +486,9 @@ void BooksKeyTest::everyCopyFollowsTheBooksKeyRowAndSalt()
     f.data.addBank(QDate(2006, 3, 1), 100.0, QStringLiteral("в книгах"));
     f.open();
     saveBackup(f);
-    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
+    QVERIFY(backups::makeDailyCopy().ok());
     data::setToday(QDate(2006, 3, 16));
-    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
+    QVERIFY(backups::makeDailyCopy().ok());
     QVERIFY(f.clean());
     const QStringList copies = QStringList{f.data.backupFile()} + data::datedBackupFiles();
     QCOMPARE(copies.size(), 3);
@@ -505,13 +507,13 @@ void BooksKeyTest::everyCopyFollowsTheBooksKeyRowAndSalt()
         QCOMPARE(row.isNull(), password.isEmpty());
         if (!password.isEmpty())
             QVERIFY(data::LoginPasswordMatches(password, row));
-        QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), password)).ok);
+        QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), password)).ok());
         QCOMPARE(countOf(f.data.dataFile(), password, "Bank"), 1);
         for (const QString& copy : copies) {
             QCOMPARE(keyOf(copy, keys), password);
             QCOMPARE(passwordRowOf(copy, password), row);
             QCOMPARE(saltOf(copy), salt);
-            QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, password)).ok);
+            QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, password)).ok());
             QCOMPARE(countOf(copy, password, "Bank"), 1);
         }
     }
@@ -545,7 +547,7 @@ void BooksKeyTest::restoreKeepsTheBooksPassword()
     if (copy == u"backup")
         saveBackup(f);
     else
-        QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
+        QVERIFY(backups::makeDailyCopy().ok());
     QVERIFY(f.clean());
     // The books change their password; the copy is put back under its old key, as a re-key cut
     // off between two files or a copy from before leaves it.
@@ -575,7 +577,7 @@ void BooksKeyTest::restoreKeepsTheBooksPassword()
     // The copy's rows under the books' key, with the books' password row.
     QCOMPARE(keyOf(f.data.dataFile(), keys), booksKey);
     QCOMPARE(passwordRowOf(f.data.dataFile(), booksKey), booksRow);
-    QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), booksKey)).ok);
+    QVERIFY(data::checkDataFile(f.data.dataFile(), rawKeyOf(f.data.dataFile(), booksKey)).ok());
     QCOMPARE(countOf(f.data.dataFile(), booksKey, "Bank"), 1);
     QCOMPARE(modeOf(f.data.dataFile()), mode_t(0600));
     QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
@@ -597,13 +599,13 @@ void BooksKeyTest::copiesLeftOpenAreLockedAtTheNextStart()
     // A dated copy under another password, and the backup and a dated copy under the database
     // password, all as a re-key killed between files leaves them once the books are under п1.
     setPassword(f, QStringLiteral("п2"));
-    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
+    QVERIFY(backups::makeDailyCopy().ok());
     const QString otherCopy = data::datedBackupPath(QDate(2006, 3, 14));
     const QByteArray otherBytes = bytesOf(otherCopy);
     setPassword(f, QString());
     data::setToday(QDate(2006, 3, 15));
     saveBackup(f);
-    QVERIFY(backups::makeDailyCopy().notMade.isEmpty());
+    QVERIFY(backups::makeDailyCopy().ok());
     const QString openCopy = data::datedBackupPath(QDate(2006, 3, 15));
     const QByteArray openBackupBytes = bytesOf(f.data.backupFile());
     const QByteArray openCopyBytes = bytesOf(openCopy);
@@ -625,7 +627,7 @@ void BooksKeyTest::copiesLeftOpenAreLockedAtTheNextStart()
         QCOMPARE(keyOf(copy, keys), QStringLiteral("п1"));
         QCOMPARE(passwordRowOf(copy, QStringLiteral("п1")), booksRow);
         QCOMPARE(saltOf(copy), saltOf(f.data.dataFile()));
-        QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, QStringLiteral("п1"))).ok);
+        QVERIFY(data::checkDataFile(copy, rawKeyOf(copy, QStringLiteral("п1"))).ok());
         QCOMPARE(countOf(copy, QStringLiteral("п1"), "Bank"), 1);
         QCOMPARE(modeOf(copy), mode_t(0600));
     }
@@ -701,8 +703,8 @@ void BooksKeyTest::theBooksThemselvesAreLocked()
     if (replaced) {
         // A restore renames a new file over the books: the lock goes with it.
         const ino_t before = inodeOf(f.data.dataFile());
-        QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
-        QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).isEmpty());
+        QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).ok());
+        QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).ok());
         QVERIFY(inodeOf(f.data.dataFile()) != before);
     }
     const QString books = QDir(secondFolder).filePath(QStringLiteral("sr.mdb"));
@@ -780,13 +782,13 @@ void BooksKeyTest::theBooksLockLeavesTheEnginesLocksAlone()
     QTemporaryDir other;
     const QString oldBooks = QDir(other.path()).filePath(QStringLiteral("sr.mdb"));
     QCOMPARE(::link(QFile::encodeName(f.data.dataFile()).constData(), QFile::encodeName(oldBooks).constData()), 0);
-    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
-    QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).isEmpty());
+    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).ok());
+    QVERIFY(data::restoreDataFileFrom(f.data.backupFile(), {}).ok());
     QVERIFY(inodeOf(f.data.dataFile()) != inodeOf(oldBooks));
     QVERIFY(data::dataFileLockedElsewhere(f.data.dataFile()));
     QVERIFY(!data::dataFileLockedElsewhere(oldBooks));
     // A copy to any other file carries nothing.
-    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).isEmpty());
+    QVERIFY(data::copyFileSafely(f.data.dataFile(), f.data.backupFile()).ok());
     QVERIFY(!data::dataFileLockedElsewhere(f.data.backupFile()));
     QVERIFY(data::dataFileLockedElsewhere(f.data.dataFile()));
 }
@@ -856,7 +858,7 @@ void BooksKeyTest::datedCopiesOncePerDayFourteenKeptRestored()
     QCOMPARE(data::dayOfDatedBackup(copies.first()), QDate(2006, 3, 8));
     QCOMPARE(data::dayOfDatedBackup(copies.last()), QDate(2006, 3, 21));
     for (const QString& copy : copies)
-        QVERIFY(data::checkDataFile(copy).ok);
+        QVERIFY(data::checkDataFile(copy).ok());
 
     // Restored through the frame's window: the books of that day come back and the program ends.
     const QByteArray eighth = bytesOf(copies.first());
@@ -894,7 +896,7 @@ void BooksKeyTest::filesAreTheOwnersOnly()
     ServiceFixture f;
     f.open();
     saveBackup(f);
-    backups::makeDailyCopy();
+    QVERIFY(backups::makeDailyCopy().ok());
     QCOMPARE(modeOf(f.data.backupFile()), mode_t(0600));
     QCOMPARE(modeOf(data::datedBackupFiles().value(0)), mode_t(0600));
     setPassword(f, QStringLiteral("п1"));  // every file re-keyed: each a new file
@@ -937,7 +939,7 @@ void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
         // holding the backup's operations or those and the ones entered after it.
         const QString dataFile = f.data.dataFile();
         QCOMPARE(keyOf(dataFile, keys), QStringLiteral("п1"));
-        QVERIFY(data::checkDataFile(dataFile, rawKeyOf(dataFile, QStringLiteral("п1"))).ok);
+        QVERIFY(data::checkDataFile(dataFile, rawKeyOf(dataFile, QStringLiteral("п1"))).ok());
         QVERIFY(data::LoginPasswordMatches(QStringLiteral("п1"), passwordRowOf(dataFile, QStringLiteral("п1"))));
         const qint64 bank = countOf(dataFile, QStringLiteral("п1"), "Bank");
         QVERIFY2(bank == kRowsSaved || bank == kRowsSaved + kRowsEntered, qPrintable(QString::number(bank)));
@@ -949,7 +951,7 @@ void BooksKeyTest::aRestoreKilledAtAnyMomentKeepsTheBooksLocked()
     bool asked = false;
     QVERIFY(startWith(QStringLiteral("п1"), &asked));
     QVERIFY(asked);
-    QCOMPARE(data::restoreDataFileFrom(f.data.backupFile(), {}), QString());
+    QCOMPARE(testing::refusalOf(data::restoreDataFileFrom(f.data.backupFile(), {})), QString());
     QCOMPARE(QDir(f.data.directory()).entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
     QCOMPARE(keyOf(f.data.dataFile(), keys), QStringLiteral("п1"));
     QCOMPARE(countOf(f.data.dataFile(), QStringLiteral("п1"), "Bank"), kRowsSaved);
@@ -983,7 +985,7 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
     const testing::ShippedKeyCost shipped;
     testing::TestData data;
     const QString datedCopy = data::datedBackupPath(QDate(2006, 3, 1));
-    QVERIFY(data::rekeyBooks(QStringLiteral("п1"), data::LoginPasswordStoredForm(QStringLiteral("п1"))).problem.isEmpty());
+    QVERIFY(data::rekeyBooks(QStringLiteral("п1"), data::LoginPasswordStoredForm(QStringLiteral("п1"))).ok());
     // A dated copy of before the password: the database password alone opens it.
     QVERIFY(QDir().mkpath(data::datedBackupFolder()));
     QVERIFY(QFile::copy(testing::TestData::pristineDataFile(), datedCopy));
@@ -1025,7 +1027,7 @@ void BooksKeyTest::theToolRekeysLockedBooksWithTheLoginPassword()
         const QByteArray newKey = newLoginKey(path);  // each derivation costs the shipped half second
         QCOMPARE(data::keyFits(path, newKey), data::KeyFit::Opens);
         QCOMPARE(data::keyFits(path, data::loginPasswordKeyOf(path, QStringLiteral("п1"))), data::KeyFit::WrongKey);
-        QCOMPARE(data::checkDataFile(path, newKey).problem, QString());
+        QCOMPARE(testing::refusalOf(data::checkDataFile(path, newKey)), QString());
     }
     QCOMPARE(data::keyFits(datedCopy, QByteArrayLiteral("новый-7")), data::KeyFit::Opens);
 }

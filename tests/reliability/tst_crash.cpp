@@ -9,6 +9,7 @@
 
 #include "Books.h"
 
+#include "support/Refusals.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
@@ -382,8 +383,7 @@ void CrashTest::killedAtSeededMomentsLosesNothing()
             QVERIFY(copy.open(QIODevice::ReadOnly));
             const QByteArray bytes = copy.readAll();
             if (bytes != checkedBackup) {
-                const data::FileCheckResult check = data::checkDataFile(data.backupFile());
-                QVERIFY2(check.ok, qPrintable(check.problem));
+                QCOMPARE(testing::refusalOf(data::checkDataFile(data.backupFile())), QString());
                 const QStringList books = booksOf(data.backupFile());
                 QVERIFY2(books == backup->lines(), qPrintable(difference(books, backup->lines())));
                 checkedBackup = bytes;

@@ -6,6 +6,7 @@
 #include "FaultVfs.h"
 
 #include "support/TestData.h"
+#include "support/MoneyLiterals.h"
 #include "support/TestMain.h"
 
 #include "books/Clearing.h"
@@ -21,6 +22,7 @@
 #include <functional>
 
 using namespace saldiro;
+using namespace saldiro::testing;
 using saldiro::testing::Fault;
 using saldiro::testing::FaultVfs;
 using saldiro::testing::TestData;
@@ -31,7 +33,7 @@ namespace {
 void expense()
 {
     data::Opening db;
-    books::enterExpense(db, {QDate(2006, 3, 15), 1, 99.99, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), 1});
+    books::enterExpense(db, {QDate(2006, 3, 15), 1, 99.99_rub, QStringLiteral("Хлеб"), QStringLiteral("к обеду"), 1});
     db.commit();
 }
 

@@ -1,5 +1,6 @@
 // The painted report: a real PDF file with its pages, and the non-modal print preview.
 
+#include "support/Refusals.h"
 #include "support/TestMain.h"
 
 #include "reports/ReportPainter.h"
@@ -74,13 +75,12 @@ void ReportOutputTest::pdfOpensWithItsPageCount()
     const Report r = report(QStringLiteral("DataReport1"), *model);
     QCOMPARE(paginate(r.layout, r.data).size(), 2);
     const QString path = dir.filePath(QStringLiteral("receipts.pdf"));
-    QString error;
-    QVERIFY2(exportPdf(r, path, &error), qPrintable(error));
+    QCOMPARE(testing::refusalOf(exportPdf(r, path)), QString());
     QCOMPARE(pdfPages(path), 2);
 
     // Written again over the same file: the new report replaces the old one whole.
     const auto shorter = receipts(1);
-    QVERIFY2(exportPdf(report(QStringLiteral("DataReport1"), *shorter), path, &error), qPrintable(error));
+    QCOMPARE(testing::refusalOf(exportPdf(report(QStringLiteral("DataReport1"), *shorter), path)), QString());
     QCOMPARE(pdfPages(path), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("receipts.pdf")});
 }
@@ -89,9 +89,10 @@ void ReportOutputTest::pdfIntoMissingFolderFails()
 {
     QTemporaryDir dir;
     const auto model = receipts(1);
-    QString error;
-    QVERIFY(!exportPdf(report(QStringLiteral("DataReport1"), *model), dir.filePath(QStringLiteral("no/such.pdf")), &error));
-    QVERIFY(!error.isEmpty());
+    const data::FileResult written =
+        exportPdf(report(QStringLiteral("DataReport1"), *model), dir.filePath(QStringLiteral("no/such.pdf")));
+    QVERIFY(written.refusedAs(data::FileRefusal::Unwritable));
+    QVERIFY(!written.text().isEmpty());
 }
 
 void ReportOutputTest::pdfIsTheOwnersOnly()
@@ -100,10 +101,9 @@ void ReportOutputTest::pdfIsTheOwnersOnly()
     const auto model = receipts(3);
     const QString path = dir.filePath(QStringLiteral("receipts.pdf"));
     const mode_t saved = ::umask(0);  // the most open umask there is
-    QString error;
-    const bool written = exportPdf(report(QStringLiteral("DataReport1"), *model), path, &error);
+    const data::FileResult written = exportPdf(report(QStringLiteral("DataReport1"), *model), path);
     ::umask(saved);
-    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(testing::refusalOf(written), QString());
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));

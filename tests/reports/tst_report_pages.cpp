@@ -16,10 +16,9 @@ namespace {
 
 ReportLayout layout(const QString& name)
 {
-    QString error;
-    const std::optional<ReportLayout> found = builtInLayout(name, &error);
+    const LayoutResult found = builtInLayout(name);
     if (!found)
-        qFatal("layout %s: %s", qPrintable(name), qPrintable(error));
+        qFatal("layout %s: %s", qPrintable(name), qPrintable(found.text()));
     return *found;
 }
 
@@ -176,9 +175,9 @@ void ReportPagesTest::brokenLayoutIsRefused_data()
 void ReportPagesTest::brokenLayoutIsRefused()
 {
     QFETCH(QByteArray, json);
-    QString error;
-    QVERIFY(!parseLayout(json, &error));
-    QVERIFY(!error.isEmpty());
+    const LayoutResult parsed = parseLayout(json);
+    QVERIFY(parsed.refusedAs(LayoutRefusal::Invalid));
+    QVERIFY(!parsed.text().isEmpty());
 }
 
 void ReportPagesTest::rowsFillPagesBetweenHeaderAndFooter_data()

@@ -32,6 +32,7 @@ private slots:
     void renamingKeepsTheOperationsWindowsEntry();
     void deletingAsksNothing_data();
     void deletingAsksNothing();
+    void anAccountWithABudgetIsDeletedAfterAQuestion();
     void newWhileLoadedLeavesTheChooserDisabled();
     void nameWithoutChosenAccountWritesNothing_data();
     void nameWithoutChosenAccountWritesNothing();
@@ -282,6 +283,36 @@ void ServiceAccountsTest::renamingKeepsTheOperationsWindowsEntry()
     QVERIFY(!purses->isEnabled());
     QCOMPARE(amount->text(), QStringLiteral("12"));
     QCOMPARE(f.operations->findChild<QLineEdit*>(QStringLiteral("T4"))->text(), QStringLiteral("500"));
+}
+
+void ServiceAccountsTest::anAccountWithABudgetIsDeletedAfterAQuestion()
+{
+    ServiceFixture f;
+    f.data.addAccount(1, QStringLiteral("Аренда"));
+    f.data.addAccount(2, QStringLiteral("Кино"));
+    f.data.exec("INSERT INTO Budget (F0, F1, F2, F3) VALUES (2, 0, 500.0, 0), (2, 200603, 50.0, 0), (1, 0, 9.0, 0)");
+    f.open();
+    const QString question = QStringLiteral("Удалить счет «Кино»?\r\nБюджет счета будет удален вместе с ним.");
+    // No: nothing changes.
+    f.dialogs.answerQuestion(false);
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    f.click("VC3A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.texts(), QStringList{question});
+    QCOMPARE(f.dialogs.shown()[0].title, QStringLiteral("ВНИМАНИЕ!!!"));
+    QCOMPARE(f.data.count("Bills_Dict"), 2);
+    QCOMPARE(f.data.count("Budget"), 3);
+    // Yes: the account goes with its figures, the other account's stay.
+    f.dialogs.clear();
+    f.dialogs.answerQuestion(true);
+    f.choose("Combo1A", "2");
+    f.click("VC1A");
+    f.click("VC3A");
+    QVERIFY(f.clean());
+    QCOMPARE(f.dialogs.texts(), (QStringList{question, QStringLiteral("Счет успешно удален")}));
+    QCOMPARE(f.data.rows("SELECT F0 FROM Bills_Dict"), (QList<QVariantList>{{1}}));
+    QCOMPARE(f.data.rows("SELECT F0, F2 FROM Budget"), (QList<QVariantList>{{1, 9.0}}));
 }
 
 void ServiceAccountsTest::deletingAsksNothing_data()

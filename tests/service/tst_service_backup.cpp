@@ -121,7 +121,7 @@ void ServiceBackupTest::savingMakesTheBackupAndNamesIt()
     QCOMPARE(f.data.scalar("SELECT F3 FROM Tech WHERE F0 = 'BACKUP'").toString(), QStringLiteral("2006-03-15"));
     // The copy is the data file as it stands, its own date included.
     QCOMPARE(QFile(f.data.backupFile()).size(), QFile(f.data.dataFile()).size());
-    QVERIFY(data::checkDataFile(f.data.backupFile()).ok);
+    QVERIFY(data::checkDataFile(f.data.backupFile()).ok());
     QCOMPARE(strayFiles(f), QStringList());
 
     // A second save on another day replaces it.
@@ -342,7 +342,7 @@ void ServiceBackupTest::restoreAfterACrashNeverAppliesTheOldJournal()
     QVERIFY2(f.lastText().startsWith(QStringLiteral("База данных Сальдиро восстановлена на дату - 15.03.2006")),
              qPrintable(f.lastText()));
     QVERIFY(!QFile::exists(journal));
-    QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
+    QVERIFY(data::checkDataFile(f.data.dataFile()).ok());
     QCOMPARE(f.data.count("Bank"), 10);
     QCOMPARE(f.data.remainder(), 10.0);
 }
@@ -392,7 +392,7 @@ void ServiceBackupTest::killedInTheMiddleLeavesOneState()
         QVERIFY2(states.contains(bank),
                  qPrintable(QStringLiteral("killed before change %1: %2 operations").arg(n).arg(bank)));
         QCOMPARE(remainder, double(bank));
-        QVERIFY(data::checkDataFile(f.data.dataFile()).ok);
+        QVERIFY(data::checkDataFile(f.data.dataFile()).ok());
         QVERIFY(!QFile::exists(f.data.dataFile() + QStringLiteral("-journal")));
         seen.insert(bank);
     }

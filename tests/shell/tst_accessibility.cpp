@@ -2,6 +2,8 @@
 // walked through its accessibility tree; a control that takes the focus must carry a name
 // (its caption, the label beside it, or its purpose), and a grid's column headers theirs.
 
+#include "FrameWindows.h"
+
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -25,11 +28,6 @@ using namespace saldiro;
 using namespace saldiro::testing;
 
 namespace {
-
-QString fixture(const char* name)
-{
-    return QDir(QStringLiteral(SALDIRO_IMPORT_FIXTURES)).filePath(QString::fromUtf8(name));
-}
 
 // How a control is told apart in a failure: its object name, or its class and its parents'.
 QString described(QObject* object)
@@ -57,7 +55,9 @@ void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed, int depth 
                          && name == node->text(QAccessible::Value).trimmed()
                          && node->relations(QAccessible::Label).isEmpty()
                          && static_cast<QWidget*>(node->object())->accessibleName().isEmpty();
-    if (control && !state.invisible && state.focusable && (name.isEmpty() || byValue))
+    // A picture says nothing by itself: it needs a name that tells what it shows.
+    const bool picture = control && node->role() == QAccessible::Graphic;
+    if (control && !state.invisible && (state.focusable || picture) && (name.isEmpty() || byValue))
         unnamed << QStringLiteral("%1 (role %2)").arg(described(node->object())).arg(int(node->role()));
     for (int i = 0; i < node->childCount(); ++i)
         collectUnnamed(node->child(i), unnamed, depth + 1);
@@ -102,27 +102,7 @@ QString readName(QWidget* control)
     return node->text(QAccessible::Name);
 }
 
-void fillBooks(TestData& data)
-{
-    data.addAccount(1, QStringLiteral("Еда"));
-    data.addPurse(1, QStringLiteral("Наличные"), 500.0);
-    data.addBank(QDate(2006, 3, 1), 1000.0, QStringLiteral("Зарплата"));
-    data.addExpense(QDate(2006, 3, 2), 1, 5.0, QStringLiteral("Чай"));
-    data.setRemainder(995.0);
-}
-
-using Opening = std::function<QWidget*(shell::MainFrame&)>;
-
-QWidget* openImport(shell::MainFrame& frame)
-{
-    frame.setFileChooser([](QWidget*, const ui::FileChoice&) { return fixture("card-mcc-1251.csv"); });
-    frame.findChild<QAction*>(QStringLiteral("ImportAction"))->trigger();
-    return frame.importWindow();
-}
-
 }  // namespace
-
-Q_DECLARE_METATYPE(Opening)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -137,15 +117,7 @@ private slots:
 void AccessibilityTest::everyFocusableControlIsNamed_data()
 {
     QTest::addColumn<Opening>("open");
-    QTest::newRow("operations Form1") << Opening([](shell::MainFrame& f) -> QWidget* { return f.showOperationsWindow(); });
-    QTest::newRow("service Form2") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showServiceWindow(); });
-    QTest::newRow("analytics Form3") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showAnalyticsWindow(); });
-    QTest::newRow("charts Form4") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); f.showAnalyticsWindow(); return f.showChartsWindow(); });
-    QTest::newRow("journal Form7") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showJournalWindow(); });
-    QTest::newRow("import Form8") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return openImport(f); });
-    QTest::newRow("bin Form9") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showBinWindow(); });
-    QTest::newRow("password Form5") << Opening([](shell::MainFrame& f) -> QWidget* { return f.showPasswordWindow(); });
-    QTest::newRow("backups") << Opening([](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showBackupsWindow(); });
+    addFrameWindowRows();
 }
 
 void AccessibilityTest::everyFocusableControlIsNamed()
@@ -257,6 +229,19 @@ void AccessibilityTest::anUnnamedControlFailsTheWalk()
     const QStringList columns = unnamedColumns(window);
     QCOMPARE(columns.size(), 1);
     QVERIFY2(columns.first().contains(QStringLiteral("PlantedGrid, column 1")), qPrintable(columns.first()));
+
+    // A picture nobody named, as the splash's was.
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("PlantedPicture"));
+    QPixmap pixels(16, 16);
+    pixels.fill(Qt::darkGreen);
+    picture->setPixmap(pixels);
+    picture->show();
+    const QStringList pictures = unnamedControls(window);
+    QCOMPARE(pictures.size(), 1);
+    QVERIFY2(pictures.first().contains(QStringLiteral("PlantedPicture")), qPrintable(pictures.first()));
+    picture->setAccessibleName(QStringLiteral("Посаженная картинка"));
+    QVERIFY(unnamedControls(window).isEmpty());
 }
 
 SALDIRO_TEST_MAIN(AccessibilityTest)

@@ -214,7 +214,7 @@ void EditMenuTest::everyMenuItemHasItsOwnMnemonic()
             itemKeys << mnemonicOf(item);
         }
     }
-    QCOMPARE(menuKeys.size(), 3);
+    QCOMPARE(menuKeys.size(), 4);
 }
 
 void EditMenuTest::altAndTheLetterOpensTheMenu_data()
@@ -223,6 +223,7 @@ void EditMenuTest::altAndTheLetterOpensTheMenu_data()
     QTest::addColumn<QString>("menu");
     QTest::newRow("Файл") << int(u'Ф') << "FileMenu";
     QTest::newRow("Правка") << int(u'П') << "EditMenu";
+    QTest::newRow("Планы") << int(u'Л') << "PlansMenu";
     QTest::newRow("Справка") << int(u'С') << "HelpMenu";
 }
 

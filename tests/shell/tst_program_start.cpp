@@ -209,7 +209,7 @@ void ProgramStartTest::start()
             const QString made = at.filePath(file);
             const QByteArray shipped = bytesOf(prefix_.filePath(QStringLiteral("share/saldiro/sr.mdb")));
             QVERIFY(bytesOf(made).left(data::kFileSaltBytes) != shipped.left(data::kFileSaltBytes));
-            QVERIFY(data::checkDataFile(made, data::databasePasswordKeyOf(made)).ok);
+            QVERIFY(data::checkDataFile(made, data::databasePasswordKeyOf(made)).ok());
         }
     }
 }

@@ -1,5 +1,6 @@
 // Start-up, the splash and the password window, through the real main frame.
 
+#include "support/Refusals.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 #include "support/Typing.h"
@@ -332,7 +333,7 @@ void StartupTest::programFolders()
         shell::programFoldersFor(path(option), path(environment), path(QStringLiteral("bin")), path(QStringLiteral("user")));
     QCOMPARE(folders.data, path(data));
     QCOMPARE(folders.shared, path(shared));
-    QCOMPARE(shell::makeDataFileOnFirstStart(folders), QString());
+    QCOMPARE(testing::refusalOf(shell::makeDataFileOnFirstStart(folders)), QString());
 
     const QString dataFile = path(data) + QStringLiteral("/sr.mdb");
     QStringList expected = before;
@@ -348,7 +349,7 @@ void StartupTest::programFolders()
         QVERIFY(original.open(QIODevice::ReadOnly));
         QVERIFY(copy.read(data::kFileSaltBytes) != original.read(data::kFileSaltBytes));
         QCOMPARE(copy.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
-        QVERIFY(data::checkDataFile(dataFile, data::databasePasswordKeyOf(dataFile)).ok);
+        QVERIFY(data::checkDataFile(dataFile, data::databasePasswordKeyOf(dataFile)).ok());
         QCOMPARE(booksOf(dataFile), booksOf(at.filePath(shipped)));
     } else if (QFile::exists(dataFile)) {
         QFile kept(dataFile);

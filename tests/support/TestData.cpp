@@ -4,6 +4,9 @@
 #include "data/DataFile.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
+#include "data/ServerBooks.h"
+#include "data/ServerEngine.h"
+#include "data/Sqlite.h"
 
 #include <QFile>
 #include <QTest>
@@ -31,11 +34,32 @@ TestData::TestData(const QDate& today)
     QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
     data::setProgramDirectory(dir_.path());
     data::setToday(today);
+    const QString server = testServer();
+    if (!server.isEmpty()) {
+        // Fresh books on the test's own server: the first opening makes the schema.
+        data::Connection admin(data::connectToServer(server));
+        admin.executeOrThrow(R"(
+DO $$
+DECLARE s text;
+BEGIN
+  FOR s IN SELECT nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg\_%' AND nspname <> 'information_schema' LOOP
+    EXECUTE format('DROP SCHEMA %I CASCADE', s);
+  END LOOP;
+END $$;
+CREATE SCHEMA public)");
+        data::useServer(server);
+    }
 }
 
 TestData::~TestData()
 {
     data::setToday(QDate());
+    data::useServer(QString());
+}
+
+QString TestData::testServer()
+{
+    return qEnvironmentVariable("SALDIRO_TEST_SERVER");
 }
 
 QString TestData::directory() const
@@ -68,6 +92,15 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     if (e.code != 0)
         qFatal("fixture statement failed: %s: %s", sql, qPrintable(e.description));
     db.commit();
+}
+
+void TestData::asVersion(int version)
+{
+    for (const data::SchemaTable& table : data::kSchemaTables) {
+        if (table.since > version)
+            exec(QByteArray("DROP TABLE ").append(table.name.data(), static_cast<qsizetype>(table.name.size())).constData());
+    }
+    exec(QByteArray("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
 }
 
 void TestData::refuseChanges(const char* table)

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh program directory for one test: a copy of the pristine data file, a fixed "today",
-// and direct access to the file's rows through the data layer.
+// and direct access to the file's rows through the data layer. Under SALDIRO_TEST_SERVER (the
+// connection string of a throwaway server, tests/support/with-test-server.sh) the books are a
+// fresh schema on that server instead, and every opening works there.
 
 #include <QDate>
 #include <QList>
@@ -26,6 +28,8 @@ public:
     QString backupFile() const; // <directory>/sr_backup.mdb
     static QString pristineDataFile();
     static QString binaryDirectory();
+    // The test server's connection string; empty when the books are the file.
+    static QString testServer();
 
     // Runs `fill` (calls of the fixtures below) as one committed action: books of many rows
     // cost one write of the file, not one write and sync for every row.
@@ -33,6 +37,9 @@ public:
 
     // One committed action each (a part of the action of inOneAction() when inside it).
     void exec(const char* sql, std::initializer_list<QVariant> params = {});
+    // Makes the file one that the program of schema `version` made: the tables added after it
+    // are dropped and user_version set.
+    void asVersion(int version);
     // Makes every later insert into `table` and update of it fail in the engine (a CHECK
     // constraint that no row passes), as a full disk would; the rows stay as they are.
     void refuseChanges(const char* table);

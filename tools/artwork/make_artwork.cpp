@@ -383,11 +383,13 @@ void drawFancyText(QPainter& p, QPointF baseline, const QFont& f, const QString&
     p.drawPath(path);
 }
 
-QImage paintSplash()
+// `scale` 2 paints the same picture at twice the pixels, for a screen of double density.
+QImage paintSplash(qreal scale)
 {
     const QSize size(875, 610);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -397,11 +399,11 @@ QImage paintSplash()
     background.setColorAt(0.0, kGreenDark);
     background.setColorAt(0.6, kGreen.darker(130));
     background.setColorAt(1.0, kGreenDark);
-    p.fillRect(image.rect(), background);
+    p.fillRect(QRect(QPoint(0, 0), size), background);
     QRadialGradient glow(QPointF(650, 290), 360);
     glow.setColorAt(0.0, withAlpha(kGreenLight, 120));
     glow.setColorAt(1.0, withAlpha(kGreenLight, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRect(QPoint(0, 0), size), glow);
 
     // Faint ledger grid across the whole picture.
     p.setPen(QPen(withAlpha(Qt::white, 12), 1));
@@ -520,14 +522,14 @@ QImage paintIcon()
     return image;
 }
 
-// Pictures of buttons are drawn on a 128 grid and scaled into 32 pixels.
-QImage paintSmall(const std::function<void(QPainter&)>& draw)
+// Pictures of buttons are drawn on a 128 grid and scaled into 32 pixels (64 at `scale` 2).
+QImage paintSmall(const std::function<void(QPainter&)>& draw, int scale)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(32.0 / 128.0, 32.0 / 128.0);
+    p.scale(32.0 * scale / 128.0, 32.0 * scale / 128.0);
     draw(p);
     p.end();
     return image;
@@ -615,9 +617,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "saldiro-artwork: no such directory %s\n", qPrintable(dir.path()));
         return 1;
     }
-    bool ok = save(paintSplash(), dir, QStringLiteral("splash.png"));
+    // Each picture shown at a fixed size also at 2x ("name@2x.png"), which Qt takes on a
+    // screen of double density; the icon is large enough as it is.
+    bool ok = save(paintSplash(1), dir, QStringLiteral("splash.png"));
+    ok = save(paintSplash(2), dir, QStringLiteral("splash@2x.png")) && ok;
     ok = save(paintIcon(), dir, QStringLiteral("saldiro.png")) && ok;
-    ok = save(paintSmall(drawWasteBin), dir, QStringLiteral("waste_bin.png")) && ok;
-    ok = save(paintSmall(drawChartBars), dir, QStringLiteral("chart_bars.png")) && ok;
+    ok = save(paintSmall(drawWasteBin, 1), dir, QStringLiteral("waste_bin.png")) && ok;
+    ok = save(paintSmall(drawWasteBin, 2), dir, QStringLiteral("waste_bin@2x.png")) && ok;
+    ok = save(paintSmall(drawChartBars, 1), dir, QStringLiteral("chart_bars.png")) && ok;
+    ok = save(paintSmall(drawChartBars, 2), dir, QStringLiteral("chart_bars@2x.png")) && ok;
     return ok ? 0 : 1;
 }

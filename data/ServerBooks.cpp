@@ -1,0 +1,89 @@
+#include "ServerBooks.h"
+
+#include "KeyDerivation.h"
+#include "Schema.h"
+#include "ServerEngine.h"
+#include "ServerSchema.h"
+#include "Sqlite.h"
+
+namespace saldiro::data {
+namespace {
+
+struct ServerSetting {
+    QString conninfo;
+    QByteArray password;
+    int choice = 0;
+    ServerSetting() = default;
+    ServerSetting(const ServerSetting&) = delete;
+    ServerSetting& operator=(const ServerSetting&) = delete;
+    ~ServerSetting() { wipeSecret(password); }
+};
+
+ServerSetting& setting()
+{
+    static ServerSetting s;
+    return s;
+}
+
+}  // namespace
+
+void useServer(const QString& conninfo)
+{
+    setting().conninfo = conninfo;
+    ++setting().choice;
+}
+
+int serverChoice()
+{
+    return setting().choice;
+}
+
+bool booksOnServer()
+{
+    return !setting().conninfo.isEmpty();
+}
+
+QString serverConnectionString()
+{
+    return setting().conninfo;
+}
+
+void useServerPassword(const QByteArray& password)
+{
+    wipeSecret(setting().password);
+    setting().password = password;
+}
+
+std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword)
+{
+    auto connection = std::make_unique<Connection>(connectToServer(setting().conninfo, setting().password, needsPassword));
+    // Made and checked in one transaction: two programs starting on an empty database at once
+    // make one schema (the second one's transaction fails and it is refused, not doubled).
+    connection->executeOrThrow("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    if (isEmptyServerDatabase(*connection))
+        makeServerSchema(*connection);
+    const QString difference = serverSchemaDifference(*connection);
+    if (!difference.isEmpty())
+        throw FatalError{kLinkRefused, difference};
+    const int version = serverSchemaVersion(*connection);
+    if (version != kSchemaVersion)
+        throw FatalError{kLinkRefused, QStringLiteral("База книг на сервере версии %1, программа знает версию %2")
+                                           .arg(version)
+                                           .arg(kSchemaVersion)};
+    connection->executeOrThrow("COMMIT");
+    return connection;
+}
+
+QString serverLinkName()
+{
+    const LinkSettings link = linkSettingsOf(setting().conninfo);
+    const QString host = link.host.isEmpty() ? QStringLiteral("этом компьютере") : link.host;
+    return link.database.isEmpty() ? host : QStringLiteral("«%1» на %2").arg(link.database, host);
+}
+
+QString serverLinkText(const Connection& connection)
+{
+    return describeLink(connection.engine());
+}
+
+}  // namespace saldiro::data

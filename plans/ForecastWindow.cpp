@@ -1,0 +1,148 @@
+#include "ForecastWindow.h"
+
+#include "ForecastChart.h"
+#include "PlansTexts.h"
+
+#include "data/Action.h"
+#include "data/Clock.h"
+#include "data/Opening.h"
+#include "reports/ReportPreview.h"
+#include "ui/ChangeFollowing.h"
+#include "ui/Controls.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace saldiro::plans {
+namespace {
+
+// "В августе": the month in the prepositional case.
+QString inMonth(const QDate& month)
+{
+    static const QStringList names{QStringLiteral("январе"), QStringLiteral("феврале"), QStringLiteral("марте"),
+                                   QStringLiteral("апреле"), QStringLiteral("мае"),     QStringLiteral("июне"),
+                                   QStringLiteral("июле"),   QStringLiteral("августе"), QStringLiteral("сентябре"),
+                                   QStringLiteral("октябре"), QStringLiteral("ноябре"), QStringLiteral("декабре")};
+    const QString name = names[month.month() - 1];
+    return QStringLiteral("В ") + name + QLatin1Char(' ') + QString::number(month.year());
+}
+
+// Money with the minus sign of print, as the warning writes it: "−3 200,00".
+QString signedText(data::Money money)
+{
+    QString text = money.groupedText();
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+QStandardItem* cell(const QString& text, bool money = true)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    if (money)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+QString forecastWarning(const books::Forecast& forecast)
+{
+    QStringList lines;
+    for (const books::ForecastMonth& m : forecast.months) {
+        if (m.lowestFree.isNegative())
+            lines.append(QStringLiteral("%1 свободных денег не хватит: %2").arg(inMonth(m.month), signedText(m.lowestFree)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+ForecastWindow::ForecastWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(texts::kForecastTitle);
+    model_ = new QStandardItemModel(this);
+    ForecastGrid = ui::gridView("ForecastGrid", this);
+    ForecastGrid->setModel(model_);
+    ForecastGrid->setAccessibleName(QStringLiteral("Прогноз по месяцам"));
+    chart_ = new ForecastChart(this);
+    ForecastWarning = ui::named<QLabel>("ForecastWarning", this);
+    ForecastWarning->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    ForecastWarning->setWordWrap(true);
+    ForecastNote = ui::named<QLabel>("ForecastNote", this);
+    ForecastNote->setWordWrap(true);
+    ForecastPrint = ui::button("ForecastPrint", QStringLiteral("Отчет…"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ForecastWarning);
+    layout->addWidget(ForecastGrid, 1);
+    layout->addWidget(chart_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ForecastNote, 1);
+    bottom->addWidget(ForecastPrint);
+    layout->addLayout(bottom);
+    connect(ForecastPrint, &QPushButton::clicked, this, &ForecastWindow::showReport);
+    following_ = new ui::ChangeFollowing(this, [this] { refresh(); });
+    refresh();
+}
+
+void ForecastWindow::refresh()
+{
+    following_->shown();
+    data::runAction([&] {
+        data::Opening db;
+        forecast_ = books::forecast(db, data::today());
+    });
+    model_->clear();
+    QStringList headers{QCoreApplication::translate("FigureTables", "Месяц"), QCoreApplication::translate("FigureTables", "Остаток")};
+    for (const data::ListItem& purse : forecast_.purses)
+        headers.append(purse.text);
+    headers.append({QCoreApplication::translate("FigureTables", "В банке"), QCoreApplication::translate("FigureTables", "Меньше всего в банке")});
+    model_->setHorizontalHeaderLabels(headers);
+    for (const books::ForecastMonth& m : forecast_.months) {
+        QList<QStandardItem*> row{cell(shortMonthText(m.month), false), cell(m.remainder.groupedText())};
+        for (data::Money purse : m.purses)
+            row.append(cell(purse.groupedText()));
+        row.append({cell(m.free.groupedText()), cell(m.lowestFree.groupedText())});
+        model_->appendRow(row);
+    }
+    ForecastGrid->resizeColumnsToContents();
+    chart_->show(forecast_);
+    const QString warning = forecastWarning(forecast_);
+    ForecastWarning->setText(warning);
+    ForecastWarning->setVisible(!warning.isEmpty());
+    ForecastNote->setText(forecast_.askedAmounts.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Не учтены суммы, которые спрашиваются при проведении: ")
+                                    + forecast_.askedAmounts.join(QStringLiteral(", ")));
+}
+
+void ForecastWindow::showReport()
+{
+    refresh();
+    reports::ReportRequest request;
+    request.layout = QStringLiteral("ForecastReport");
+    request.windowTitle = QStringLiteral("Прогноз на 12 месяцев");
+    const QString warning = forecastWarning(forecast_);
+    request.labels = {{QStringLiteral("L6"), forecast_.months.isEmpty()
+                                                 ? QString()
+                                                 : shortMonthText(forecast_.months.first().month) + QStringLiteral(" — ")
+                                                       + shortMonthText(forecast_.months.last().month)},
+                      {QStringLiteral("L7"), warning.section(QLatin1Char('\n'), 0, 0)},
+                      {QStringLiteral("L8"), warning.count(QLatin1Char('\n')) > 0
+                                                 ? QStringLiteral("и еще месяцев без денег: %1").arg(warning.count(QLatin1Char('\n')))
+                                                 : QString()}};
+    request.details = model_;  // the preview copies the rows it prints
+    if (QWidget* preview = reports::showReportPreview(this, request)) {
+        if (preview_ && preview_ != preview)
+            preview_->close();
+        preview_ = preview;
+    }
+}
+
+}  // namespace saldiro::plans

@@ -1,0 +1,96 @@
+// The start on the server: --server on the command line, and the server user's password asked
+// in a password window when libpq has none, used for the run and never kept in the string.
+#include "support/ScriptedDialogService.h"
+#include "support/TestData.h"
+#include "support/TestMain.h"
+
+#include "data/ServerBooks.h"
+#include "data/ServerEngine.h"
+#include "data/Sqlite.h"
+#include "shell/Startup.h"
+
+#include <QTest>
+
+using namespace saldiro;
+using saldiro::testing::TestData;
+
+class ServerStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLineNamesTheServer_data();
+    void commandLineNamesTheServer();
+    void passwordIsAskedWhenTheServerWantsOne_data();
+    void passwordIsAskedWhenTheServerWantsOne();
+};
+
+void ServerStartTest::commandLineNamesTheServer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("server");
+    QTest::newRow("none") << QStringList{"saldiro"} << true << "";
+    QTest::newRow("string") << QStringList{"saldiro", "--server", "host=db.home dbname=books"} << true
+                            << "host=db.home dbname=books";
+    QTest::newRow("URI") << QStringList{"saldiro", "--server=postgresql://anna@db.home/books"} << true
+                         << "postgresql://anna@db.home/books";
+    QTest::newRow("empty") << QStringList{"saldiro", "--server", " "} << false << "";
+    QTest::newRow("missing") << QStringList{"saldiro", "--server"} << false << "";
+}
+
+void ServerStartTest::commandLineNamesTheServer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, runs);
+    QFETCH(QString, server);
+    const shell::CommandLine line = shell::readCommandLine(arguments);
+    QCOMPARE(line.ask == shell::CommandLine::Ask::Run, runs);
+    QCOMPARE(line.server, server);
+}
+
+void ServerStartTest::passwordIsAskedWhenTheServerWantsOne_data()
+{
+    QTest::addColumn<QStringList>("typed");  // an empty one cancels
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right at once") << QStringList{"тайна 1"} << true;
+    QTest::newRow("wrong, then right") << QStringList{"не та", "тайна 1"} << true;
+    QTest::newRow("cancelled") << QStringList{""} << false;
+}
+
+void ServerStartTest::passwordIsAskedWhenTheServerWantsOne()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, opens);
+    TestData books;
+    {
+        data::Connection owner(data::connectToServer(TestData::testServer()));
+        owner.executeOrThrow("DROP ROLE IF EXISTS anna; CREATE ROLE anna LOGIN PASSWORD 'тайна 1'; "
+                             "GRANT ALL ON SCHEMA public TO anna");
+    }
+    const QString conninfo = TestData::testServer().replace(QStringLiteral("user=saldiro"), QStringLiteral("user=anna"));
+    data::useServer(conninfo);
+    data::useServerPassword({});
+    ui::ScriptedDialogService dialogs;
+    for (const QString& answer : typed) {
+        if (answer.isEmpty())
+            dialogs.cancelPrompt();
+        else
+            dialogs.answerPrompt(answer);
+    }
+    const QString link = shell::openServerBooks(nullptr);
+    QCOMPARE(!link.isEmpty(), opens);
+    QCOMPARE(dialogs.shown().size(), typed.size());
+    for (const ui::RecordedDialog& asked : dialogs.shown()) {
+        QCOMPARE(asked.kind, ui::DialogKind::Prompt);
+        QCOMPARE(asked.echo, ui::PromptEcho::Password);
+        QVERIFY(asked.text.startsWith(QStringLiteral("Пароль пользователя сервера книг")));
+    }
+    QVERIFY(dialogs.unexpected().isEmpty());
+    // The password went to libpq only.
+    QCOMPARE(data::serverConnectionString(), conninfo);
+    if (opens)
+        QVERIFY2(link.contains(QStringLiteral("местное гнездо")), qPrintable(link));
+}
+
+SALDIRO_TEST_MAIN(ServerStartTest)
+#include "tst_server_start.moc"
