@@ -4,24 +4,49 @@
 
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace saldiro::analytics::texts {
 
-inline const QString kWindowTitle = QStringLiteral("Сальдиро (аналитика)");
-inline const QString& kErrorTitle = ui::texts::kError;
-inline const QString kChooseAccount = QStringLiteral("Необходимо выбрать счет!");
+inline QString kWindowTitle()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Сальдиро (аналитика)");
+}
+inline QString kErrorTitle()
+{
+    return ui::texts::kError();
+}
+inline QString kChooseAccount()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Необходимо выбрать счет!");
+}
 
 // DataGrid2's caption, and the report buttons B2 / B3.
-inline const QString kReceipts = QStringLiteral("Приход");
-inline const QString kExpenses = QStringLiteral("Расход");
+inline QString kReceipts()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Приход");
+}
+inline QString kExpenses()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Расход");
+}
 
 // The first and the last column of the yearly table's last row.
-inline const QString kTotalsRow = QStringLiteral(" -- ИТОГО -- ");
+inline QString kTotalsRow()
+{
+    return QCoreApplication::translate("AnalyticsTexts", " -- ИТОГО -- ");
+}
 
 inline const QString kReceiptsLayout = QStringLiteral("DataReport1");
 inline const QString kExpensesLayout = QStringLiteral("DataReport2");
-inline const QString kReceiptsReportTitle = QStringLiteral("Статистика поступлений за месяц");
-inline const QString kExpensesReportTitle = QStringLiteral("Статистика расходов за месяц");
+inline QString kReceiptsReportTitle()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Статистика поступлений за месяц");
+}
+inline QString kExpensesReportTitle()
+{
+    return QCoreApplication::translate("AnalyticsTexts", "Статистика расходов за месяц");
+}
 
 }  // namespace saldiro::analytics::texts

@@ -55,7 +55,7 @@ void addRow(QGridLayout* layout, int row, QLabel* label, QWidget* box)
 AnalyticsWindow::AnalyticsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(texts::kWindowTitle);
+    setWindowTitle(texts::kWindowTitle());
     buildControls();
     setFocusOrder();
     setFixedSize(kWindowSize);
@@ -68,30 +68,30 @@ AnalyticsWindow::~AnalyticsWindow() = default;
 void AnalyticsWindow::buildControls()
 {
     // Period, receipts and expense totals.
-    Frame2 = ui::named<QGroupBox>("Frame2", QStringLiteral("Параметры (если пусто - текущие)"));
-    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Месяц"));
+    Frame2 = ui::named<QGroupBox>("Frame2", QCoreApplication::translate("AnalyticsWindow", "Параметры (если пусто - текущие)"));
+    Label1 = ui::named<QLabel>("Label1", QCoreApplication::translate("AnalyticsWindow", "Месяц"));
     Combo1 = ui::dropDown("Combo1");
-    Label2 = ui::named<QLabel>("Label2", QStringLiteral("Год"));
+    Label2 = ui::named<QLabel>("Label2", QCoreApplication::translate("AnalyticsWindow", "Год"));
     Combo2 = ui::dropDown("Combo2");
     auto* periodLayout = new QGridLayout(Frame2);
     addRow(periodLayout, 0, Label1, Combo1);
     addRow(periodLayout, 1, Label2, Combo2);
     periodLayout->setColumnStretch(1, 1);
 
-    Frame3 = ui::named<QGroupBox>("Frame3", QStringLiteral("Поступления"));
-    Label3 = ui::named<QLabel>("Label3", QStringLiteral("За месяц"));
+    Frame3 = ui::named<QGroupBox>("Frame3", QCoreApplication::translate("AnalyticsWindow", "Поступления"));
+    Label3 = ui::named<QLabel>("Label3", QCoreApplication::translate("AnalyticsWindow", "За месяц"));
     T3 = ui::centredFigureBox("T3");
-    Label4 = ui::named<QLabel>("Label4", QStringLiteral("За год"));
+    Label4 = ui::named<QLabel>("Label4", QCoreApplication::translate("AnalyticsWindow", "За год"));
     T4 = ui::centredFigureBox("T4");
     auto* receiptsLayout = new QGridLayout(Frame3);
     addRow(receiptsLayout, 0, Label3, T3);
     addRow(receiptsLayout, 1, Label4, T4);
     receiptsLayout->setColumnStretch(1, 1);
 
-    Frame4 = ui::named<QGroupBox>("Frame4", QStringLiteral("Расходы"));
-    Label5 = ui::named<QLabel>("Label5", QStringLiteral("За месяц"));
+    Frame4 = ui::named<QGroupBox>("Frame4", QCoreApplication::translate("AnalyticsWindow", "Расходы"));
+    Label5 = ui::named<QLabel>("Label5", QCoreApplication::translate("AnalyticsWindow", "За месяц"));
     T5 = ui::centredFigureBox("T5");
-    Label6 = ui::named<QLabel>("Label6", QStringLiteral("За год"));
+    Label6 = ui::named<QLabel>("Label6", QCoreApplication::translate("AnalyticsWindow", "За год"));
     T6 = ui::centredFigureBox("T6");
     auto* expensesLayout = new QGridLayout(Frame4);
     addRow(expensesLayout, 0, Label5, T5);
@@ -104,11 +104,11 @@ void AnalyticsWindow::buildControls()
     top->addWidget(Frame4, 3);
 
     // The yearly table.
-    Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Статистика по счетам за год"));
+    Frame1 = ui::named<QGroupBox>("Frame1", QCoreApplication::translate("AnalyticsWindow", "Статистика по счетам за год"));
     DataGrid1 = ui::gridView("DataGrid1");
     // The frame's title is the grid's name; a screen reader does not read a frame's title.
     DataGrid1->setAccessibleName(Frame1->title());
-    ui::attachTableExport(DataGrid1, QStringLiteral("Годовая таблица"), MemoryTable::ValueRole);
+    ui::attachTableExport(DataGrid1, QCoreApplication::translate("AnalyticsWindow", "Годовая таблица"), MemoryTable::ValueRole);
     // The room for the columns is known only once the grid is laid out, and changes with it;
     // scrolled after the grid has finished its own layout.
     connect(DataGrid1->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AnalyticsWindow::showMonthAndTotal,
@@ -117,16 +117,16 @@ void AnalyticsWindow::buildControls()
     yearlyLayout->addWidget(DataGrid1);
 
     // The details and their choices.
-    Frame5 = ui::named<QGroupBox>("Frame5", QStringLiteral("Детали"));
-    Label7 = ui::named<QLabel>("Label7", QStringLiteral("По счету"));
+    Frame5 = ui::named<QGroupBox>("Frame5", QCoreApplication::translate("AnalyticsWindow", "Детали"));
+    Label7 = ui::named<QLabel>("Label7", QCoreApplication::translate("AnalyticsWindow", "По счету"));
     R2 = ui::dropDown("R2");
     R2->setMinimumContentsLength(24);
     ui::caption(Label7, R2);
-    O2 = ui::named<QRadioButton>("O2", QStringLiteral("Расходы"));
-    O1 = ui::named<QRadioButton>("O1", QStringLiteral("Поступления"));
+    O2 = ui::named<QRadioButton>("O2", QCoreApplication::translate("AnalyticsWindow", "Расходы"));
+    O1 = ui::named<QRadioButton>("O1", QCoreApplication::translate("AnalyticsWindow", "Поступления"));
     O1->setChecked(true);
-    C1 = ui::named<QCheckBox>("C1", QStringLiteral("Диаграмма"));
-    DataGrid2Caption = ui::named<QLabel>("DataGrid2Caption", texts::kReceipts);
+    C1 = ui::named<QCheckBox>("C1", QCoreApplication::translate("AnalyticsWindow", "Диаграмма"));
+    DataGrid2Caption = ui::named<QLabel>("DataGrid2Caption", texts::kReceipts());
     DataGrid2Caption->setAlignment(Qt::AlignCenter);
     DataGrid2Caption->setFrameShape(QFrame::StyledPanel);
     DataGrid2Caption->setAutoFillBackground(true);
@@ -136,7 +136,7 @@ void AnalyticsWindow::buildControls()
     // Its caption, receipts or expenses as chosen, names it (a table does not take its name
     // from a label, so the name follows the caption).
     DataGrid2->setAccessibleName(DataGrid2Caption->text());
-    ui::attachTableExport(DataGrid2, QStringLiteral("Детализация"), MemoryTable::ValueRole);
+    ui::attachTableExport(DataGrid2, QCoreApplication::translate("AnalyticsWindow", "Детализация"), MemoryTable::ValueRole);
     auto* choices = new QHBoxLayout;
     choices->addWidget(Label7);
     choices->addWidget(R2, 1);
@@ -153,9 +153,9 @@ void AnalyticsWindow::buildControls()
     detailsLayout->addWidget(DataGrid2, 1);
 
     // Reports, and the buttons under them.
-    Frame6 = ui::named<QGroupBox>("Frame6", QStringLiteral("Отчеты"));
-    B2 = ui::button("B2", texts::kReceipts);
-    B3 = ui::button("B3", texts::kExpenses);
+    Frame6 = ui::named<QGroupBox>("Frame6", QCoreApplication::translate("AnalyticsWindow", "Отчеты"));
+    B2 = ui::button("B2", texts::kReceipts());
+    B3 = ui::button("B3", texts::kExpenses());
     B3->setEnabled(false);
     B5 = ui::button("B5", QStringLiteral("Теги…"));
     // Outside the window's own order of the Tab key, which stays as it is.
@@ -164,8 +164,8 @@ void AnalyticsWindow::buildControls()
     reportsLayout->addWidget(B2);
     reportsLayout->addWidget(B3);
     reportsLayout->addWidget(B5);
-    B1 = ui::button("B1", QStringLiteral("Пересчитать"));
-    B4 = ui::button("B4", QStringLiteral("Закрыть"));
+    B1 = ui::button("B1", QCoreApplication::translate("AnalyticsWindow", "Пересчитать"));
+    B4 = ui::button("B4", QCoreApplication::translate("AnalyticsWindow", "Закрыть"));
     auto* side = new QVBoxLayout;
     side->addWidget(Frame6);
     side->addStretch(1);
@@ -300,10 +300,10 @@ void AnalyticsWindow::StatDet(std::unique_ptr<MemoryTable> details)
 {
     if (!details) {
         // Shown with the data file closed; the grid keeps its table and caption.
-        ui::dialogs().information(this, texts::kErrorTitle, texts::kChooseAccount);
+        ui::dialogs().information(this, texts::kErrorTitle(), texts::kChooseAccount());
         return;
     }
-    DataGrid2Caption->setText(O1->isChecked() ? texts::kReceipts : texts::kExpenses);
+    DataGrid2Caption->setText(O1->isChecked() ? texts::kReceipts() : texts::kExpenses());
     DataGrid2->setAccessibleName(DataGrid2Caption->text());
     bind(DataGrid2, std::move(details), details_);
     if (details_->rowCount() > 0)
@@ -352,20 +352,20 @@ void AnalyticsWindow::receiptsReport()
     const books::Period period = this->period();
     if (!refresh(period))
         return;
-    showReport(texts::kReceiptsLayout, texts::kReceiptsReportTitle,
+    showReport(texts::kReceiptsLayout, texts::kReceiptsReportTitle(),
                {{QStringLiteral("L6"), books::reportPeriodText(period)}});
 }
 
 void AnalyticsWindow::expensesReport()
 {
     if (R2->currentText().isEmpty()) {
-        ui::dialogs().information(this, texts::kErrorTitle, texts::kChooseAccount);
+        ui::dialogs().information(this, texts::kErrorTitle(), texts::kChooseAccount());
         return;
     }
     const books::Period period = this->period();
     if (!refresh(period))
         return;
-    showReport(texts::kExpensesLayout, texts::kExpensesReportTitle,
+    showReport(texts::kExpensesLayout, texts::kExpensesReportTitle(),
                {{QStringLiteral("L6"), books::reportPeriodText(period)}, {QStringLiteral("L7"), R2->currentText()}});
 }
 

@@ -8,6 +8,7 @@
 #include "ui/DialogService.h"
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,24 +33,24 @@ QString sizeText(qint64 bytes)
 BackupsWindow::BackupsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BackupsForm"));
-    setWindowTitle(QStringLiteral("Сальдиро (резервные копии)"));
+    setWindowTitle(QCoreApplication::translate("BackupsWindow", "Сальдиро (резервные копии)"));
 
     BackupsList = ui::named<QTreeWidget>("BackupsList", this);
     BackupsList->setColumnCount(2);
     // Named for a screen reader, which has no caption beside the list to read.
-    BackupsList->setAccessibleName(QStringLiteral("Резервные копии"));
+    BackupsList->setAccessibleName(QCoreApplication::translate("BackupsWindow", "Резервные копии"));
     // A copy is made at the first start of its day, before anything is written that day.
     BackupsNote = ui::named<QLabel>("BackupsNote",
-                                    QStringLiteral("Копия делается при первом запуске за день и хранит книги "
+                                    QCoreApplication::translate("BackupsWindow", "Копия делается при первом запуске за день и хранит книги "
                                                    "такими, какими они были на начало дня."),
                                     this);
     BackupsNote->setWordWrap(true);
-    BackupsList->setHeaderLabels({QStringLiteral("На начало дня"), QStringLiteral("Размер")});
+    BackupsList->setHeaderLabels({QCoreApplication::translate("BackupsWindow", "На начало дня"), QCoreApplication::translate("BackupsWindow", "Размер")});
     BackupsList->setRootIsDecorated(false);
     BackupsList->setSelectionMode(QAbstractItemView::SingleSelection);
     BackupsList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    RestoreButton = ui::button("RestoreButton", QStringLiteral("Восстановить"), this);
-    CloseButton = ui::button("CloseButton", QStringLiteral("Закрыть"), this);
+    RestoreButton = ui::button("RestoreButton", QCoreApplication::translate("BackupsWindow", "Восстановить"), this);
+    CloseButton = ui::button("CloseButton", QCoreApplication::translate("BackupsWindow", "Закрыть"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -86,27 +87,27 @@ void BackupsWindow::restoreChosen()
 {
     QTreeWidgetItem* chosen = BackupsList->currentItem();
     if (!chosen) {
-        ui::dialogs().information(this, ui::texts::kError, QStringLiteral("Выберите резервную копию в списке!"));
+        ui::dialogs().information(this, ui::texts::kError(), QCoreApplication::translate("BackupsWindow", "Выберите резервную копию в списке!"));
         return;
     }
     const QString copy = chosen->data(0, kPathRole).toString();
     const QString day = chosen->text(0);
-    if (!ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!!"),
-                                QStringLiteral("Вы действительно хотите восстановить базу данных на дату - %1?\r\n"
+    if (!ui::dialogs().question(this, QCoreApplication::translate("BackupsWindow", "ВНИМАНИЕ!!!"),
+                                QCoreApplication::translate("BackupsWindow", "Вы действительно хотите восстановить базу данных на дату - %1?\r\n"
                                                "ВНИМАНИЕ! Все введенные после этого данные будут утеряны!")
                                     .arg(day),
                                 ui::DefaultAnswer::No))
         return;
     if (const data::FileResult restored = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
         !restored) {
-        ui::dialogs().information(this, ui::texts::kError,
-                                  QStringLiteral("Восстановление не выполнено!\r\n") + restored.text()
-                                      + QStringLiteral("\r\nБаза данных не изменена."));
+        ui::dialogs().information(this, ui::texts::kError(),
+                                  QCoreApplication::translate("BackupsWindow", "Восстановление не выполнено!\r\n") + restored.text()
+                                      + QCoreApplication::translate("BackupsWindow", "\r\nБаза данных не изменена."));
         return;
     }
-    ui::dialogs().information(this, ui::texts::kInformation,
-                              QStringLiteral("База данных Сальдиро восстановлена на дату - ") + day
-                                  + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
+    ui::dialogs().information(this, ui::texts::kInformation(),
+                              QCoreApplication::translate("BackupsWindow", "База данных Сальдиро восстановлена на дату - ") + day
+                                  + QCoreApplication::translate("BackupsWindow", "\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
     emit programEndRequested();
 }
 

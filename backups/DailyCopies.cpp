@@ -5,6 +5,7 @@
 #include "data/FileCheck.h"
 #include "data/FileCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ DailyCopy makeDailyCopy()
         return data::done;
     const QString folder = data::datedBackupFolder();
     if (!QDir().mkpath(folder))
-        return data::refused(DailyCopyRefusal::NotMade, QStringLiteral("не удалось создать папку %1").arg(folder));
+        return data::refused(DailyCopyRefusal::NotMade, QCoreApplication::translate("DailyCopies", "не удалось создать папку %1").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A journal the engine ignores would make the copy look torn.
     data::settleDataFile(data::dataFilePath());

@@ -20,11 +20,11 @@ void BudgetWindow::storeFigure(qint64 account, bool ownMonth, const QString& tex
     if (!text.isEmpty()) {
         amount = data::Money::fromText(text);
         if (!amount) {
-            info(texts::kError, texts::kNotANumber);
+            info(texts::kError(), texts::kNotANumber());
             return;
         }
         if (amount->isNegative()) {
-            info(texts::kError, texts::kNegative);
+            info(texts::kError(), texts::kNegative);
             return;
         }
     }
@@ -39,7 +39,7 @@ void BudgetWindow::storeFigure(qint64 account, bool ownMonth, const QString& tex
     });
     refresh();
     if (ran && change == books::BudgetChange::Gone)
-        info(texts::kError, texts::kAccountGone);
+        info(texts::kError(), texts::kAccountGone);
     following_->settleOthers();
 }
 
@@ -53,7 +53,7 @@ void BudgetWindow::storeCarryOver(qint64 account, bool carryOver)
     });
     refresh();
     if (ran && change == books::BudgetChange::Gone)
-        info(texts::kError, texts::kAccountGone);
+        info(texts::kError(), texts::kAccountGone);
     following_->settleOthers();
 }
 

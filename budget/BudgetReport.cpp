@@ -7,6 +7,7 @@
 #include "books/Budget.h"
 #include "reports/ReportPreview.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -20,7 +21,7 @@ void BudgetWindow::showReport()
     const int month = chosenMonth();
     QStandardItemModel details(0, 4);
     details.setHorizontalHeaderLabels(
-        {QStringLiteral("Счет"), QStringLiteral("Бюджет"), QStringLiteral("Потрачено"), QStringLiteral("Осталось")});
+        {QCoreApplication::translate("FigureTables", "Счет"), QCoreApplication::translate("FigureTables", "Бюджет"), QCoreApplication::translate("FigureTables", "Потрачено"), QCoreApplication::translate("FigureTables", "Осталось")});
     for (const books::BudgetLine& line : model_->lines()) {
         const bool has = month == 0 ? line.hasYearBudget() : line.in(month).hasBudget;
         if (!has)

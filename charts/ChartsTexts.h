@@ -3,16 +3,32 @@
 
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace saldiro::charts::texts {
 
-inline const QString kWindowTitle = QStringLiteral("Сальдиро (диаграммы)");
-inline const QString& kErrorTitle = ui::texts::kError;
-inline const QString kNumberNeeded = QStringLiteral("Необходимо вводить число!");
+inline QString kWindowTitle()
+{
+    return QCoreApplication::translate("ChartsTexts", "Сальдиро (диаграммы)");
+}
+inline QString kErrorTitle()
+{
+    return ui::texts::kError();
+}
+inline QString kNumberNeeded()
+{
+    return QCoreApplication::translate("ChartsTexts", "Необходимо вводить число!");
+}
 // Under each chart, seen while its period has no expenses.
-inline const QString kNoExpenses = QStringLiteral("РАСХОДОВ НЕ БЫЛО!!!");
+inline QString kNoExpenses()
+{
+    return QCoreApplication::translate("ChartsTexts", "РАСХОДОВ НЕ БЫЛО!!!");
+}
 // The tool tip and accessible name of the rebuild button, which has no caption.
-inline const QString kRebuild = QStringLiteral("Перестроить диаграммы");
+inline QString kRebuild()
+{
+    return QCoreApplication::translate("ChartsTexts", "Перестроить диаграммы");
+}
 
 }  // namespace saldiro::charts::texts

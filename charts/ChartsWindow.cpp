@@ -31,7 +31,7 @@ QGroupBox* chartFrame(const char* name, const QString& caption, ExpenseChartView
 {
     auto* frame = ui::named<QGroupBox>(name, caption);
     auto* grid = new QGridLayout(frame);
-    label = ui::named<QLabel>(labelName, texts::kNoExpenses);
+    label = ui::named<QLabel>(labelName, texts::kNoExpenses());
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);
@@ -58,18 +58,18 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     : QWidget(parent), period_(std::move(periodSource))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(texts::kWindowTitle);
+    setWindowTitle(texts::kWindowTitle());
 
-    Frame1 = chartFrame("Frame1", QStringLiteral("Диаграмма расходов по счетам ЗА МЕСЯЦ"), MSChart1, "MSChart1",
+    Frame1 = chartFrame("Frame1", QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по счетам ЗА МЕСЯЦ"), MSChart1, "MSChart1",
                         Label4, "Label4");
-    Frame3 = chartFrame("Frame3", QStringLiteral("Диаграмма расходов по счетам ЗА ГОД"), MSChart2, "MSChart2",
+    Frame3 = chartFrame("Frame3", QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по счетам ЗА ГОД"), MSChart2, "MSChart2",
                         Label3, "Label3");
 
-    Frame2 = ui::named<QGroupBox>("Frame2", QStringLiteral("Параметры"));
-    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Месяц"));
+    Frame2 = ui::named<QGroupBox>("Frame2", QCoreApplication::translate("ChartsWindow", "Параметры"));
+    Label1 = ui::named<QLabel>("Label1", QCoreApplication::translate("ChartsWindow", "Месяц"));
     T1 = ui::centredFigureBox("T1");
     T1->setText(QStringLiteral("Text1"));
-    Label2 = ui::named<QLabel>("Label2", QStringLiteral("Год"));
+    Label2 = ui::named<QLabel>("Label2", QCoreApplication::translate("ChartsWindow", "Год"));
     T2 = ui::centredFigureBox("T2");
     T2->setText(QStringLiteral("Text2"));
     ui::caption(Label1, T1);
@@ -86,21 +86,21 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     period->addSpacing(12);
     period->addWidget(ChartByTags);
 
-    Frame4 = ui::named<QGroupBox>("Frame4", QStringLiteral("Исключить"));
-    Label5 = ui::named<QLabel>("Label5", QStringLiteral("расходы >"));
+    Frame4 = ui::named<QGroupBox>("Frame4", QCoreApplication::translate("ChartsWindow", "Исключить"));
+    Label5 = ui::named<QLabel>("Label5", QCoreApplication::translate("ChartsWindow", "расходы >"));
     T3 = ui::named<QLineEdit>("T3");
     ui::caption(Label5, T3);
     Command1 = ui::button("Command1", QString());
     Command1->setIcon(QIcon(QStringLiteral(":/resources/chart_bars.png")));
     Command1->setIconSize(QSize(32, 32));
-    Command1->setToolTip(texts::kRebuild);
-    Command1->setAccessibleName(texts::kRebuild);
+    Command1->setToolTip(texts::kRebuild());
+    Command1->setAccessibleName(texts::kRebuild());
     auto* exclusion = new QHBoxLayout(Frame4);
     exclusion->addWidget(Label5);
     exclusion->addWidget(T3, 1);
     exclusion->addWidget(Command1);
 
-    B1 = ui::button("B1", QStringLiteral("Закрыть"));
+    B1 = ui::button("B1", QCoreApplication::translate("ChartsWindow", "Закрыть"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Frame1, 0, 0);
@@ -138,7 +138,7 @@ void ChartsWindow::ChartBegin()
     // the file held.
     std::optional<data::Currency> threshold = thresholdOf(T3->text());
     if (!threshold) {
-        ui::dialogs().information(this, texts::kErrorTitle, texts::kNumberNeeded);
+        ui::dialogs().information(this, texts::kErrorTitle(), texts::kNumberNeeded());
         threshold = kDefaultThreshold;
     }
 

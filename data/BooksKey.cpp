@@ -8,6 +8,7 @@
 #include "Opening.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,7 @@ RekeyResult rekeyBooks(const QString& loginPassword, const QString& storedForm)
         const QByteArray copyOldKey = keyOpening(copy, oldKey, oldSalt, newPasswordKeys);
         const FileResult exported =
             copyOldKey.isEmpty()
-                ? FileResult(refused(FileRefusal::WrongKey, QStringLiteral("файл не открывается ни с прежним, ни с новым ключом")))
+                ? FileResult(refused(FileRefusal::WrongKey, QCoreApplication::translate("BooksKey", "файл не открывается ни с прежним, ни с новым ключом")))
                 : exportFileSafely(copy, copyOldKey, copy, salt, newKey, writeRow);
         if (!exported)
             result.copiesLeft << named(copy, exported.text());
@@ -153,7 +154,7 @@ QStringList lockCopiesLeftOpen(const QString& loginPassword)
                 books.setKey(booksKey);
                 booksRow = readLoginPasswordRow(books);
             } catch (const FatalError& e) {
-                problems << named(dataFile, QStringLiteral("не удалось прочитать пароль (ошибка %1: %2)")
+                problems << named(dataFile, QCoreApplication::translate("BooksKey", "не удалось прочитать пароль (ошибка %1: %2)")
                                                 .arg(e.code)
                                                 .arg(e.description));
                 return problems;

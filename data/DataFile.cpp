@@ -1,5 +1,7 @@
 #include "DataFile.h"
 
+#include "ProgramLanguage.h"
+
 #include "Opening.h"
 
 #include <QCoreApplication>
@@ -114,7 +116,11 @@ QString sharedDirectoryOf(const QString& executableDirectory)
 
 QString helpFilePath()
 {
-    return QDir(sharedDirectoryOf(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("saldiro.hlp"));
+    // The help in the program's language when it is there; the Russian original otherwise.
+    const QDir shared(sharedDirectoryOf(QCoreApplication::applicationDirPath()));
+    const QString translated =
+        shared.filePath(QStringLiteral("saldiro%1.hlp").arg(languageSuffix(chosenLanguage())));
+    return QFileInfo::exists(translated) ? translated : shared.filePath(QStringLiteral("saldiro.hlp"));
 }
 
 }  // namespace saldiro::data

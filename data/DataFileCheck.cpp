@@ -8,6 +8,7 @@
 
 #include "DataFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,10 @@
 namespace saldiro::data {
 namespace {
 
-const QString kDamaged = QStringLiteral(" (файл данных повреждён или это не файл данных Сальдиро)");
+QString kDamaged()
+{
+    return QCoreApplication::translate("DataFileCheck", " (файл данных повреждён или это не файл данных Сальдиро)");
+}
 
 QString nameOf(std::string_view text)
 {
@@ -33,10 +37,10 @@ FatalError explained(const FatalError& e)
 {
     switch (e.code & 0xff) {
     case SQLITE_NOTADB:
-        return FatalError{e.code, e.description + QStringLiteral(" (неверный пароль базы данных или файл данных повреждён)")};
+        return FatalError{e.code, e.description + QCoreApplication::translate("DataFileCheck", " (неверный пароль базы данных или файл данных повреждён)")};
     case SQLITE_CORRUPT:
     case SQLITE_IOERR:
-        return FatalError{e.code, e.description + kDamaged};
+        return FatalError{e.code, e.description + kDamaged()};
     default:
         return e;
     }
@@ -45,7 +49,7 @@ FatalError explained(const FatalError& e)
 // What the file lacks, said in one sentence.
 QString lacking(const QString& what)
 {
-    return QStringLiteral("В файле данных нет %1: файл данных повреждён или это не файл данных Сальдиро.").arg(what);
+    return QCoreApplication::translate("DataFileCheck", "В файле данных нет %1: файл данных повреждён или это не файл данных Сальдиро.").arg(what);
 }
 
 std::optional<FatalError> missingTableOrColumn(const Opening& db)
@@ -56,12 +60,12 @@ std::optional<FatalError> missingTableOrColumn(const Opening& db)
         while (info.next())
             columns << info.value(1).toString();
         if (columns.isEmpty())
-            return FatalError{SQLITE_ERROR, lacking(QStringLiteral("таблицы ") + nameOf(shape.name))};
+            return FatalError{SQLITE_ERROR, lacking(QCoreApplication::translate("DataFileCheck", "таблицы ") + nameOf(shape.name))};
         for (int i = 0; i < shape.columns; ++i) {
             const QString column = QStringLiteral("F") + QString::number(i);
             if (!columns.contains(column))
                 return FatalError{SQLITE_ERROR,
-                                  lacking(QStringLiteral("столбца %1.%2").arg(nameOf(shape.name), column))};
+                                  lacking(QCoreApplication::translate("DataFileCheck", "столбца %1.%2").arg(nameOf(shape.name), column))};
         }
     }
     return std::nullopt;
@@ -75,7 +79,7 @@ std::optional<FatalError> missingReservedRow(const Opening& db)
         st.bind(1, row.numericKey ? QVariant(key.toLongLong()) : QVariant(key));
         if (!st.next() || st.value(0).toLongLong() == 0)
             return FatalError{SQLITE_CORRUPT,
-                              lacking(QStringLiteral("служебной записи %1 %2").arg(nameOf(row.table), key))};
+                              lacking(QCoreApplication::translate("DataFileCheck", "служебной записи %1 %2").arg(nameOf(row.table), key))};
     }
     return std::nullopt;
 }
@@ -91,7 +95,7 @@ void VerifyDataFileWritable()
     QFile data(path);
     if (!data.open(QIODevice::ReadWrite)) {
         throw FatalError{SQLITE_READONLY,
-                         QStringLiteral("Файл данных %1 открыт только для чтения: программа не сможет сохранить "
+                         QCoreApplication::translate("DataFileCheck", "Файл данных %1 открыт только для чтения: программа не сможет сохранить "
                                         "ни одной операции. Разрешите запись в файл и запустите программу снова.")
                              .arg(QDir::toNativeSeparators(path))};
     }
@@ -99,7 +103,7 @@ void VerifyDataFileWritable()
     QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.saldiro-write-check-XXXXXX"));
     if (!probe.open()) {
         throw FatalError{SQLITE_CANTOPEN,
-                         QStringLiteral("Папка данных %1 закрыта для записи: программе негде вести журнал изменений "
+                         QCoreApplication::translate("DataFileCheck", "Папка данных %1 закрыта для записи: программе негде вести журнал изменений "
                                         "рядом с файлом данных, и ни одна операция не сохранится. Разрешите запись "
                                         "в папку и запустите программу снова.")
                              .arg(QDir::toNativeSeparators(file.absolutePath()))};
@@ -114,8 +118,8 @@ void VerifyDataFile()
         problem = missingTableOrColumn(db);
         if (!problem) {
             if (const QString difference = schemaDifference(db.connection()); !difference.isEmpty())
-                problem = FatalError{SQLITE_ERROR, QStringLiteral("Файл данных изменён другой программой: ") + difference
-                                                       + QStringLiteral(". Работать с ним нельзя.")};
+                problem = FatalError{SQLITE_ERROR, QCoreApplication::translate("DataFileCheck", "Файл данных изменён другой программой: ") + difference
+                                                       + QCoreApplication::translate("DataFileCheck", ". Работать с ним нельзя.")};
         }
         if (!problem)
             problem = missingReservedRow(db);

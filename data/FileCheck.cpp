@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ FileResult checkDataFile(const QString& path)
 FileResult checkDataFile(const QString& path, const QByteArray& key)
 {
     if (!QFileInfo(path).isFile())
-        return refused(FileRefusal::Unreadable, QStringLiteral("файл не найден"));
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "файл не найден"));
     bool opened = false;  // the password was right: a later failure is damage
     try {
         Connection connection(path);
@@ -39,33 +40,33 @@ FileResult checkDataFile(const QString& path, const QByteArray& key)
         {
             Statement version = connection.prepare("PRAGMA cipher_version");
             if (!version.next())
-                return refused(FileRefusal::Unreadable, QStringLiteral("ядро базы данных не поддерживает шифрование"));
+                return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "ядро базы данных не поддерживает шифрование"));
         }
         {
             Statement id = connection.prepare("PRAGMA application_id");
             if (!id.next() || id.value(0).toLongLong() != kApplicationId)
-                return refused(FileRefusal::Damaged, QStringLiteral("это не файл данных Сальдиро"));
+                return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "это не файл данных Сальдиро"));
         }
         opened = true;
         connection.executeOrThrow("PRAGMA cell_size_check = ON");
         if (const QString difference = schemaDifference(connection); !difference.isEmpty())
-            return refused(FileRefusal::Damaged, QStringLiteral("файл изменён другой программой: ") + difference);
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл изменён другой программой: ") + difference);
         Statement check = connection.prepare("PRAGMA integrity_check");
         QStringList answer;
         while (check.next())
             answer << check.value(0).toString();
         if (answer != QStringList{QStringLiteral("ok")}) {
-            return refused(FileRefusal::Damaged, QStringLiteral("файл повреждён (проверка целостности: %1)")
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл повреждён (проверка целостности: %1)")
                                                      .arg(answer.isEmpty() ? QString() : answer.first()));
         }
     } catch (const FatalError& e) {
         if (opened || (e.code & 0xff) == SQLITE_CORRUPT)
-            return refused(FileRefusal::Damaged, QStringLiteral("файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description));
+            return refused(FileRefusal::Damaged, QCoreApplication::translate("FileCheck", "файл повреждён (ошибка %1: %2)").arg(e.code).arg(e.description));
         if ((e.code & 0xff) == SQLITE_NOTADB)
             return refused(FileRefusal::WrongKey,
-                           QStringLiteral("файл не открывается с паролем базы данных: "
+                           QCoreApplication::translate("FileCheck", "файл не открывается с паролем базы данных: "
                                           "он защищён другим паролем или повреждён"));
-        return refused(FileRefusal::Unreadable, QStringLiteral("файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description));
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileCheck", "файл не читается (ошибка %1: %2)").arg(e.code).arg(e.description));
     }
     return done;
 }
@@ -81,9 +82,9 @@ FileResult stampBackupDate(const QString& path, const QDate& date)
         stamp.bind(1, date);
         const EngineError e = stamp.execute();
         if (e.code != 0)
-            return refused(FileRefusal::Unwritable, QStringLiteral("ошибка %1: %2").arg(e.code).arg(e.description));
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description));
     } catch (const FatalError& e) {
-        return refused(FileRefusal::Unwritable, QStringLiteral("ошибка %1: %2").arg(e.code).arg(e.description));
+        return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileCheck", "ошибка %1: %2").arg(e.code).arg(e.description));
     }
     return done;
 }
@@ -138,7 +139,7 @@ QByteArray saltOf(const QString& path)
 FileResult restoreDataFileFrom(const QString& source, const std::function<std::optional<QString>()>& askCopyPassword)
 {
     const QString dataFile = dataFilePath();
-    const QString named = QStringLiteral("Резервная копия ") + QDir::toNativeSeparators(source) + QStringLiteral(": ");
+    const QString named = QCoreApplication::translate("FileCheck", "Резервная копия ") + QDir::toNativeSeparators(source) + QStringLiteral(": ");
     QByteArray key;
     QByteArray booksKey;
     std::optional<QString> booksRow;
@@ -162,7 +163,7 @@ FileResult restoreDataFileFrom(const QString& source, const std::function<std::o
                 check = checkDataFile(staged, key);
                 if (check.refusedAs(FileRefusal::WrongKey))
                     check = refused(FileRefusal::WrongKey,
-                                    QStringLiteral("файл не открывается ни с паролем базы данных, ни с введённым "
+                                    QCoreApplication::translate("FileCheck", "файл не открывается ни с паролем базы данных, ни с введённым "
                                                    "паролем: он защищён другим паролем или повреждён"));
             }
         }

@@ -5,6 +5,7 @@
 #include "Opening.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,23 +55,23 @@ bool syncFolder(const QString& folder)
 StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(target)
 {
     if (Opening::isOpen()) {
-        fail(FileRefusal::Busy, QStringLiteral("файл данных открыт другим действием программы"));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return;
     }
     if (QFileInfo::exists(journalPathOf(source))) {
-        fail(FileRefusal::Busy, QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
         return;
     }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(FileRefusal::Unreadable, QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        fail(FileRefusal::Unreadable, QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
     if (!stage())
         return;
     QFile out(staged_);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(FileRefusal::Unwritable, QStringLiteral("не удалось записать файл %1: %2").arg(staged_, out.errorString()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
         return;
     }
     qint64 copied = 0;
@@ -79,17 +80,17 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             break;
         if (out.write(chunk) != chunk.size()) {
-            fail(FileRefusal::Unwritable, QStringLiteral("не удалось записать файл %1: %2").arg(staged_, out.errorString()));
+            fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1: %2").arg(staged_, out.errorString()));
             return;
         }
         copied += chunk.size();
     }
     if (in.error() != QFileDevice::NoError || copied != in.size()) {
-        fail(FileRefusal::Unreadable, QStringLiteral("не удалось прочитать файл %1: %2").arg(source, in.errorString()));
+        fail(FileRefusal::Unreadable, QCoreApplication::translate("FileCopy", "не удалось прочитать файл %1: %2").arg(source, in.errorString()));
         return;
     }
     if (!out.flush() || ::fsync(out.handle()) != 0) {
-        fail(FileRefusal::Unwritable, QStringLiteral("не удалось записать файл %1 на диск: %2").arg(staged_, systemError()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(staged_, systemError()));
         return;
     }
     out.close();
@@ -98,7 +99,7 @@ StagedCopy::StagedCopy(const QString& source, const QString& target) : target_(t
 StagedCopy::StagedCopy(const QString& target) : target_(target)
 {
     if (Opening::isOpen()) {
-        fail(FileRefusal::Busy, QStringLiteral("файл данных открыт другим действием программы"));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return;
     }
     stage();
@@ -114,13 +115,13 @@ bool StagedCopy::stage()
     QTemporaryFile out(folder.filePath(partName + QStringLiteral("XXXXXX")));
     out.setAutoRemove(false);
     if (!out.open()) {
-        fail(FileRefusal::Unwritable, QStringLiteral("не удалось создать файл рядом с %1: %2").arg(target_, out.errorString()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось создать файл рядом с %1: %2").arg(target_, out.errorString()));
         return false;
     }
     staged_ = out.fileName();
     // The books are nobody else's business; the mode goes with the file when it is renamed.
     if (::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
-        fail(FileRefusal::Unwritable, QStringLiteral("не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось закрыть доступ к файлу %1: %2").arg(staged_, systemError()));
         return false;
     }
     return true;
@@ -150,17 +151,17 @@ FileResult StagedCopy::commit()
     if (!ok())
         return result();
     if (Opening::isOpen()) {
-        fail(FileRefusal::Busy, QStringLiteral("файл данных открыт другим действием программы"));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return result();
     }
     if (QFileInfo::exists(journalPathOf(target_))) {
-        fail(FileRefusal::Busy, QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
+        fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(target_));
         return result();
     }
     // The run's lock of the books goes with them to the new file.
     LockCarriedOver lock(staged_, target_);
     if (std::rename(QFile::encodeName(staged_).constData(), QFile::encodeName(target_).constData()) != 0) {
-        fail(FileRefusal::Unwritable, QStringLiteral("не удалось заменить файл %1: %2").arg(target_, systemError()));
+        fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось заменить файл %1: %2").arg(target_, systemError()));
         return result();
     }
     lock.renamed();
@@ -196,16 +197,16 @@ FileResult rekeyFileSafely(const QString& path, const QByteArray& oldKey, const 
         }
         if (!syncFile(copy.stagedPath()))
             return refused(FileRefusal::Unwritable,
-                           QStringLiteral("не удалось записать файл %1 на диск: %2").arg(copy.stagedPath(), systemError()));
+                           QCoreApplication::translate("FileCopy", "не удалось записать файл %1 на диск: %2").arg(copy.stagedPath(), systemError()));
         Connection check(copy.stagedPath());
         check.setKey(newKey);
         Statement whole = check.prepare("PRAGMA integrity_check");
         if (!whole.next() || whole.value(0).toString() != u"ok")
             return refused(FileRefusal::Damaged,
-                           QStringLiteral("файл %1 с новым ключом не прошёл проверку целостности").arg(path));
+                           QCoreApplication::translate("FileCopy", "файл %1 с новым ключом не прошёл проверку целостности").arg(path));
     } catch (const FatalError& e) {
         return refused(FileRefusal::Unwritable,
-                       QStringLiteral("файл %1 не удалось перешифровать (ошибка %2: %3)").arg(path).arg(e.code).arg(e.description));
+                       QCoreApplication::translate("FileCopy", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(path).arg(e.code).arg(e.description));
     }
     return copy.commit();
 }

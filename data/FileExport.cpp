@@ -5,6 +5,7 @@
 #include "KeyDerivation.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,16 +55,16 @@ FileResult exportFileSafely(const QString& source, const QByteArray& sourceKey, 
                             const std::function<void(const Connection&)>& alsoWrite)
 {
     if (!QFileInfo(source).isFile())
-        return refused(FileRefusal::Unreadable, QStringLiteral("файл %1 не найден").arg(source));
+        return refused(FileRefusal::Unreadable, QCoreApplication::translate("FileExport", "файл %1 не найден").arg(source));
     // The bytes alone of a file with a journal beside it are a torn file.
     if (QFileInfo::exists(journalPathOf(source)))
-        return refused(FileRefusal::Busy, QStringLiteral("рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
+        return refused(FileRefusal::Busy, QCoreApplication::translate("FileExport", "рядом с файлом %1 лежит журнал незавершённого изменения").arg(source));
     StagedCopy staged(target);
     if (!staged.ok())
         return staged.result();
     QByteArray saltedKey = rawKeyWithSalt(newKey, salt);
     if (saltedKey.isEmpty())
-        return refused(FileRefusal::WrongKey, QStringLiteral("файл %1: новый ключ задан не полностью").arg(target));
+        return refused(FileRefusal::WrongKey, QCoreApplication::translate("FileExport", "файл %1: новый ключ задан не полностью").arg(target));
     try {
         {
             Connection from(source);
@@ -78,19 +79,19 @@ FileResult exportFileSafely(const QString& source, const QByteArray& sourceKey, 
             alsoWrite(fresh);
         }
         if (!syncFile(staged.stagedPath()))
-            return refused(FileRefusal::Unwritable, QStringLiteral("не удалось записать файл %1 на диск").arg(staged.stagedPath()));
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileExport", "не удалось записать файл %1 на диск").arg(staged.stagedPath()));
         if (saltOf(staged.stagedPath()) != salt)
-            return refused(FileRefusal::Unwritable, QStringLiteral("файл %1 не получил новую соль ключа").arg(target));
+            return refused(FileRefusal::Unwritable, QCoreApplication::translate("FileExport", "файл %1 не получил новую соль ключа").arg(target));
         Connection check(staged.stagedPath());
         check.setKey(newKey);
         Statement whole = check.prepare("PRAGMA integrity_check");
         if (!whole.next() || whole.value(0).toString() != u"ok")
             return refused(FileRefusal::Damaged,
-                           QStringLiteral("файл %1 с новым ключом не прошёл проверку целостности").arg(target));
+                           QCoreApplication::translate("FileExport", "файл %1 с новым ключом не прошёл проверку целостности").arg(target));
     } catch (const FatalError& e) {
         wipeSecret(saltedKey);
         return refused(FileRefusal::Unwritable,
-                       QStringLiteral("файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description));
+                       QCoreApplication::translate("FileExport", "файл %1 не удалось перешифровать (ошибка %2: %3)").arg(target).arg(e.code).arg(e.description));
     }
     return staged.commit();
 }

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -158,13 +159,13 @@ FatalError explained(const EngineError& e)
 {
     if ((e.code & 0xff) == SQLITE_NOTADB)
         return {e.code, e.description
-                            + QStringLiteral(" (неверный пароль базы данных или файл данных повреждён)")};
+                            + QCoreApplication::translate("Opening", " (неверный пароль базы данных или файл данных повреждён)")};
     if ((e.code & 0xff) == SQLITE_CORRUPT)
-        return {e.code, e.description + QStringLiteral(" (файл данных повреждён)")};
+        return {e.code, e.description + QCoreApplication::translate("Opening", " (файл данных повреждён)")};
     if ((e.code & 0xff) == SQLITE_BUSY || (e.code & 0xff) == SQLITE_LOCKED)
-        return {e.code, e.description + QStringLiteral(" (файл данных занят другой программой)")};
+        return {e.code, e.description + QCoreApplication::translate("Opening", " (файл данных занят другой программой)")};
     if ((e.code & 0xff) == SQLITE_CANTOPEN)
-        return {e.code, e.description + QStringLiteral(" (файл данных не найден: ") + dataFilePath() + ")"};
+        return {e.code, e.description + QCoreApplication::translate("Opening", " (файл данных не найден: ") + dataFilePath() + ")"};
     return {e.code, e.description};
 }
 
@@ -217,7 +218,7 @@ std::unique_ptr<Connection> openDataFile()
             throw explained({e.code, e.description});
         }
         if (!hasRow || probe.value(0).toLongLong() != kApplicationId) {
-            throw FatalError{SQLITE_NOTADB, QStringLiteral("file is not a data file of Сальдиро: ") + path};
+            throw FatalError{SQLITE_NOTADB, QCoreApplication::translate("Opening", "file is not a data file of Сальдиро: ") + path};
         }
     }
     // Normal locking with an exclusive transaction: no other program gets in while the action

@@ -3,6 +3,7 @@
 #include "Schema.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -94,7 +95,7 @@ QString schemaDifference(const Connection& connection)
 {
     const int version = versionOf(connection);
     if (version < 1 || version > kSchemaVersion)
-        return QStringLiteral("версия схемы %1, которой нет в Сальдиро").arg(version);
+        return QCoreApplication::translate("SchemaCheck", "версия схемы %1, которой нет в Сальдиро").arg(version);
     return differenceFrom(connection, version);
 }
 
@@ -106,11 +107,11 @@ QString differenceFrom(const Connection& connection, int version)
     const QList<SchemaObject> found = objectsOf(connection);
     for (const SchemaObject& object : found) {
         if (!expected.contains(object))
-            return QStringLiteral("в файле данных есть %1, которого нет в файлах Сальдиро").arg(described(object));
+            return QCoreApplication::translate("SchemaCheck", "в файле данных есть %1, которого нет в файлах Сальдиро").arg(described(object));
     }
     for (const SchemaObject& object : expected) {
         if (!found.contains(object))
-            return QStringLiteral("в файле данных нет %1 из файлов Сальдиро").arg(described(object));
+            return QCoreApplication::translate("SchemaCheck", "в файле данных нет %1 из файлов Сальдиро").arg(described(object));
     }
     return {};
 }

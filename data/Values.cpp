@@ -2,6 +2,7 @@
 
 #include "TextPiece.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -315,15 +316,15 @@ QString namePart(const QString& item)
     return TextPiece(item, QStringLiteral("- "), 2);
 }
 
-const QStringList& monthNames()
+QStringList monthNames()
 {
-    static const QStringList names{
-        QStringLiteral("Январь"),  QStringLiteral("Февраль"), QStringLiteral("Март"),
-        QStringLiteral("Апрель"),  QStringLiteral("Май"),     QStringLiteral("Июнь"),
-        QStringLiteral("Июль"),    QStringLiteral("Август"),  QStringLiteral("Сентябрь"),
-        QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"),  QStringLiteral("Декабрь"),
+    // Asked afresh: the names are in the language of the catalogue installed.
+    return {
+        QCoreApplication::translate("Values", "Январь"),  QCoreApplication::translate("Values", "Февраль"), QCoreApplication::translate("Values", "Март"),
+        QCoreApplication::translate("Values", "Апрель"),  QCoreApplication::translate("Values", "Май"),     QCoreApplication::translate("Values", "Июнь"),
+        QCoreApplication::translate("Values", "Июль"),    QCoreApplication::translate("Values", "Август"),  QCoreApplication::translate("Values", "Сентябрь"),
+        QCoreApplication::translate("Values", "Октябрь"), QCoreApplication::translate("Values", "Ноябрь"),  QCoreApplication::translate("Values", "Декабрь"),
     };
-    return names;
 }
 
 }  // namespace saldiro::data

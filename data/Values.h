@@ -45,6 +45,6 @@ std::optional<qint64> codeOf(const QString& item);   // the code part as a whole
 QString namePart(const QString& item);               // " Продукты"
 
 // The month names, January first.
-const QStringList& monthNames();
+QStringList monthNames();
 
 }  // namespace saldiro::data

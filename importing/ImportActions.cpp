@@ -14,6 +14,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
@@ -23,8 +24,8 @@ namespace saldiro::importing {
 void ImportWindow::chooseFile()
 {
     const QString start = path_.isEmpty() ? ui::documentsFolder() : QFileInfo(path_).absolutePath();
-    const QString path = chooser_(this, {ui::FileChoice::Purpose::Open, texts::kTitle, start,
-                                         QStringLiteral("Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
+    const QString path = chooser_(this, {ui::FileChoice::Purpose::Open, texts::kTitle(), start,
+                                         QCoreApplication::translate("ImportActions", "Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
     if (!path.isEmpty())
         openStatement(path);
 }
@@ -33,10 +34,10 @@ void ImportWindow::applyColumns()
 {
     if (DateColumnCombo->currentText().isEmpty() || AmountColumnCombo->currentText().isEmpty()
         || DescriptionColumnCombo->currentText().isEmpty()) {
-        ui::dialogs().information(this, texts::kTitle, texts::kChooseColumns);
+        ui::dialogs().information(this, texts::kTitle(), texts::kChooseColumns());
         return;
     }
-    ownColumns_ = statements::userColumnMap(texts::kOwnColumns, DateColumnCombo->currentText(),
+    ownColumns_ = statements::userColumnMap(texts::kOwnColumns(), DateColumnCombo->currentText(),
                                             AmountColumnCombo->currentText(), DescriptionColumnCombo->currentText());
     reread(true);
 }
@@ -44,10 +45,10 @@ void ImportWindow::applyColumns()
 void ImportWindow::savePreset()
 {
     if (!ownColumns_) {
-        ui::dialogs().information(this, texts::kTitle, texts::kChooseColumns);
+        ui::dialogs().information(this, texts::kTitle(), texts::kChooseColumns());
         return;
     }
-    const QString name = ui::dialogs().prompt(this, texts::kTitle, texts::kPresetName, ui::PromptEcho::Normal, 50).trimmed();
+    const QString name = ui::dialogs().prompt(this, texts::kTitle(), texts::kPresetName(), ui::PromptEcho::Normal, 50).trimmed();
     if (name.isEmpty())
         return;
     statements::ColumnMap map = *ownColumns_;
@@ -72,7 +73,7 @@ void ImportWindow::saveRule()
     const QString mcc = RuleMccBox->text().trimmed();
     const std::optional<qint64> chosen = ui::chosenCode(RowAccountCombo);
     if (!chosen || (pattern.isEmpty() && mcc.isEmpty())) {
-        ui::dialogs().information(this, texts::kTitle, texts::kRuleNeedsAccount);
+        ui::dialogs().information(this, texts::kTitle(), texts::kRuleNeedsAccount());
         return;
     }
     const qint64 account = *chosen;
@@ -90,8 +91,8 @@ void ImportWindow::saveRule()
     });
     rows_->rowsChangedOutside();
     currentRowChanged();
-    ui::dialogs().information(this, texts::kTitle,
-                              texts::kRuleSaved.arg(pattern.isEmpty() ? QStringLiteral("MCC ") + mcc : pattern,
+    ui::dialogs().information(this, texts::kTitle(),
+                              texts::kRuleSaved().arg(pattern.isEmpty() ? QStringLiteral("MCC ") + mcc : pattern,
                                                     RowAccountCombo->currentText()));
 }
 
@@ -100,7 +101,7 @@ void ImportWindow::importRows()
     const statements::ImportPlan& plan = rows_->plan();
     const bool any = std::any_of(plan.rows.begin(), plan.rows.end(), [](const auto& row) { return row.chosen; });
     if (!any) {
-        ui::dialogs().information(this, texts::kTitle, texts::kNothingChosen);
+        ui::dialogs().information(this, texts::kTitle(), texts::kNothingChosen());
         return;
     }
     std::optional<data::Result<statements::ImportDone, statements::ImportRefusal>> result;
@@ -113,16 +114,16 @@ void ImportWindow::importRows()
     if (!ran)
         return;
     if (!*result) {
-        ui::dialogs().information(this, texts::kError, result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance
+        ui::dialogs().information(this, texts::kError(), result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance()
                                                        : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
-                                                                                                                  : texts::kAccountGone);
+                                                                                                                  : texts::kAccountGone());
         return;
     }
     const statements::ImportDone& done = result->value();
     // Rows another import took meanwhile (the command line, another window) are not written twice.
-    ui::dialogs().information(this, texts::kTitle,
-                              (done.skipped > 0 ? texts::kImportedSomeTaken.arg(done.imported).arg(done.skipped)
-                                                : texts::kImported.arg(done.imported))
+    ui::dialogs().information(this, texts::kTitle(),
+                              (done.skipped > 0 ? texts::kImportedSomeTaken().arg(done.imported).arg(done.skipped)
+                                                : texts::kImported().arg(done.imported))
                                   + (done.occurrences > 0 ? texts::kImportedOccurrences.arg(done.occurrences) : QString()));
     reread(false);
     data::settleChanges();

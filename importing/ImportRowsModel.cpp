@@ -2,6 +2,7 @@
 
 #include "books/statements/BankValues.h"
 #include "data/Values.h"
+#include <QCoreApplication>
 
 namespace saldiro::importing {
 
@@ -70,11 +71,11 @@ QString ImportRowsModel::becomes(const PlannedRow& row) const
         return {};
     switch (statements::fateOf(row, purse_)) {
     case Fate::Deposit:
-        return QStringLiteral("Поступление в банк");
+        return QCoreApplication::translate("ImportRowsModel", "Поступление в банк");
     case Fate::Expense:
-        return row.split.isEmpty() ? QStringLiteral("Расход") : QStringLiteral("Чек (%1)").arg(row.split.size());
+        return row.split.isEmpty() ? QCoreApplication::translate("ImportRowsModel", "Расход") : QStringLiteral("Чек (%1)").arg(row.split.size());
     case Fate::Withdrawal:
-        return QStringLiteral("Снятие из банка");
+        return QCoreApplication::translate("ImportRowsModel", "Снятие из банка");
     }
     return {};
 }
@@ -132,9 +133,9 @@ bool ImportRowsModel::setData(const QModelIndex& index, const QVariant& value, i
 
 QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList names{QStringLiteral("Импорт"), QStringLiteral("Дата"), QStringLiteral("Сумма"),
-                                   QStringLiteral("Описание"), QStringLiteral("Станет"), QStringLiteral("Счет"),
-                                   QStringLiteral("Причина пропуска")};
+    const QStringList names{QCoreApplication::translate("ImportRowsModel", "Импорт"), QCoreApplication::translate("ImportRowsModel", "Дата"), QCoreApplication::translate("ImportRowsModel", "Сумма"),
+                                   QCoreApplication::translate("ImportRowsModel", "Описание"), QCoreApplication::translate("ImportRowsModel", "Станет"), QCoreApplication::translate("ImportRowsModel", "Счет"),
+                                   QCoreApplication::translate("ImportRowsModel", "Причина пропуска")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names.size())
         return names[section];
     return QAbstractTableModel::headerData(section, orientation, role);

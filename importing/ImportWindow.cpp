@@ -14,6 +14,7 @@
 #include "ui/ReceiptSplitDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ ImportWindow::ImportWindow(ui::FileChooser chooser, QWidget* parent)
     : QWidget(parent), chooser_(std::move(chooser))
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(texts::kCaption);
+    setWindowTitle(texts::kCaption());
     buildControls();
     buildLayout();
     connectActions();
@@ -51,10 +52,10 @@ ImportWindow::~ImportWindow() = default;
 void ImportWindow::buildControls()
 {
     FileBox = ui::figureBox("FileBox", this);
-    ChooseFileButton = ui::button("ChooseFileButton", QStringLiteral("Выбрать файл…"), this);
+    ChooseFileButton = ui::button("ChooseFileButton", QCoreApplication::translate("ImportWindow", "Выбрать файл…"), this);
     FormatLabel = ui::named<QLabel>("FormatLabel", this);
     EncodingCombo = ui::dropDown("EncodingCombo", this, 16);
-    EncodingCombo->addItem(texts::kAutomatic);
+    EncodingCombo->addItem(texts::kAutomatic());
     for (const auto encoding : {statements::Encoding::Utf8, statements::Encoding::Utf16LE,
                                 statements::Encoding::Utf16BE, statements::Encoding::Windows1251})
         EncodingCombo->addItem(statements::encodingName(encoding), static_cast<int>(encoding));
@@ -62,13 +63,13 @@ void ImportWindow::buildControls()
     DateColumnCombo = ui::dropDown("DateColumnCombo", this, 12);
     AmountColumnCombo = ui::dropDown("AmountColumnCombo", this, 12);
     DescriptionColumnCombo = ui::dropDown("DescriptionColumnCombo", this, 12);
-    ApplyColumnsButton = ui::button("ApplyColumnsButton", QStringLiteral("Применить столбцы"), this);
-    SavePresetButton = ui::button("SavePresetButton", QStringLiteral("Сохранить раскладку…"), this);
+    ApplyColumnsButton = ui::button("ApplyColumnsButton", QCoreApplication::translate("ImportWindow", "Применить столбцы"), this);
+    SavePresetButton = ui::button("SavePresetButton", QCoreApplication::translate("ImportWindow", "Сохранить раскладку…"), this);
     PurseCombo = ui::dropDown("PurseCombo", this, 24);
     rows_ = new ImportRowsModel(this);
     RowsGrid = ui::gridView("RowsGrid", this);
     RowsGrid->setModel(rows_);
-    RowsGrid->setAccessibleName(QStringLiteral("Операции выписки"));
+    RowsGrid->setAccessibleName(QCoreApplication::translate("ImportWindow", "Операции выписки"));
     // Every column is as wide as its texts; the description takes the room that is left (and
     // shows a long one whole in its tip).
     RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -80,7 +81,7 @@ void ImportWindow::buildControls()
     RulePatternBox->setMaxLength(255);
     RuleMccBox = ui::named<QLineEdit>("RuleMccBox", this);
     RuleMccBox->setMaxLength(4);
-    SaveRuleButton = ui::button("SaveRuleButton", QStringLiteral("Запомнить правило"), this);
+    SaveRuleButton = ui::button("SaveRuleButton", QCoreApplication::translate("ImportWindow", "Запомнить правило"), this);
     SummaryLabel = ui::named<QLabel>("SummaryLabel", this);
     SummaryLabel->setWordWrap(true);
     // The lists are as wide as their longest choice: "Определить автоматически", "(нет: расходы
@@ -88,29 +89,29 @@ void ImportWindow::buildControls()
     for (QComboBox* list : {EncodingCombo, PresetCombo, DateColumnCombo, AmountColumnCombo, DescriptionColumnCombo,
                             PurseCombo, RowAccountCombo})
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ImportButton = ui::button("ImportButton", QStringLiteral("Импортировать"), this);
-    CloseButton = ui::button("CloseButton", QStringLiteral("Закрыть"), this);
+    ImportButton = ui::button("ImportButton", QCoreApplication::translate("ImportWindow", "Импортировать"), this);
+    CloseButton = ui::button("CloseButton", QCoreApplication::translate("ImportWindow", "Закрыть"), this);
 }
 
 void ImportWindow::buildLayout()
 {
     auto* file = new QHBoxLayout;
-    file->addWidget(ui::caption(QStringLiteral("Файл:"), FileBox, this));
+    file->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Файл:"), FileBox, this));
     file->addWidget(FileBox, 1);
     file->addWidget(ChooseFileButton);
     // The format and the map found take what the lists leave of the line.
     auto* reading = new QHBoxLayout;
-    reading->addWidget(ui::caption(QStringLiteral("Кодировка:"), EncodingCombo, this));
+    reading->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Кодировка:"), EncodingCombo, this));
     reading->addWidget(EncodingCombo);
-    reading->addWidget(ui::caption(QStringLiteral("Раскладка:"), PresetCombo, this));
+    reading->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Раскладка:"), PresetCombo, this));
     reading->addWidget(PresetCombo);
     reading->addWidget(FormatLabel, 1);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(ui::caption(QStringLiteral("Дата:"), DateColumnCombo, this));
+    columns->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Дата:"), DateColumnCombo, this));
     columns->addWidget(DateColumnCombo);
-    columns->addWidget(ui::caption(QStringLiteral("Сумма:"), AmountColumnCombo, this));
+    columns->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Сумма:"), AmountColumnCombo, this));
     columns->addWidget(AmountColumnCombo);
-    columns->addWidget(ui::caption(QStringLiteral("Описание:"), DescriptionColumnCombo, this));
+    columns->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Описание:"), DescriptionColumnCombo, this));
     columns->addWidget(DescriptionColumnCombo);
     columns->addStretch();
     // The column lists are as wide as the file's headers: their buttons share the purse's line.
@@ -118,15 +119,15 @@ void ImportWindow::buildLayout()
     purse->addWidget(ApplyColumnsButton);
     purse->addWidget(SavePresetButton);
     purse->addStretch();
-    purse->addWidget(ui::caption(QStringLiteral("Расходы оплачены из кошелька:"), PurseCombo, this));
+    purse->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Расходы оплачены из кошелька:"), PurseCombo, this));
     purse->addWidget(PurseCombo);
     auto* rule = new QHBoxLayout;
-    rule->addWidget(ui::caption(QStringLiteral("Счет операции:"), RowAccountCombo, this));
+    rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Счет операции:"), RowAccountCombo, this));
     rule->addWidget(RowAccountCombo);
     rule->addWidget(ImportSplitButton);
-    rule->addWidget(ui::caption(QStringLiteral("Правило: описание содержит"), RulePatternBox, this));
+    rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "Правило: описание содержит"), RulePatternBox, this));
     rule->addWidget(RulePatternBox, 1);
-    rule->addWidget(ui::caption(QStringLiteral("или MCC"), RuleMccBox, this));
+    rule->addWidget(ui::caption(QCoreApplication::translate("ImportWindow", "или MCC"), RuleMccBox, this));
     rule->addWidget(RuleMccBox);
     rule->addWidget(SaveRuleButton);
     auto* bottom = new QHBoxLayout;
@@ -189,10 +190,10 @@ void ImportWindow::fillLists()
     // chosen when the lists are read again (after a layout is saved).
     const std::optional<qint64> purse = chosenPurse();
     ui::fillChooser(PurseCombo, purses);
-    PurseCombo->insertItem(0, texts::kNoPurse);
+    PurseCombo->insertItem(0, texts::kNoPurse());
     PurseCombo->setCurrentIndex(purse ? std::max(0, PurseCombo->findData(*purse)) : 0);
     ui::fillChooser(RowAccountCombo, accounts);
-    RowAccountCombo->insertItem(0, texts::kWithdrawal);
+    RowAccountCombo->insertItem(0, texts::kWithdrawal());
     RowAccountCombo->setCurrentIndex(0);
     QHash<qint64, QString> names;
     for (const data::ListItem& item : accounts) {
@@ -202,7 +203,7 @@ void ImportWindow::fillLists()
     rows_->setAccountItems(names);
     const QString preset = PresetCombo->currentText();
     PresetCombo->clear();
-    PresetCombo->addItem(texts::kByHeader);
+    PresetCombo->addItem(texts::kByHeader());
     for (const statements::ColumnMap& map : userPresets_)
         PresetCombo->addItem(map.name);
     for (const statements::ColumnMap& map : statements::builtInPresets())
@@ -263,7 +264,7 @@ bool ImportWindow::reread(bool tellErrors)
         RowsGrid->setCurrentIndex(rows_->index(0, ImportRowsModel::Description));
     currentRowChanged();
     if (!statement_.reading && tellErrors)
-        ui::dialogs().information(this, texts::kTitle, statement_.reading.text());
+        ui::dialogs().information(this, texts::kTitle(), statement_.reading.text());
     return statement_.reading.ok();
 }
 
@@ -297,7 +298,7 @@ void ImportWindow::showSummary()
         else if (row.row.state == RowState::HeaderOrTotal)
             ++other;
     }
-    SummaryLabel->setText(QStringLiteral("Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. "
+    SummaryLabel->setText(QCoreApplication::translate("ImportWindow", "Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. "
                                          "Не прочитано: %5. Заголовков и итогов: %6. Возможных повторов: %7.")
                               .arg(plan.rows.size())
                               .arg(chosen)
@@ -338,7 +339,7 @@ void ImportWindow::splitRow()
     if (row < 0 || row >= rows_->plan().rows.size())
         return;
     if (!chosenPurse()) {
-        ui::dialogs().information(this, texts::kError, texts::kSplitNeedsPurse);
+        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse);
         return;
     }
     const statements::PlannedRow& planned = rows_->plan().rows[row];
@@ -372,7 +373,7 @@ void ImportWindow::keepSplit()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            ui::dialogs().information(this, texts::kError, texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
             return;
         }
         amounts.append(*amount);
@@ -382,7 +383,7 @@ void ImportWindow::keepSplit()
         data::Money sum;
         for (data::Money amount : amounts)
             sum += amount;
-        ui::dialogs().information(this, texts::kError,
+        ui::dialogs().information(this, texts::kError(),
                                   *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts
                                   : *refusal == books::ReceiptRefusal::ZeroPart
                                       ? texts::kZeroPart

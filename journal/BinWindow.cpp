@@ -12,12 +12,15 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 #include <set>
 
@@ -26,9 +29,10 @@ namespace {
 
 constexpr int kPage = 100;
 
-const QStringList kHeaders{QStringLiteral("Удалено"), QStringLiteral("Дата"),         QStringLiteral("Вид"),
-                           QStringLiteral("Сумма"),   QStringLiteral("Наименование"), QStringLiteral("Примечание"),
-                           QStringLiteral("N")};
+// Translated when shown: the table is made before the catalogue is installed.
+constexpr const char* kHeaders[]{QT_TRANSLATE_NOOP("BinWindow", "Удалено"), QT_TRANSLATE_NOOP("BinWindow", "Дата"),         QT_TRANSLATE_NOOP("BinWindow", "Вид"),
+                           QT_TRANSLATE_NOOP("BinWindow", "Сумма"),   QT_TRANSLATE_NOOP("BinWindow", "Наименование"), QT_TRANSLATE_NOOP("BinWindow", "Примечание"),
+                           "N"};
 
 // The time of the deletion as dates are shown elsewhere, to the minute: "10.12.2026 12:00".
 QString deletedText(const QString& stored)
@@ -76,7 +80,7 @@ int BinModel::rowCount(const QModelIndex& parent) const
 
 int BinModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(kHeaders.size());
+    return parent.isValid() ? 0 : static_cast<int>(std::size(kHeaders));
 }
 
 QVariant BinModel::data(const QModelIndex& index, int role) const
@@ -91,7 +95,7 @@ QVariant BinModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 0: return deletedText(row.deletedAt);
     case 1: return data::dateText(row.date);
-    case 2: return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
+    case 2: return row.expense ? QCoreApplication::translate("BinWindow", "Расход") : QCoreApplication::translate("BinWindow", "Банк");
     case 3: return row.amount.groupedText();
     case 4: return row.name;
     case 5: return row.note;
@@ -102,9 +106,9 @@ QVariant BinModel::data(const QModelIndex& index, int role) const
 
 QVariant BinModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kHeaders.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= static_cast<int>(std::size(kHeaders)))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return kHeaders[section];
+    return QCoreApplication::translate("BinWindow", kHeaders[section]);
 }
 
 bool BinModel::canFetchMore(const QModelIndex& parent) const
@@ -135,18 +139,18 @@ void BinModel::fetchMore(const QModelIndex& parent)
 BinWindow::BinWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Сальдиро (корзина)"));
+    setWindowTitle(QCoreApplication::translate("BinWindow", "Сальдиро (корзина)"));
     model_ = new BinModel(this);
     BinGrid = ui::gridView("BinGrid", this);
     BinGrid->setModel(model_);
-    BinGrid->setAccessibleName(QStringLiteral("Корзина"));
+    BinGrid->setAccessibleName(QCoreApplication::translate("BinWindow", "Корзина"));
     BinGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     BinGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Opened wide enough for every column; the name takes what is left. A long name or note
     // stops at 36 characters (the rest in its tooltip), so the bin fits the frame.
     fit_ = new ColumnFit(BinGrid, 4, {4, 5}, fontMetrics().averageCharWidth() * 36);
-    BinRestore = ui::button("BinRestore", QStringLiteral("Восстановить"), this);
-    BinEmpty = ui::button("BinEmpty", QStringLiteral("Очистить корзину"), this);
+    BinRestore = ui::button("BinRestore", QCoreApplication::translate("BinWindow", "Восстановить"), this);
+    BinEmpty = ui::button("BinEmpty", QCoreApplication::translate("BinWindow", "Очистить корзину"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BinRestore);
@@ -186,7 +190,7 @@ void BinWindow::restoreChosen()
     for (const QModelIndex& index : BinGrid->selectionModel()->selectedRows())
         chosenRows.insert(index.row());
     if (chosenRows.empty()) {
-        ui::dialogs().information(this, texts::kError, QStringLiteral("Необходимо выбрать операции для восстановления"));
+        ui::dialogs().information(this, texts::kError(), QCoreApplication::translate("BinWindow", "Необходимо выбрать операции для восстановления"));
         return;
     }
     QList<books::BinRow> chosen;
@@ -202,15 +206,15 @@ void BinWindow::restoreChosen()
     if (!stored)
         return;
     following_->settleOthers();
-    QString text = QStringLiteral("Восстановлено операций: %1").arg(done.restored);
+    QString text = QCoreApplication::translate("BinWindow", "Восстановлено операций: %1").arg(done.restored);
     if (done.withoutPurse > 0)
-        text += QStringLiteral("\r\nКошелька уже нет: расходы восстановлены без кошелька (%1)").arg(done.withoutPurse);
-    ui::dialogs().information(this, texts::kInformation, text);
+        text += QCoreApplication::translate("BinWindow", "\r\nКошелька уже нет: расходы восстановлены без кошелька (%1)").arg(done.withoutPurse);
+    ui::dialogs().information(this, texts::kInformation(), text);
 }
 
 void BinWindow::emptyBin()
 {
-    if (!ui::dialogs().question(this, texts::kDeletion, QStringLiteral("Очистить корзину? Операции из нее нельзя будет восстановить."),
+    if (!ui::dialogs().question(this, texts::kDeletion(), QCoreApplication::translate("BinWindow", "Очистить корзину? Операции из нее нельзя будет восстановить."),
                                 ui::DefaultAnswer::No))
         return;
     data::runAction([&] {

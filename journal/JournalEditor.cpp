@@ -13,6 +13,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +31,14 @@ void choose(QComboBox* list, const QList<data::ListItem>& items, const std::opti
         list->setCurrentIndex(list->findData(*code));
 }
 
-const QString kBankKind = QStringLiteral("Банк");
-const QString kExpenseKind = QStringLiteral("Расход");
+QString kBankKind()
+{
+    return QCoreApplication::translate("JournalEditor", "Банк");
+}
+QString kExpenseKind()
+{
+    return QCoreApplication::translate("JournalEditor", "Расход");
+}
 
 }  // namespace
 
@@ -40,11 +47,11 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     : QDialog(parent), row_(row)
 {
     setObjectName(QStringLiteral("JournalEditor"));
-    setWindowTitle(row.expense ? QStringLiteral("Изменение расхода N %1").arg(row.number)
-                               : QStringLiteral("Изменение операции банка N %1").arg(row.number));
+    setWindowTitle(row.expense ? QCoreApplication::translate("JournalEditor", "Изменение расхода N %1").arg(row.number)
+                               : QCoreApplication::translate("JournalEditor", "Изменение операции банка N %1").arg(row.number));
     auto* form = new QFormLayout;
     EditKind = ui::dropDown("EditKind", this, 10);
-    EditKind->addItems({kBankKind, kExpenseKind});
+    EditKind->addItems({kBankKind(), kExpenseKind()});
     EditKind->setCurrentIndex(row.expense ? 1 : 0);
     // Money out changes kind: a withdrawal becomes the expense it was, an expense a withdrawal.
     EditKind->setEnabled(row.expense || row.amount.isNegative());
@@ -58,15 +65,15 @@ JournalEditor::JournalEditor(const books::JournalRow& row, const QList<data::Lis
     EditNote = ui::named<QLineEdit>("EditNote", row.note, this);
     amountLabel_ = new QLabel(this);
     nameLabel_ = new QLabel(this);
-    form->addRow(QStringLiteral("Вид"), EditKind);
-    form->addRow(QStringLiteral("Дата"), EditDate);
+    form->addRow(QCoreApplication::translate("JournalEditor", "Вид"), EditKind);
+    form->addRow(QCoreApplication::translate("JournalEditor", "Дата"), EditDate);
     form->addRow(amountLabel_, EditAmount);
-    form->addRow(QStringLiteral("Счет"), EditAccount);
-    form->addRow(QStringLiteral("Кошелек"), EditPurse);
+    form->addRow(QCoreApplication::translate("JournalEditor", "Счет"), EditAccount);
+    form->addRow(QCoreApplication::translate("JournalEditor", "Кошелек"), EditPurse);
     form->addRow(nameLabel_, EditName);
-    form->addRow(QStringLiteral("Примечание"), EditNote);
-    EditSave = ui::button("EditSave", QStringLiteral("Сохранить"), this);
-    EditCancel = ui::button("EditCancel", QStringLiteral("Отмена"), this);
+    form->addRow(QCoreApplication::translate("JournalEditor", "Примечание"), EditNote);
+    EditSave = ui::button("EditSave", QCoreApplication::translate("JournalEditor", "Сохранить"), this);
+    EditCancel = ui::button("EditCancel", QCoreApplication::translate("JournalEditor", "Отмена"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(EditSave);
@@ -100,8 +107,8 @@ bool JournalEditor::expenseChosen() const
 void JournalEditor::kindChanged()
 {
     const bool expense = expenseChosen();
-    amountLabel_->setText(expense ? QStringLiteral("Сумма") : QStringLiteral("Сумма (снятие со знаком минус)"));
-    nameLabel_->setText(expense ? QStringLiteral("Наименование") : QStringLiteral("Комментарий"));
+    amountLabel_->setText(expense ? QCoreApplication::translate("JournalEditor", "Сумма") : QCoreApplication::translate("JournalEditor", "Сумма (снятие со знаком минус)"));
+    nameLabel_->setText(expense ? QCoreApplication::translate("JournalEditor", "Наименование") : QCoreApplication::translate("JournalEditor", "Комментарий"));
     for (QWidget* field : std::initializer_list<QWidget*>{EditAccount, EditPurse, EditNote})
         field->setEnabled(expense);
 }
@@ -119,16 +126,16 @@ void JournalEditor::save()
     const std::optional<qint64> purse = ui::chosenCode(EditPurse);
     if (expense) {
         if (!amount || !account || !purse) {
-            info(texts::kError, texts::kExpenseFields);
+            info(texts::kError(), texts::kExpenseFields());
             return;
         }
     } else if (!amount) {
-        info(texts::kError, texts::kNotANumber);
+        info(texts::kError(), texts::kNotANumber());
         return;
     }
     const std::optional<QDate> date = data::dateOf(EditDate->text());
     if (!date) {
-        info(texts::kError, texts::kBadDate);
+        info(texts::kError(), texts::kBadDate());
         return;
     }
     data::Result<void, books::EditRefusal> edited = data::done;
@@ -152,7 +159,7 @@ void JournalEditor::save()
     if (!stored)
         return;
     if (!edited) {
-        info(texts::kError, edited.kind() == books::EditRefusal::Gone ? texts::kGone : texts::kNoPurseBalance);
+        info(texts::kError(), edited.kind() == books::EditRefusal::Gone ? texts::kGone() : texts::kNoPurseBalance());
         return;
     }
     emit saved();

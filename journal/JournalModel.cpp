@@ -5,12 +5,17 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
+#include <QCoreApplication>
+
+#include <iterator>
+
 namespace saldiro::journal {
 namespace {
 
-const QStringList kHeaders{QStringLiteral("Дата"),    QStringLiteral("Вид"),          QStringLiteral("Сумма"),
-                           QStringLiteral("Счет"),    QStringLiteral("Кошелек"),      QStringLiteral("Наименование"),
-                           QStringLiteral("Примечание"), QStringLiteral("N")};
+// Translated when shown: the table is made before the catalogue is installed.
+constexpr const char* kHeaders[]{QT_TRANSLATE_NOOP("JournalModel", "Дата"),    QT_TRANSLATE_NOOP("JournalModel", "Вид"),          QT_TRANSLATE_NOOP("JournalModel", "Сумма"),
+                           QT_TRANSLATE_NOOP("JournalModel", "Счет"),    QT_TRANSLATE_NOOP("JournalModel", "Кошелек"),      QT_TRANSLATE_NOOP("JournalModel", "Наименование"),
+                           QT_TRANSLATE_NOOP("JournalModel", "Примечание"), "N"};
 
 QHash<qint64, QString> byCode(const QList<data::ListItem>& items)
 {
@@ -64,7 +69,7 @@ int JournalModel::rowCount(const QModelIndex& parent) const
 
 int JournalModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(kHeaders.size());
+    return parent.isValid() ? 0 : static_cast<int>(std::size(kHeaders));
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const
@@ -98,7 +103,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Kind:
         if (row.parts > 0)
             return QStringLiteral("Чек (%1)").arg(row.parts);
-        return row.expense ? QStringLiteral("Расход") : QStringLiteral("Банк");
+        return row.expense ? QCoreApplication::translate("JournalModel", "Расход") : QCoreApplication::translate("JournalModel", "Банк");
     case books::JournalColumn::Amount: return row.amount.groupedText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);
     case books::JournalColumn::Purse: return itemOf(purseItems_, row.purse);
@@ -116,9 +121,9 @@ QString JournalModel::accountText(const std::optional<qint64>& code) const
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kHeaders.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= static_cast<int>(std::size(kHeaders)))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return kHeaders[section];
+    return QCoreApplication::translate("JournalModel", kHeaders[section]);
 }
 
 bool JournalModel::canFetchMore(const QModelIndex& parent) const
@@ -141,7 +146,7 @@ void JournalModel::fetchMore(const QModelIndex& parent)
 
 void JournalModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= kHeaders.size())
+    if (column < 0 || column >= static_cast<int>(std::size(kHeaders)))
         return;
     const books::JournalSort wanted{static_cast<books::JournalColumn>(column), order == Qt::DescendingOrder};
     if (wanted.column == sort_.column && wanted.descending == sort_.descending && !rows_.isEmpty())

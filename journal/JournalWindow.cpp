@@ -22,6 +22,7 @@
 #include "ui/ReceiptSplitDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,7 +59,7 @@ std::optional<data::Money> boundOf(const QLineEdit* box)
 JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Сальдиро (журнал операций)"));
+    setWindowTitle(QCoreApplication::translate("JournalWindow", "Сальдиро (журнал операций)"));
     model_ = new JournalModel(this);
     totals_ = new QTimer(this);
     totals_->setSingleShot(true);
@@ -81,15 +82,15 @@ void JournalWindow::buildControls()
     JournalAccount = ui::dropDown("JournalAccount", this, 12);
     JournalPurse = ui::dropDown("JournalPurse", this, 12);
     JournalKind = ui::dropDown("JournalKind", this, 6);
-    JournalKind->addItems({QStringLiteral("Все"), QStringLiteral("Банк"), QStringLiteral("Расход")});
+    JournalKind->addItems({QCoreApplication::translate("JournalWindow", "Все"), QCoreApplication::translate("JournalWindow", "Банк"), QCoreApplication::translate("JournalWindow", "Расход")});
     JournalTag = ui::named<QLineEdit>("JournalTag", this);
     // A tag is a word of a name: it is never longer than a name.
     JournalTag->setMaxLength(data::textLimit("Bills", 4));
     JournalTag->setPlaceholderText(QStringLiteral("#тег"));
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
-    JournalGrid->setAccessibleName(QStringLiteral("Журнал операций"));
-    ui::attachTableExport(JournalGrid, QStringLiteral("Журнал операций"), JournalModel::ValueRole);
+    JournalGrid->setAccessibleName(QCoreApplication::translate("JournalWindow", "Журнал операций"));
+    ui::attachTableExport(JournalGrid, QCoreApplication::translate("JournalWindow", "Журнал операций"), JournalModel::ValueRole);
     JournalGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     JournalGrid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
@@ -102,8 +103,8 @@ void JournalWindow::buildControls()
     JournalGrid->verticalHeader()->hide();
     JournalCount = ui::named<QLabel>("JournalCount", this);
     JournalSums = ui::named<QLabel>("JournalSums", this);
-    JournalEdit = ui::button("JournalEdit", QStringLiteral("Изменить"), this);
-    JournalDelete = ui::button("JournalDelete", QStringLiteral("Удалить"), this);
+    JournalEdit = ui::button("JournalEdit", QCoreApplication::translate("JournalWindow", "Изменить"), this);
+    JournalDelete = ui::button("JournalDelete", QCoreApplication::translate("JournalWindow", "Удалить"), this);
 
     auto* layout = new QGridLayout(this);
     int column = 0;
@@ -111,14 +112,14 @@ void JournalWindow::buildControls()
         layout->addWidget(ui::caption(label, control, this), 0, column);
         layout->addWidget(control, 1, column++);
     };
-    add(QStringLiteral("С даты"), JournalFrom);
-    add(QStringLiteral("По дату"), JournalTo);
-    add(QStringLiteral("Текст"), JournalText);
-    add(QStringLiteral("Сумма от"), JournalAmountFrom);
-    add(QStringLiteral("Сумма до"), JournalAmountTo);
-    add(QStringLiteral("Счет"), JournalAccount);
-    add(QStringLiteral("Кошелек"), JournalPurse);
-    add(QStringLiteral("Вид"), JournalKind);
+    add(QCoreApplication::translate("JournalWindow", "С даты"), JournalFrom);
+    add(QCoreApplication::translate("JournalWindow", "По дату"), JournalTo);
+    add(QCoreApplication::translate("JournalWindow", "Текст"), JournalText);
+    add(QCoreApplication::translate("JournalWindow", "Сумма от"), JournalAmountFrom);
+    add(QCoreApplication::translate("JournalWindow", "Сумма до"), JournalAmountTo);
+    add(QCoreApplication::translate("JournalWindow", "Счет"), JournalAccount);
+    add(QCoreApplication::translate("JournalWindow", "Кошелек"), JournalPurse);
+    add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
     JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
@@ -210,12 +211,12 @@ void JournalWindow::showTotals()
             totals = books::journalTotals(db, model_->filter());
         }))
         return;
-    JournalCount->setText(QStringLiteral("Операций: %1 (банк: %2, расходы: %3)")
+    JournalCount->setText(QCoreApplication::translate("JournalWindow", "Операций: %1 (банк: %2, расходы: %3)")
                               .arg(totals.bankCount + totals.expenseCount)
                               .arg(totals.bankCount)
                               .arg(totals.expenseCount));
     // In the grid's form: digit groups and two decimals.
-    JournalSums->setText(QStringLiteral("Сумма банка: %1; сумма расходов: %2")
+    JournalSums->setText(QCoreApplication::translate("JournalWindow", "Сумма банка: %1; сумма расходов: %2")
                              .arg(totals.bankSum.groupedText(), totals.expenseSum.groupedText()));
 }
 
@@ -252,7 +253,7 @@ void JournalWindow::editReceipt(qint64 receipt)
         }))
         return;
     if (!stored) {
-        ui::dialogs().information(this, texts::kError, texts::kGone);
+        ui::dialogs().information(this, texts::kError(), texts::kGone());
         return;
     }
     if (!receiptEditor_) {
@@ -278,7 +279,7 @@ void JournalWindow::saveReceipt()
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const std::optional<data::Money> amount = data::Money::fromText(typed[i].amount);
         if (!typed[i].account || !amount) {
-            ui::dialogs().information(this, texts::kError, texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
             return;
         }
         sum += *amount;
@@ -305,10 +306,10 @@ void JournalWindow::saveReceipt()
             text = texts::kPartsNotTheTotal.arg(sum.groupedText(), fields.total.groupedText());
             break;
         case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone; break;
-        case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance; break;
-        case books::ReceiptRefusal::Gone: text = texts::kGone; break;
+        case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance(); break;
+        case books::ReceiptRefusal::Gone: text = texts::kGone(); break;
         }
-        ui::dialogs().information(this, texts::kError, text);
+        ui::dialogs().information(this, texts::kError(), text);
         return;
     }
     receiptEditor_->accept();
@@ -404,8 +405,8 @@ void JournalWindow::deleteSelected()
             }
         }
     });
-    if (!ui::dialogs().question(this, texts::kDeletion,
-                                QStringLiteral("Удалить выбранные операции (%1) на сумму %2?")
+    if (!ui::dialogs().question(this, texts::kDeletion(),
+                                QCoreApplication::translate("JournalWindow", "Удалить выбранные операции (%1) на сумму %2?")
                                     .arg(chosen.size())
                                     .arg(sum.text()),
                                 ui::DefaultAnswer::No))

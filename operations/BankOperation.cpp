@@ -11,6 +11,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -30,19 +31,19 @@ void OperationsWindow::bankOperation()
             const QString amountText = T9->text();
             const std::optional<double> amount = data::numberOf(amountText);
             if (!amount) {
-                info(texts::kError, texts::kNotANumber);
+                info(texts::kError(), texts::kNotANumber());
                 finish();
                 return;
             }
             const std::optional<QDate> date = data::dateOf(T12->text());
             if (!date) {
-                info(texts::kError, texts::kBadDate);
+                info(texts::kError(), texts::kBadDate());
                 finish();
                 return;
             }
             // A cancelled prompt gives an empty comment, stored as empty text.
-            QString comment = ui::dialogs().prompt(this, QStringLiteral("Комментарий"),
-                                                      QStringLiteral("Введите комментарий для суммы ") + amountText,
+            QString comment = ui::dialogs().prompt(this, QCoreApplication::translate("BankOperation", "Комментарий"),
+                                                      QCoreApplication::translate("BankOperation", "Введите комментарий для суммы ") + amountText,
                                                       ui::PromptEcho::Normal, data::textLimit("Bank", 3));
             if (comment.isNull())
                 comment = QStringLiteral("");
@@ -54,8 +55,8 @@ void OperationsWindow::bankOperation()
                 books::enterBankOperation(db, *date, direction, money, comment);
                 db.commit();  // a failing commit shows no success message
             }
-            info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
-                                          + (deposit ? QStringLiteral(" добавлена") : QStringLiteral(" снята")));
+            info(texts::kInformation(), QCoreApplication::translate("BankOperation", "Сумма в размере ") + amountText
+                                          + (deposit ? QCoreApplication::translate("BankOperation", " добавлена") : QCoreApplication::translate("BankOperation", " снята")));
             finish();
         },
         finish);

@@ -29,12 +29,12 @@ void OperationsWindow::enterExpense()
             const std::optional<data::Money> typed = data::Money::fromText(amountText);
             const std::optional<qint64> account = ui::chosenCode(R2);
             if (T1->text().isEmpty() || R2->currentText().isEmpty() || !account || !typed) {
-                info(texts::kError, QStringLiteral("Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
+                info(texts::kError(), QCoreApplication::translate("ExpenseEntry", "Необходимо указать номер счета, сумму расхода и выбрать кошелек!"));
                 return;
             }
             const std::optional<QDate> date = data::dateOf(T12->text());
             if (!date) {
-                info(texts::kError, texts::kBadDate);
+                info(texts::kError(), texts::kBadDate());
                 return;
             }
             // A name typed by hand with no purse chosen, or a purse without a balance row:
@@ -46,11 +46,11 @@ void OperationsWindow::enterExpense()
             }
             // Chosen but not loaded, "Состояние" is empty whatever the purse holds.
             if (Combo1->isEnabled()) {
-                info(texts::kError, texts::kPurseNotLoaded);
+                info(texts::kError(), texts::kPurseNotLoaded());
                 return;
             }
             if (!data::isNumber(T4->text())) {
-                info(texts::kError, texts::kNoPurseBalance);
+                info(texts::kError(), texts::kNoPurseBalance());
                 return;
             }
             MonthStats stats;
@@ -71,19 +71,19 @@ void OperationsWindow::enterExpense()
                 db.commit();  // a failing commit shows no success message
             }
             if (!*outcome) {
-                info(texts::kError, texts::kNoPurseBalance);
+                info(texts::kError(), texts::kNoPurseBalance());
                 return;
             }
             SetPurseBalance(outcome->value());
-            QString message = QStringLiteral("Расход на сумму - ") + amountText + QStringLiteral("\r\nЗа - ") + R3->text()
-                              + QStringLiteral("\r\nУспешно добавлен!");
+            QString message = QCoreApplication::translate("ExpenseEntry", "Расход на сумму - ") + amountText + QCoreApplication::translate("ExpenseEntry", "\r\nЗа - ") + R3->text()
+                              + QCoreApplication::translate("ExpenseEntry", "\r\nУспешно добавлен!");
             // Only the expense that passes the month's budget says so; the ones after it do not.
             if (passed) {
                 message += QStringLiteral("\r\n")
                            + texts::budgetPassed(passed->accountName, books::budgetMonthName(passed->month.month),
                                                  passed->over.groupedText());
             }
-            info(texts::kInformation, message);
+            info(texts::kInformation(), message);
             // Emptied for the next expense without an undo step of their own: Ctrl+Z in them
             // takes the expense back, not the emptying.
             R1->setText(QString());

@@ -13,6 +13,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ namespace saldiro::operations {
 OperationsWindow::OperationsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Сальдиро"));
+    setWindowTitle(QCoreApplication::translate("OperationsWindow", "Сальдиро"));
     buildControls();
     buildLayout();
     // Checked once the option buttons sit in their frames, where each pair excludes the other.
@@ -81,59 +82,59 @@ void OperationsWindow::buildControls()
     T10 = ui::figureBox("T10", this);
     T11 = ui::figureBox("T11", this);
 
-    Label5 = ui::named<QLabel>("Label5", QStringLiteral("Сумма"), this);
+    Label5 = ui::named<QLabel>("Label5", QCoreApplication::translate("OperationsWindow", "Сумма"), this);
     T9 = ui::named<QLineEdit>("T9", this);
-    O1 = ui::named<QRadioButton>("O1", QStringLiteral("Положить"), this);
-    O2 = ui::named<QRadioButton>("O2", QStringLiteral("Снять"), this);
-    Command1 = ui::button("Command1", QStringLiteral("Операция"), this);
+    O1 = ui::named<QRadioButton>("O1", QCoreApplication::translate("OperationsWindow", "Положить"), this);
+    O2 = ui::named<QRadioButton>("O2", QCoreApplication::translate("OperationsWindow", "Снять"), this);
+    Command1 = ui::button("Command1", QCoreApplication::translate("OperationsWindow", "Операция"), this);
 
-    Label7 = ui::named<QLabel>("Label7", QStringLiteral("Сумма"), this);
+    Label7 = ui::named<QLabel>("Label7", QCoreApplication::translate("OperationsWindow", "Сумма"), this);
     R1 = ui::named<QLineEdit>("R1", this);
-    Label8 = ui::named<QLabel>("Label8", QStringLiteral("Счет"), this);
+    Label8 = ui::named<QLabel>("Label8", QCoreApplication::translate("OperationsWindow", "Счет"), this);
     R2 = ui::dropDown("R2", this, 12);
-    Label9 = ui::named<QLabel>("Label9", QStringLiteral("Наименование"), this);
+    Label9 = ui::named<QLabel>("Label9", QCoreApplication::translate("OperationsWindow", "Наименование"), this);
     R3 = ui::named<QLineEdit>("R3", this);
-    Label10 = ui::named<QLabel>("Label10", QStringLiteral("Примечание"), this);
+    Label10 = ui::named<QLabel>("Label10", QCoreApplication::translate("OperationsWindow", "Примечание"), this);
     R4 = ui::named<QLineEdit>("R4", this);
-    B3 = ui::button("B3", QStringLiteral("Ввод"), this);
+    B3 = ui::button("B3", QCoreApplication::translate("OperationsWindow", "Ввод"), this);
     BudgetLeft = ui::named<QLabel>("BudgetLeft", this);
     SplitReceipt = ui::button("SplitReceipt", QStringLiteral("Разделить…"), this);
 
-    L5 = ui::named<QLabel>("L5", QStringLiteral("Выбор кошелька"), this);
+    L5 = ui::named<QLabel>("L5", QCoreApplication::translate("OperationsWindow", "Выбор кошелька"), this);
     Combo1 = ui::dropDown("Combo1", this, 12);
-    L1 = ui::named<QLabel>("L1", QStringLiteral("Имя"), this);
+    L1 = ui::named<QLabel>("L1", QCoreApplication::translate("OperationsWindow", "Имя"), this);
     T1 = ui::named<QLineEdit>("T1", this);
-    L3 = ui::named<QLabel>("L3", QStringLiteral("Примечание"), this);
+    L3 = ui::named<QLabel>("L3", QCoreApplication::translate("OperationsWindow", "Примечание"), this);
     T3 = ui::named<QLineEdit>("T3", this);
     T4 = ui::figureBox("T4", this);
     T4->setAlignment(Qt::AlignCenter);
-    VC1 = ui::button("VC1", QStringLiteral("На редакцию"), this);
-    VC3 = ui::button("VC3", QStringLiteral("Удалить"), this);
-    VC4 = ui::button("VC4", QStringLiteral("Новый"), this);
-    VC2 = ui::button("VC2", QStringLiteral("Сохранить"), this);
-    Label6 = ui::named<QLabel>("Label6", QStringLiteral("Сумма"), this);
+    VC1 = ui::button("VC1", QCoreApplication::translate("OperationsWindow", "На редакцию"), this);
+    VC3 = ui::button("VC3", QCoreApplication::translate("OperationsWindow", "Удалить"), this);
+    VC4 = ui::button("VC4", QCoreApplication::translate("OperationsWindow", "Новый"), this);
+    VC2 = ui::button("VC2", QCoreApplication::translate("OperationsWindow", "Сохранить"), this);
+    Label6 = ui::named<QLabel>("Label6", QCoreApplication::translate("OperationsWindow", "Сумма"), this);
     T14 = ui::named<QLineEdit>("T14", this);
-    O3 = ui::named<QRadioButton>("O3", QStringLiteral("Положить"), this);
-    O4 = ui::named<QRadioButton>("O4", QStringLiteral("Забрать"), this);
-    Command2 = ui::button("Command2", QStringLiteral("Операция"), this);
+    O3 = ui::named<QRadioButton>("O3", QCoreApplication::translate("OperationsWindow", "Положить"), this);
+    O4 = ui::named<QRadioButton>("O4", QCoreApplication::translate("OperationsWindow", "Забрать"), this);
+    Command2 = ui::button("Command2", QCoreApplication::translate("OperationsWindow", "Операция"), this);
 
-    Label1 = ui::named<QLabel>("Label1", QStringLiteral("В текущем месяце"), this);
-    Label3 = ui::named<QLabel>("Label3", QStringLiteral("Поступления"), this);
+    Label1 = ui::named<QLabel>("Label1", QCoreApplication::translate("OperationsWindow", "В текущем месяце"), this);
+    Label3 = ui::named<QLabel>("Label3", QCoreApplication::translate("OperationsWindow", "Поступления"), this);
     S1 = ui::figureBox("S1", this);
-    Label11 = ui::named<QLabel>("Label11", QStringLiteral("Расходы"), this);
+    Label11 = ui::named<QLabel>("Label11", QCoreApplication::translate("OperationsWindow", "Расходы"), this);
     S2 = ui::figureBox("S2", this);
-    Label2 = ui::named<QLabel>("Label2", QStringLiteral("В предыдущем месяце"), this);
-    Label12 = ui::named<QLabel>("Label12", QStringLiteral("Поступления"), this);
+    Label2 = ui::named<QLabel>("Label2", QCoreApplication::translate("OperationsWindow", "В предыдущем месяце"), this);
+    Label12 = ui::named<QLabel>("Label12", QCoreApplication::translate("OperationsWindow", "Поступления"), this);
     S3 = ui::figureBox("S3", this);
-    Label13 = ui::named<QLabel>("Label13", QStringLiteral("Расходы"), this);
+    Label13 = ui::named<QLabel>("Label13", QCoreApplication::translate("OperationsWindow", "Расходы"), this);
     S4 = ui::figureBox("S4", this);
 
-    B7 = ui::button("B7", QStringLiteral("Выход"), this);
-    B4 = ui::button("B4", QStringLiteral("Помощь"), this);
-    B1 = ui::button("B1", QStringLiteral("Аналитика"), this);
-    B2 = ui::button("B2", QStringLiteral("Сервис"), this);
+    B7 = ui::button("B7", QCoreApplication::translate("OperationsWindow", "Выход"), this);
+    B4 = ui::button("B4", QCoreApplication::translate("OperationsWindow", "Помощь"), this);
+    B1 = ui::button("B1", QCoreApplication::translate("OperationsWindow", "Аналитика"), this);
+    B2 = ui::button("B2", QCoreApplication::translate("OperationsWindow", "Сервис"), this);
 
-    Label4 = ui::named<QLabel>("Label4", QStringLiteral("Сальдиро 2.0   https://saldiro.example"), this);
+    Label4 = ui::named<QLabel>("Label4", QCoreApplication::translate("OperationsWindow", "Сальдиро 2.0   https://saldiro.example"), this);
 
     // The text boxes take no more than their columns keep.
     const std::tuple<QLineEdit*, std::string_view, int> limited[] = {
@@ -162,16 +163,16 @@ void OperationsWindow::buildLayout()
         l->addWidget(content);
         return g;
     };
-    QGroupBox* dateFrame = single("DateFrame", QStringLiteral("Дата операций"), T12);
-    QGroupBox* pursesFrame = single("PursesTotalFrame", QStringLiteral("В кошельках"), T10);
-    QGroupBox* bankFigureFrame = single("BankFigureFrame", QStringLiteral("В банке"), T11);
+    QGroupBox* dateFrame = single("DateFrame", QCoreApplication::translate("OperationsWindow", "Дата операций"), T12);
+    QGroupBox* pursesFrame = single("PursesTotalFrame", QCoreApplication::translate("OperationsWindow", "В кошельках"), T10);
+    QGroupBox* bankFigureFrame = single("BankFigureFrame", QCoreApplication::translate("OperationsWindow", "В банке"), T11);
     auto* figures = new QHBoxLayout;
     figures->addWidget(dateFrame);
     figures->addWidget(pursesFrame);
     figures->addWidget(bankFigureFrame);
 
     // Банк: amount, direction, the button.
-    QGroupBox* bank = ui::named<QGroupBox>("BankFrame", QStringLiteral("Банк"), this);
+    QGroupBox* bank = ui::named<QGroupBox>("BankFrame", QCoreApplication::translate("OperationsWindow", "Банк"), this);
     auto* bankLayout = new QHBoxLayout(bank);
     bankLayout->addWidget(Label5);
     bankLayout->addWidget(T9, 1);
@@ -182,7 +183,7 @@ void OperationsWindow::buildLayout()
     bankLayout->addWidget(Command1);
 
     // Расходы: amount and account, name and note, the button.
-    QGroupBox* expenses = ui::named<QGroupBox>("ExpensesFrame", QStringLiteral("Расходы"), this);
+    QGroupBox* expenses = ui::named<QGroupBox>("ExpensesFrame", QCoreApplication::translate("OperationsWindow", "Расходы"), this);
     auto* expenseLayout = new QGridLayout(expenses);
     expenseLayout->addWidget(Label7, 0, 0);
     expenseLayout->addWidget(R1, 0, 1);
@@ -199,7 +200,7 @@ void OperationsWindow::buildLayout()
     expenseLayout->setColumnStretch(3, 2);
 
     // Статистика: the current month above, the previous month below.
-    QGroupBox* stats = ui::named<QGroupBox>("StatisticsFrame", QStringLiteral("Статистика"), this);
+    QGroupBox* stats = ui::named<QGroupBox>("StatisticsFrame", QCoreApplication::translate("OperationsWindow", "Статистика"), this);
     auto* statsLayout = new QGridLayout(stats);
     statsLayout->addWidget(Label1, 0, 0, 1, 4);
     statsLayout->addWidget(Label3, 1, 0);
@@ -221,7 +222,7 @@ void OperationsWindow::buildLayout()
 
     // Кошельки: the chooser, name and note side by side, state and register buttons,
     // the purse operation.
-    Frame1 = ui::named<QGroupBox>("Frame1", QStringLiteral("Кошельки"), this);
+    Frame1 = ui::named<QGroupBox>("Frame1", QCoreApplication::translate("OperationsWindow", "Кошельки"), this);
     auto* purseLayout = new QGridLayout(Frame1);
     purseLayout->addWidget(L5, 0, 0, 1, 2);
     purseLayout->addWidget(Combo1, 1, 0, 1, 2);
@@ -230,7 +231,7 @@ void OperationsWindow::buildLayout()
     purseLayout->addWidget(T1, 3, 0);
     purseLayout->addWidget(T3, 3, 1);
 
-    Frame3 = ui::named<QGroupBox>("Frame3", QStringLiteral("Состояние"), Frame1);
+    Frame3 = ui::named<QGroupBox>("Frame3", QCoreApplication::translate("OperationsWindow", "Состояние"), Frame1);
     auto* stateLayout = new QVBoxLayout(Frame3);
     stateLayout->addWidget(T4);
     auto* registerButtons = new QGridLayout;
@@ -255,7 +256,7 @@ void OperationsWindow::buildLayout()
     purseLayout->setRowStretch(6, 1);
 
     // Дополнительно: "Выход", and below it the other navigation buttons.
-    QGroupBox* more = ui::named<QGroupBox>("MoreFrame", QStringLiteral("Дополнительно"), this);
+    QGroupBox* more = ui::named<QGroupBox>("MoreFrame", QCoreApplication::translate("OperationsWindow", "Дополнительно"), this);
     auto* moreLayout = new QVBoxLayout(more);
     moreLayout->addWidget(B7);
     moreLayout->addSpacing(4);

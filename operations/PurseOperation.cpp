@@ -8,6 +8,7 @@
 #include "data/Opening.h"
 #include "data/Values.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -20,7 +21,7 @@ void OperationsWindow::purseOperation()
             const QString amountText = T14->text();
             const bool put = O3->isChecked();
             if (T1->text().isEmpty()) {
-                info(texts::kError, QStringLiteral("Необходимо вызвать Кошелек на редакцию!"));
+                info(texts::kError(), QCoreApplication::translate("PurseOperation", "Необходимо вызвать Кошелек на редакцию!"));
                 return;
             }
             const std::optional<qint64> code = chosenPurse();
@@ -30,7 +31,7 @@ void OperationsWindow::purseOperation()
             }
             const std::optional<double> amount = data::numberOf(amountText);
             if (!amount) {
-                info(texts::kError, texts::kNotANumber);
+                info(texts::kError(), texts::kNotANumber());
                 return;
             }
             {
@@ -41,9 +42,9 @@ void OperationsWindow::purseOperation()
             }
             // Confirmed only once the new balance row is stored: a failing write shows its error
             // and no "добавлена".
-            info(texts::kInformation, QStringLiteral("Сумма в размере ") + amountText
-                                          + (put ? QStringLiteral(" добавлена в кошелек")
-                                                 : QStringLiteral(" снята с кошелька")));
+            info(texts::kInformation(), QCoreApplication::translate("PurseOperation", "Сумма в размере ") + amountText
+                                          + (put ? QCoreApplication::translate("PurseOperation", " добавлена в кошелек")
+                                                 : QCoreApplication::translate("PurseOperation", " снята с кошелька")));
             refreshRegisters();
         },
         [this] { refreshRegisters(); });

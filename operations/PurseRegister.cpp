@@ -12,6 +12,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::operations {
@@ -21,7 +22,7 @@ void OperationsWindow::loadPurse()
     data::runAction(
         [this] {
             if (Combo1->currentText().isEmpty()) {
-                info(texts::kError, QStringLiteral("Необходимо выбрать кошелек для редакции"));
+                info(texts::kError(), QCoreApplication::translate("PurseRegister", "Необходимо выбрать кошелек для редакции"));
                 return;
             }
             const std::optional<qint64> code = chosenPurse();
@@ -47,7 +48,7 @@ void OperationsWindow::savePurse()
     data::runAction(
         [&] {
             if (T1->text().isEmpty()) {
-                info(texts::kError, QStringLiteral("Необходимо задать код кошелька, например - 2"));
+                info(texts::kError(), QCoreApplication::translate("PurseRegister", "Необходимо задать код кошелька, например - 2"));
             } else if (const std::optional<qint64> code = chosenPurse(); !code) {
                 reportNoPurseChosen();
             } else {
@@ -60,7 +61,7 @@ void OperationsWindow::savePurse()
                     books::savePurse(db, *code, T1->text(), note);
                     db.commit();  // before the confirmation
                 }
-                info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
+                info(texts::kInformation(), QCoreApplication::translate("PurseRegister", "Изменеия успешно внесены"));
             }
             finish();
         },
@@ -76,18 +77,18 @@ void OperationsWindow::deletePurse()
     data::runAction(
         [&] {
             if (T1->text().isEmpty()) {
-                info(texts::kError, QStringLiteral("Необходимо выбрать кошелек для удаления"));
+                info(texts::kError(), QCoreApplication::translate("PurseRegister", "Необходимо выбрать кошелек для удаления"));
             } else if (const std::optional<qint64> code = chosenPurse(); !code) {
                 reportNoPurseChosen();
-            } else if (ui::dialogs().question(this, QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
-                                              QStringLiteral("Подтвердите удаление кошелька!"),
+            } else if (ui::dialogs().question(this, QCoreApplication::translate("PurseRegister", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
+                                              QCoreApplication::translate("PurseRegister", "Подтвердите удаление кошелька!"),
                                               ui::DefaultAnswer::No)) {
                 {
                     data::Opening db;
                     books::deletePurse(db, *code);
                     db.commit();  // before the confirmation
                 }
-                info(texts::kInformation, QStringLiteral("Кошелек успешно удален"));
+                info(texts::kInformation(), QCoreApplication::translate("PurseRegister", "Кошелек успешно удален"));
             }
             finish();
         },
@@ -99,8 +100,8 @@ void OperationsWindow::newPurse()
     const auto finish = [this] { refreshRegisters(); };
     data::runAction(
         [&] {
-            const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление кошелька"),
-                                                      QStringLiteral("Введите имя нового кошелька"),
+            const QString name = ui::dialogs().prompt(this, QCoreApplication::translate("PurseRegister", "Добавление кошелька"),
+                                                      QCoreApplication::translate("PurseRegister", "Введите имя нового кошелька"),
                                                       ui::PromptEcho::Normal, data::textLimit("Purse_Dict", 1));
             if (!name.isEmpty()) {
                 {
@@ -108,7 +109,7 @@ void OperationsWindow::newPurse()
                     books::addPurse(db, name);
                     db.commit();  // before the confirmation
                 }
-                info(texts::kInformation, QStringLiteral("Кошелек успешно добавлен"));
+                info(texts::kInformation(), QCoreApplication::translate("PurseRegister", "Кошелек успешно добавлен"));
             }
             finish();
         },

@@ -25,7 +25,7 @@ QString refusalText(books::ReceiptRefusal refusal, data::Money parts, data::Mone
     case books::ReceiptRefusal::NotTheTotal:
         return QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!").arg(parts.groupedText(), total.groupedText());
     case books::ReceiptRefusal::AccountGone: return texts::kPartAccountGone;
-    case books::ReceiptRefusal::NoPurseBalance: return texts::kNoPurseBalance;
+    case books::ReceiptRefusal::NoPurseBalance: return texts::kNoPurseBalance();
     case books::ReceiptRefusal::Gone: break;
     }
     return texts::kReceiptGone;
@@ -48,7 +48,7 @@ std::optional<OperationsWindow::ReceiptPlace> OperationsWindow::receiptPlace()
 {
     const std::optional<QDate> date = data::dateOf(T12->text());
     if (!date) {
-        info(texts::kError, texts::kBadDate);
+        info(texts::kError(), texts::kBadDate());
         return std::nullopt;
     }
     const std::optional<qint64> purse = chosenPurse();
@@ -57,11 +57,11 @@ std::optional<OperationsWindow::ReceiptPlace> OperationsWindow::receiptPlace()
         return std::nullopt;
     }
     if (Combo1->isEnabled()) {
-        info(texts::kError, texts::kPurseNotLoaded);
+        info(texts::kError(), texts::kPurseNotLoaded());
         return std::nullopt;
     }
     if (!data::isNumber(T4->text())) {
-        info(texts::kError, texts::kNoPurseBalance);
+        info(texts::kError(), texts::kNoPurseBalance());
         return std::nullopt;
     }
     return ReceiptPlace{*date, *purse};
@@ -72,7 +72,7 @@ void OperationsWindow::splitReceipt()
     // The receipt's total is the expense's amount; the purse as for an expense.
     const std::optional<data::Money> total = data::Money::fromText(R1->text());
     if (T1->text().isEmpty() || !total) {
-        info(texts::kError, texts::kNoReceiptTotal);
+        info(texts::kError(), texts::kNoReceiptTotal);
         return;
     }
     if (!receiptPlace())
@@ -93,7 +93,7 @@ void OperationsWindow::enterReceipt()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            info(texts::kError, texts::kPartIncomplete);
+            info(texts::kError(), texts::kPartIncomplete);
             return;
         }
         receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name, R4->text()});
@@ -116,14 +116,14 @@ void OperationsWindow::enterReceipt()
                 db.commit();
             }
             if (!*outcome) {
-                info(texts::kError, refusalText(outcome->kind(), sum, receipt.total));
+                info(texts::kError(), refusalText(outcome->kind(), sum, receipt.total));
                 return;
             }
             const books::ReceiptEntered& entered = outcome->value();
             T4->setText(entered.purseBalance.text());
             T10->setText(entered.purseTotal.text());
             split_->accept();
-            info(texts::kInformation, QStringLiteral("Чек на сумму - ") + receipt.total.text()
+            info(texts::kInformation(), QStringLiteral("Чек на сумму - ") + receipt.total.text()
                                           + QStringLiteral("\r\nЧастей - ") + QString::number(receipt.parts.size())
                                           + QStringLiteral("\r\nУспешно добавлен!"));
             R1->setText(QString());

@@ -105,7 +105,7 @@ std::optional<qint64> OperationsWindow::chosenPurse() const
 
 void OperationsWindow::reportNoPurseChosen()
 {
-    info(texts::kError, texts::kNoPurseChosen);
+    info(texts::kError(), texts::kNoPurseChosen());
 }
 
 }  // namespace saldiro::operations

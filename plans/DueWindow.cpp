@@ -128,7 +128,7 @@ QList<books::DueOccurrence> DueWindow::chosen() const
             list.append(due_[row]);
     }
     if (list.isEmpty())
-        ui::dialogs().information(const_cast<DueWindow*>(this), texts::kError, texts::kChooseDue);
+        ui::dialogs().information(const_cast<DueWindow*>(this), texts::kError(), texts::kChooseDue);
     return list;
 }
 
@@ -140,13 +140,13 @@ void DueWindow::postChosen(bool otherAmount)
         std::optional<data::Money> amount;
         if (otherAmount || !one.fields.amount) {
             // Asked before the action: no transaction stays open over a prompt.
-            const QString typed = ui::dialogs().prompt(this, texts::kInformation,
+            const QString typed = ui::dialogs().prompt(this, texts::kInformation(),
                                                        texts::kAmountPrompt.arg(one.fields.name, data::dateText(one.due)));
             if (typed.trimmed().isEmpty())
                 continue;
             amount = data::Money::fromText(typed);
             if (!amount) {
-                refusals.append(texts::kNotANumber);
+                refusals.append(texts::kNotANumber());
                 continue;
             }
         }
@@ -156,7 +156,7 @@ void DueWindow::postChosen(bool otherAmount)
     refresh();
     following_->settleOthers();
     if (!refusals.isEmpty())
-        ui::dialogs().information(this, texts::kError, refusals.join(QStringLiteral("\r\n")));
+        ui::dialogs().information(this, texts::kError(), refusals.join(QStringLiteral("\r\n")));
 }
 
 void DueWindow::skipChosen()
@@ -177,12 +177,12 @@ void DueWindow::postponeChosen()
 {
     const QList<books::DueOccurrence> list = chosen();
     for (const books::DueOccurrence& one : list) {
-        const QString typed = ui::dialogs().prompt(this, texts::kInformation, texts::kPostponePrompt.arg(one.fields.name));
+        const QString typed = ui::dialogs().prompt(this, texts::kInformation(), texts::kPostponePrompt.arg(one.fields.name));
         if (typed.trimmed().isEmpty())
             continue;
         const std::optional<QDate> to = data::dateOf(typed);
         if (!to) {
-            ui::dialogs().information(this, texts::kError, ui::texts::kBadDate);
+            ui::dialogs().information(this, texts::kError(), ui::texts::kBadDate());
             continue;
         }
         std::optional<books::PostponeRefusal> refused;
@@ -195,7 +195,7 @@ void DueWindow::postponeChosen()
                 refused = result.kind();
         });
         if (refused)
-            ui::dialogs().information(this, texts::kError,
+            ui::dialogs().information(this, texts::kError(),
                                       *refused == books::PostponeRefusal::NotAfterToday
                                           ? texts::kNotAfterToday
                                           : texts::kNotOpen.arg(one.fields.name, data::dateText(one.date)));
@@ -219,7 +219,7 @@ int postThoseThatPostThemselves(QWidget* caller)
     }
     if (!posted.isEmpty()) {
         data::settleChanges();
-        ui::dialogs().information(caller, texts::kInformation,
+        ui::dialogs().information(caller, texts::kInformation(),
                                   texts::kPostedThemselves + QStringLiteral("\r\n") + posted.join(QStringLiteral("\r\n")));
     }
     return waiting;

@@ -10,6 +10,7 @@
 #include "ui/ChangeFollowing.h"
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -98,10 +99,10 @@ void ForecastWindow::refresh()
         forecast_ = books::forecast(db, data::today());
     });
     model_->clear();
-    QStringList headers{QStringLiteral("Месяц"), QStringLiteral("Остаток")};
+    QStringList headers{QCoreApplication::translate("FigureTables", "Месяц"), QCoreApplication::translate("FigureTables", "Остаток")};
     for (const data::ListItem& purse : forecast_.purses)
         headers.append(purse.text);
-    headers.append({QStringLiteral("В банке"), QStringLiteral("Меньше всего в банке")});
+    headers.append({QCoreApplication::translate("FigureTables", "В банке"), QCoreApplication::translate("FigureTables", "Меньше всего в банке")});
     model_->setHorizontalHeaderLabels(headers);
     for (const books::ForecastMonth& m : forecast_.months) {
         QList<QStandardItem*> row{cell(shortMonthText(m.month), false), cell(m.remainder.groupedText())};

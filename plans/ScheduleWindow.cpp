@@ -246,7 +246,7 @@ void ScheduleWindow::enableFields()
 std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
 {
     const auto refuse = [this](const QString& text) {
-        ui::dialogs().information(this, texts::kError, text);
+        ui::dialogs().information(this, texts::kError(), text);
         return std::nullopt;
     };
     books::ScheduleFields f;
@@ -257,7 +257,7 @@ std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
             return refuse(texts::kNoAmount);
         const std::optional<data::Money> amount = data::Money::fromText(ScheduleAmount->text());
         if (!amount)
-            return refuse(texts::kNotANumber);
+            return refuse(texts::kNotANumber());
         f.amount = amount;
     }
     if (books::hasAccount(f.kind))
@@ -300,7 +300,7 @@ bool ScheduleWindow::store(const std::function<data::Result<void, books::Schedul
     }
     // Refused, nothing changed: the fields keep what was typed.
     if (refused) {
-        ui::dialogs().information(this, texts::kError, refusalText(*refused));
+        ui::dialogs().information(this, texts::kError(), refusalText(*refused));
         return false;
     }
     refresh();
@@ -333,7 +333,7 @@ void ScheduleWindow::changeChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError, texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
         return;
     }
     std::optional<books::ScheduleFields> fields = typedFields();
@@ -351,7 +351,7 @@ void ScheduleWindow::pauseChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError, texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
         return;
     }
     store([&](const data::Opening& db) -> data::Result<void, books::ScheduleCheck> {
@@ -367,7 +367,7 @@ void ScheduleWindow::deleteChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError, texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
         return;
     }
     const QString name = ScheduleGrid->selectionModel()->selectedRows().first().data().toString();

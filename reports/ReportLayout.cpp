@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +48,12 @@ TextAlign alignOf(const QJsonValue& value)
     throw Invalid{QStringLiteral("unknown alignment \"%1\"").arg(text)};
 }
 
+// A layout's text in the program's language (reports/LayoutTexts.h lists them for the catalogue).
+QString shown(const QString& text)
+{
+    return text.isEmpty() ? text : QCoreApplication::translate("ReportLayout", text.toUtf8().constData());
+}
+
 LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
 {
     LayoutElement element;
@@ -54,10 +61,10 @@ LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
     const QString kind = object.value(QLatin1String("kind")).toString();
     if (kind == QLatin1String("label")) {
         element.kind = ElementKind::Label;
-        element.text = object.value(QLatin1String("text")).toString();
+        element.text = shown(object.value(QLatin1String("text")).toString());
     } else if (kind == QLatin1String("field")) {
         element.kind = ElementKind::Field;
-        element.column = object.value(QLatin1String("column")).toString();
+        element.column = shown(object.value(QLatin1String("column")).toString());
         if (element.column.isEmpty())
             throw Invalid{QStringLiteral("field %1 names no column").arg(element.name)};
         const QString format = object.value(QLatin1String("format")).toString(QStringLiteral("asShown"));
@@ -67,13 +74,13 @@ LayoutElement elementOf(const QJsonObject& object, const ReportFont& bandFont)
             throw Invalid{QStringLiteral("field %1 has an unknown format \"%2\"").arg(element.name, format)};
     } else if (kind == QLatin1String("total")) {
         element.kind = ElementKind::Total;
-        element.text = object.value(QLatin1String("text")).toString(QStringLiteral("%n"));
+        element.text = shown(object.value(QLatin1String("text")).toString(QStringLiteral("%n")));
         const QString of = object.value(QLatin1String("of")).toString();
         if (of == QLatin1String("sum"))
             element.total = TotalOf::Sum;
         else if (of != QLatin1String("count"))
             throw Invalid{QStringLiteral("total %1 counts neither \"count\" nor \"sum\"").arg(element.name)};
-        element.column = object.value(QLatin1String("column")).toString();
+        element.column = shown(object.value(QLatin1String("column")).toString());
         if (element.total == TotalOf::Sum && element.column.isEmpty())
             throw Invalid{QStringLiteral("total %1 names no column to add up").arg(element.name)};
     } else if (kind == QLatin1String("line")) {
@@ -112,7 +119,7 @@ ReportLayout layoutOf(const QJsonObject& root)
 {
     ReportLayout layout;
     layout.name = root.value(QLatin1String("name")).toString();
-    layout.title = root.value(QLatin1String("title")).toString();
+    layout.title = shown(root.value(QLatin1String("title")).toString());
     layout.width = twips(root, "width", true);
     const QJsonObject margins = root.value(QLatin1String("margins")).toObject();
     layout.marginLeft = twips(margins, "left", true);

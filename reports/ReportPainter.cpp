@@ -4,6 +4,7 @@
 
 #include "ui/PrivateSaveFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -142,15 +143,15 @@ data::FileResult exportPdf(const Report& report, const QString& path)
         QPdfWriter writer(file.device());
         writer.setResolution(1200);
         writer.setTitle(report.layout.title);
-        writer.setCreator(QStringLiteral("Сальдиро"));
+        writer.setCreator(QCoreApplication::translate("ReportPainter", "Сальдиро"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const QList<ReportPage> pages = paginate(report.layout, report.data, paperTwips(writer));
         QPainter painter;
         if (!painter.begin(&writer))
-            return data::refused(data::FileRefusal::Unwritable, QStringLiteral("файл PDF не открылся для записи"));
+            return data::refused(data::FileRefusal::Unwritable, QCoreApplication::translate("ReportPainter", "файл PDF не открылся для записи"));
         paintPages(painter, writer, pages);
         if (!painter.end())
-            return data::refused(data::FileRefusal::Unwritable, QStringLiteral("файл PDF не удалось дописать"));
+            return data::refused(data::FileRefusal::Unwritable, QCoreApplication::translate("ReportPainter", "файл PDF не удалось дописать"));
     }
     if (!file.commit())
         return data::refused(data::FileRefusal::Unwritable, file.errorString());

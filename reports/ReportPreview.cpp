@@ -6,6 +6,7 @@
 #include "ui/FileChoice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
@@ -34,7 +35,10 @@ private:
     std::shared_ptr<const Report> report_;
 };
 
-const QString kErrorTitle = QStringLiteral("Ошибка");
+QString kErrorTitle()
+{
+    return QCoreApplication::translate("ReportPreview", "Ошибка");
+}
 
 // "Поступления 2006-03.pdf" in the user's Documents folder: the report and its period (L6, MM.yyyy).
 QString suggestedPdfPath(const Report& report)
@@ -44,8 +48,8 @@ QString suggestedPdfPath(const Report& report)
         const QString period = report.data.labels.value(QStringLiteral("L6"));
         return QDir(ui::documentsFolder()).filePath(QStringLiteral("Бюджет %1.pdf").arg(period).simplified());
     }
-    const QString what = report.layout.name == QStringLiteral("DataReport2") ? QStringLiteral("Расходы")
-                                                                              : QStringLiteral("Поступления");
+    const QString what = report.layout.name == QStringLiteral("DataReport2") ? QCoreApplication::translate("ReportPreview", "Расходы")
+                                                                              : QCoreApplication::translate("ReportPreview", "Поступления");
     const QString period = report.data.labels.value(QStringLiteral("L6"));
     const QString month = period.section(u'.', 0, 0);
     const QString year = period.section(u'.', 1, 1);
@@ -56,11 +60,11 @@ QString suggestedPdfPath(const Report& report)
 void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report> report)
 {
     auto* action = new QAction(preview->style()->standardIcon(QStyle::SP_DialogSaveButton),
-                               QStringLiteral("Экспорт в PDF"), preview);
+                               QCoreApplication::translate("ReportPreview", "Экспорт в PDF"), preview);
     action->setObjectName(QString::fromLatin1(kExportPdfAction));
-    action->setToolTip(QStringLiteral("Сохранить отчет в файл PDF"));
+    action->setToolTip(QCoreApplication::translate("ReportPreview", "Сохранить отчет в файл PDF"));
     QObject::connect(action, &QAction::triggered, preview, [preview, report] {
-        QString path = QFileDialog::getSaveFileName(preview, QStringLiteral("Экспорт в PDF"),
+        QString path = QFileDialog::getSaveFileName(preview, QCoreApplication::translate("ReportPreview", "Экспорт в PDF"),
                                                     suggestedPdfPath(*report),
                                                     QStringLiteral("PDF (*.pdf)"));
         if (path.isEmpty())
@@ -69,12 +73,12 @@ void addExportAction(QPrintPreviewDialog* preview, std::shared_ptr<const Report>
             path += QStringLiteral(".pdf");
         const data::FileResult written = exportPdf(*report, path);
         if (!written)
-            ui::dialogs().information(preview, kErrorTitle,
-                                         QStringLiteral("Не удалось сохранить отчет в файл\r\n%1\r\n%2")
+            ui::dialogs().information(preview, kErrorTitle(),
+                                         QCoreApplication::translate("ReportPreview", "Не удалось сохранить отчет в файл\r\n%1\r\n%2")
                                              .arg(QDir::toNativeSeparators(path), written.text()));
         else
-            ui::dialogs().information(preview, QStringLiteral("Экспорт в PDF"),
-                                      QStringLiteral("Отчет сохранен в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
+            ui::dialogs().information(preview, QCoreApplication::translate("ReportPreview", "Экспорт в PDF"),
+                                      QCoreApplication::translate("ReportPreview", "Отчет сохранен в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
     });
     if (auto* toolbar = preview->findChild<QToolBar*>()) {
         toolbar->addSeparator();
@@ -90,8 +94,8 @@ QWidget* showReportPreview(QWidget* parent, const ReportRequest& request)
 {
     LayoutResult layout = builtInLayout(request.layout);
     if (!layout) {
-        ui::dialogs().information(parent, kErrorTitle,
-                                     QStringLiteral("Макет отчета %1 не прочитан: %2").arg(request.layout, layout.text()));
+        ui::dialogs().information(parent, kErrorTitle(),
+                                     QCoreApplication::translate("ReportPreview", "Макет отчета %1 не прочитан: %2").arg(request.layout, layout.text()));
         return nullptr;
     }
     auto report = std::make_shared<Report>();

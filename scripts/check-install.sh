@@ -37,7 +37,7 @@ for size in 16 32 48 64 128 256; do
   check "icon ${size}x${size}" bash -c 'file "$1" | grep -q "PNG image data, $2 x $2"' _ \
     "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" "$size"
 done
-for file in bin/saldiro bin/saldiro-datafile share/saldiro/sr.mdb share/saldiro/saldiro.hlp share/doc/saldiro/copyright; do
+for file in bin/saldiro bin/saldiro-datafile share/saldiro/sr.mdb share/saldiro/saldiro.hlp share/saldiro/saldiro_en.hlp share/doc/saldiro/copyright; do
   check "$file" test -s "$prefix/$file"
 done
 check "saldiro --version with no display" \

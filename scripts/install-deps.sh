@@ -15,6 +15,7 @@ packages=(
   libpq-dev postgresql-15
   fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
   appstream
+  qt6-l10n-tools qt6-tools-dev
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 # dpkg-shlibdeps (the package's library dependencies) and file (which files are programs).

@@ -13,6 +13,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::service {
@@ -20,7 +21,7 @@ namespace saldiro::service {
 void ServiceWindow::loadAccount()
 {
     if (Combo1A->currentText().isEmpty()) {
-        info(texts::kError, texts::kChooseAccountToEdit);
+        info(texts::kError(), texts::kChooseAccountToEdit());
         return;
     }
     const auto code = ui::chosenCode(Combo1A);
@@ -41,14 +42,14 @@ void ServiceWindow::saveAccount()
         Combo1A->setEnabled(true);
     };
     if (T1A->text().isEmpty()) {
-        info(texts::kError, QStringLiteral("Необходимо задать наименование счета например - Питание"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо задать наименование счета например - Питание"));
         finish();
         return;
     }
     // A name typed by hand while no account is chosen belongs to no account.
     const auto code = ui::chosenCode(Combo1A);
     if (!code) {
-        info(texts::kError, texts::kChooseAccountToEdit);
+        info(texts::kError(), texts::kChooseAccountToEdit());
         finish();
         return;
     }
@@ -60,9 +61,9 @@ void ServiceWindow::saveAccount()
         db.commit();
     });
     if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
-        info(texts::kError, texts::accountGone(*code));
+        info(texts::kError(), texts::accountGone(*code));
     } else if (ran) {
-        info(texts::kInformation, QStringLiteral("Изменеия успешно внесены"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Изменеия успешно внесены"));
         T1A->clear();
     }
     finish();
@@ -76,7 +77,7 @@ void ServiceWindow::deleteAccount()
     };
     const auto code = ui::chosenCode(Combo1A);
     if (T1A->text().isEmpty() || !code) {
-        info(texts::kError, QStringLiteral("Необходимо выбрать счет для удаления"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо выбрать счет для удаления"));
         finish();
         return;
     }
@@ -105,11 +106,11 @@ void ServiceWindow::deleteAccount()
         db.commit();
     });
     if (ran && change->refusedAs(books::AccountRefusal::Gone)) {
-        info(texts::kError, texts::accountGone(*code));
+        info(texts::kError(), texts::accountGone(*code));
     } else if (ran && change->refusedAs(books::AccountRefusal::HasExpenses)) {
-        info(texts::kError, texts::accountHasExpenses(expenses));
+        info(texts::kError(), texts::accountHasExpenses(expenses));
     } else if (ran) {
-        info(texts::kInformation, QStringLiteral("Счет успешно удален"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Счет успешно удален"));
         Combo1A->clear();
         T1A->clear();
     }
@@ -118,8 +119,8 @@ void ServiceWindow::deleteAccount()
 
 void ServiceWindow::newAccount()
 {
-    const QString name = ui::dialogs().prompt(this, QStringLiteral("Добавление счета"),
-                                              QStringLiteral("Введите имя нового счета"), ui::PromptEcho::Normal,
+    const QString name = ui::dialogs().prompt(this, QCoreApplication::translate("AccountActions", "Добавление счета"),
+                                              QCoreApplication::translate("AccountActions", "Введите имя нового счета"), ui::PromptEcho::Normal,
                                               data::textLimit("Bills_Dict", 1));
     if (!name.isEmpty()) {
         const bool added = data::runAction([&] {
@@ -128,7 +129,7 @@ void ServiceWindow::newAccount()
             db.commit();
         });
         if (added)
-            info(texts::kInformation, QStringLiteral("Счет успешно добавлен"));
+            info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Счет успешно добавлен"));
     }
     BillsRef();
 }
@@ -140,7 +141,7 @@ void ServiceWindow::moveExpenses()
     const auto sourceCode = ui::chosenCode(Combo1B);
     const auto targetCode = ui::chosenCode(Combo1C);
     if (source.isEmpty() || target.isEmpty() || !sourceCode || !targetCode) {
-        info(texts::kError, QStringLiteral("Необходимо выбрать счета для переноса расходов!"));
+        info(texts::kError(), QCoreApplication::translate("AccountActions", "Необходимо выбрать счета для переноса расходов!"));
         return;
     }
     // Told before the question: expenses never go to an account that is gone.
@@ -151,15 +152,15 @@ void ServiceWindow::moveExpenses()
         }))
         return;
     const auto refuseGone = [&] {
-        info(texts::kError, texts::accountGone(*targetCode));
+        info(texts::kError(), texts::accountGone(*targetCode));
         BillsRef();
     };
     if (!exists) {
         refuseGone();
         return;
     }
-    if (!ask(QStringLiteral("Подтвердите перенос расходов\r\nсо счета: ") + source
-             + QStringLiteral("\r\n на счет: ") + target))
+    if (!ask(QCoreApplication::translate("AccountActions", "Подтвердите перенос расходов\r\nсо счета: ") + source
+             + QCoreApplication::translate("AccountActions", "\r\n на счет: ") + target))
         return;
     std::optional<books::AccountChange> change;
     const bool ran = data::runAction([&] {
@@ -170,7 +171,7 @@ void ServiceWindow::moveExpenses()
     if (ran && change->refusedAs(books::AccountRefusal::Gone))
         refuseGone();
     else if (ran)
-        info(texts::kInformation, QStringLiteral("Перенос расходов выполнен!"));
+        info(texts::kInformation(), QCoreApplication::translate("AccountActions", "Перенос расходов выполнен!"));
 }
 
 }  // namespace saldiro::service

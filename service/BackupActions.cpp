@@ -15,6 +15,7 @@
 #include "ui/CopyPassword.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ namespace saldiro::service {
 
 void ServiceWindow::saveBackup()
 {
-    if (!ask(QStringLiteral("Сейчас будет выполнено спасение!\r\nВНИМАНИЕ!!! Предыдущее спасение будет "
+    if (!ask(QCoreApplication::translate("BackupActions", "Сейчас будет выполнено спасение!\r\nВНИМАНИЕ!!! Предыдущее спасение будет "
                             "перезаписано! ")))
         return;
     // The copy is made, checked and dated beside the backup before it replaces the backup, and
@@ -32,8 +33,8 @@ void ServiceWindow::saveBackup()
     // overwrites a good copy.
     const QString backup = data::backupFilePath();
     const auto refuse = [&](const QString& why) {
-        info(texts::kError, QStringLiteral("Спасение не выполнено!\r\n") + why
-                         + QStringLiteral("\r\nПредыдущая резервная копия не изменена."));
+        info(texts::kError(), QCoreApplication::translate("BackupActions", "Спасение не выполнено!\r\n") + why
+                         + QCoreApplication::translate("BackupActions", "\r\nПредыдущая резервная копия не изменена."));
     };
     // A journal the engine ignores (an action killed before its first write) would refuse the copy.
     data::settleDataFile(data::dataFilePath());
@@ -44,7 +45,7 @@ void ServiceWindow::saveBackup()
             return;
         }
         if (const data::FileResult check = data::checkDataFile(copy.stagedPath()); !check) {
-            refuse(QStringLiteral("Файл данных ") + QDir::toNativeSeparators(data::dataFilePath())
+            refuse(QCoreApplication::translate("BackupActions", "Файл данных ") + QDir::toNativeSeparators(data::dataFilePath())
                    + QStringLiteral(": ") + check.text() + QStringLiteral("."));
             return;
         }
@@ -65,25 +66,25 @@ void ServiceWindow::saveBackup()
     if (!dated)
         return;
     T1->setText(data::dateText(data::today()));
-    info(texts::kInformation, QStringLiteral("База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
+    info(texts::kInformation(), QCoreApplication::translate("BackupActions", "База данных Сальдиро спасена!!!\r\nРезервная копия базы данных "
                                       "расположена в\r\n")
                            + QDir::toNativeSeparators(backup));
 }
 
 void ServiceWindow::restoreBackup()
 {
-    if (!ask(QStringLiteral("Вы действительно хотите восстановить базу данных?\r\nВНИМАНИЕ! Все введенные "
+    if (!ask(QCoreApplication::translate("BackupActions", "Вы действительно хотите восстановить базу данных?\r\nВНИМАНИЕ! Все введенные "
                             "данные с момента последнего спасения будут утеряны!"),
              ui::DefaultAnswer::No))
         return;
     const QString backup = data::backupFilePath();
     const auto refuse = [&](const QString& why) {
-        info(texts::kError, QStringLiteral("Восстановление не выполнено!\r\n") + why
-                         + QStringLiteral("\r\nБаза данных не изменена."));
+        info(texts::kError(), QCoreApplication::translate("BackupActions", "Восстановление не выполнено!\r\n") + why
+                         + QCoreApplication::translate("BackupActions", "\r\nБаза данных не изменена."));
     };
     if (!QFileInfo(backup).isFile()) {
-        info(texts::kError, QStringLiteral("Резервная копия базы данных не найдена:\r\n") + QDir::toNativeSeparators(backup)
-                         + QStringLiteral("\r\nСначала выполните спасение. База данных не изменена."));
+        info(texts::kError(), QCoreApplication::translate("BackupActions", "Резервная копия базы данных не найдена:\r\n") + QDir::toNativeSeparators(backup)
+                         + QCoreApplication::translate("BackupActions", "\r\nСначала выполните спасение. База данных не изменена."));
         return;
     }
     if (const data::FileResult restored = data::restoreDataFileFrom(backup, [this] { return ui::askCopyPassword(this); });
@@ -96,8 +97,8 @@ void ServiceWindow::restoreBackup()
         showBackupDate(books::backupDate(db));
     });
     BillsRef();
-    info(texts::kInformation, QStringLiteral("База данных Сальдиро восстановлена на дату - ") + T1->text()
-                           + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
+    info(texts::kInformation(), QCoreApplication::translate("BackupActions", "База данных Сальдиро восстановлена на дату - ") + T1->text()
+                           + QCoreApplication::translate("BackupActions", "\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
     emit programEndRequested();
 }
 

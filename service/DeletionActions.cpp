@@ -12,6 +12,7 @@
 #include "ui/DialogService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::service {
@@ -19,8 +20,8 @@ namespace {
 
 QString question(const QString& first, qint64 number, data::Money amount, const QString& name)
 {
-    return first + QStringLiteral("\r\n\r\nОПЕРАЦИЯ N ") + QString::number(number) + QStringLiteral(", НА СУММУ: ")
-           + amount.text() + QStringLiteral("\r\nНАИМЕНОВАНИЕ: ") + name;
+    return first + QCoreApplication::translate("DeletionActions", "\r\n\r\nОПЕРАЦИЯ N ") + QString::number(number) + QCoreApplication::translate("DeletionActions", ", НА СУММУ: ")
+           + amount.text() + QCoreApplication::translate("DeletionActions", "\r\nНАИМЕНОВАНИЕ: ") + name;
 }
 
 // The operations' numbers, each its own code; none chosen.
@@ -37,7 +38,7 @@ void fill(QComboBox* list, const QList<qint64>& numbers)
 void ServiceWindow::chooseDate()
 {
     if (!data::isDate(T12->text())) {
-        info(texts::kError, texts::kBadDate);
+        info(texts::kError(), texts::kBadDate());
         return;
     }
     ForDel();
@@ -63,7 +64,7 @@ void ServiceWindow::deleteBankOperation()
 {
     const std::optional<qint64> number = ui::chosenCode(Combo1);
     if (!number) {
-        info(texts::kError, texts::kChooseOperationToDelete);
+        info(texts::kError(), texts::kChooseOperationToDelete());
         return;
     }
     std::optional<books::StoredBankOperation> row;
@@ -74,15 +75,15 @@ void ServiceWindow::deleteBankOperation()
         return;
     // The list may be older than the file (after a clearing or a restore).
     const auto refuseGone = [&] {
-        info(texts::kError,
-             QStringLiteral("Операции по Банку N %1 больше нет в базе данных! Ничего не удалено.").arg(*number));
+        info(texts::kError(),
+             QCoreApplication::translate("DeletionActions", "Операции по Банку N %1 больше нет в базе данных! Ничего не удалено.").arg(*number));
         ForDel();
     };
     if (!row) {
         refuseGone();
         return;
     }
-    if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Банку?"), *number, row->amount,
+    if (!ask(question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Банку?"), *number, row->amount,
                       row->comment), ui::DefaultAnswer::No))
         return;
     std::optional<books::Deletion> deletion;
@@ -100,7 +101,7 @@ void ServiceWindow::deleteBankOperation()
         return;
     }
     refreshOperations();
-    info(texts::kInformation, QStringLiteral("Операция N ") + QString::number(*number) + QStringLiteral(" удалена!"));
+    info(texts::kInformation(), QCoreApplication::translate("DeletionActions", "Операция N ") + QString::number(*number) + QCoreApplication::translate("DeletionActions", " удалена!"));
     ForDel();
 }
 
@@ -108,7 +109,7 @@ void ServiceWindow::deleteExpense()
 {
     const std::optional<qint64> number = ui::chosenCode(Combo2);
     if (!number) {
-        info(texts::kError, texts::kChooseOperationToDelete);
+        info(texts::kError(), texts::kChooseOperationToDelete());
         return;
     }
     std::optional<books::StoredExpense> row;
@@ -118,15 +119,15 @@ void ServiceWindow::deleteExpense()
         }))
         return;
     const auto refuseGone = [&] {
-        info(texts::kError,
-             QStringLiteral("Операции по Счетам N %1 больше нет в базе данных! Ничего не удалено.").arg(*number));
+        info(texts::kError(),
+             QCoreApplication::translate("DeletionActions", "Операции по Счетам N %1 больше нет в базе данных! Ничего не удалено.").arg(*number));
         ForDel();
     };
     if (!row) {
         refuseGone();
         return;
     }
-    if (!ask(question(QStringLiteral("Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
+    if (!ask(question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
                       row->name), ui::DefaultAnswer::No))
         return;
     std::optional<books::Deletion> deletion;
@@ -144,13 +145,13 @@ void ServiceWindow::deleteExpense()
         return;
     }
     refreshOperations();
-    info(texts::kInformation, QStringLiteral("Операция N ") + QString::number(*number) + QStringLiteral(" удалена!"));
+    info(texts::kInformation(), QCoreApplication::translate("DeletionActions", "Операция N ") + QString::number(*number) + QCoreApplication::translate("DeletionActions", " удалена!"));
     ForDel();
 }
 
 void ServiceWindow::clearDatabase()
 {
-    if (!ask(QStringLiteral("Вы действительно хотите ОЧИСТИТЬ базу данных?\r\nВНИМАНИЕ! Все введенные данные будут "
+    if (!ask(QCoreApplication::translate("DeletionActions", "Вы действительно хотите ОЧИСТИТЬ базу данных?\r\nВНИМАНИЕ! Все введенные данные будут "
                             "УДАЛЕНЫ!"), ui::DefaultAnswer::No))
         return;
     // One unit: either every statement or none.
@@ -164,7 +165,7 @@ void ServiceWindow::clearDatabase()
     if (!cleared)
         return;
     refreshOperations();
-    info(texts::kInformation, QStringLiteral("База данных очищена"));
+    info(texts::kInformation(), QCoreApplication::translate("DeletionActions", "База данных очищена"));
 }
 
 void ServiceWindow::refreshLists()

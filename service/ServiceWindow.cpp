@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ ServiceWindow::ServiceWindow(OperationsLink operations, QWidget* parent)
     : QWidget(parent), operations_(std::move(operations))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Сальдиро (сервис)"));
+    setWindowTitle(QCoreApplication::translate("ServiceWindow", "Сальдиро (сервис)"));
     buildControls();
     buildLayout();
     connectActions();
@@ -46,67 +47,67 @@ ServiceWindow::~ServiceWindow() = default;
 
 void ServiceWindow::buildControls()
 {
-    Frame4 = ui::named<QGroupBox>(QStringLiteral("Frame4"), QStringLiteral("Курсы"), this);
-    Label1 = ui::named<QLabel>(QStringLiteral("Label1"), QStringLiteral("Курс USD"), Frame4);
+    Frame4 = ui::named<QGroupBox>(QStringLiteral("Frame4"), QCoreApplication::translate("ServiceWindow", "Курсы"), this);
+    Label1 = ui::named<QLabel>(QStringLiteral("Label1"), QCoreApplication::translate("ServiceWindow", "Курс USD"), Frame4);
     T7 = ui::centredBox(QStringLiteral("T7"), Frame4);
-    Label3 = ui::named<QLabel>(QStringLiteral("Label3"), QStringLiteral("Курс EUR"), Frame4);
+    Label3 = ui::named<QLabel>(QStringLiteral("Label3"), QCoreApplication::translate("ServiceWindow", "Курс EUR"), Frame4);
     T8 = ui::centredBox(QStringLiteral("T8"), Frame4);
-    B7 = ui::button(QStringLiteral("B7"), QStringLiteral("Задать"), Frame4);
+    B7 = ui::button(QStringLiteral("B7"), QCoreApplication::translate("ServiceWindow", "Задать"), Frame4);
     ui::caption(Label1, T7);
     ui::caption(Label3, T8);
 
-    Frame1 = ui::named<QGroupBox>(QStringLiteral("Frame1"), QStringLiteral("Спасение"), this);
-    C1 = ui::button(QStringLiteral("C1"), QStringLiteral("Спасти"), Frame1);
-    C2 = ui::button(QStringLiteral("C2"), QStringLiteral("Восстановить"), Frame1);
-    Label4 = ui::named<QLabel>(QStringLiteral("Label4"), QStringLiteral("Последнее спасение"), Frame1);
+    Frame1 = ui::named<QGroupBox>(QStringLiteral("Frame1"), QCoreApplication::translate("ServiceWindow", "Спасение"), this);
+    C1 = ui::button(QStringLiteral("C1"), QCoreApplication::translate("ServiceWindow", "Спасти"), Frame1);
+    C2 = ui::button(QStringLiteral("C2"), QCoreApplication::translate("ServiceWindow", "Восстановить"), Frame1);
+    Label4 = ui::named<QLabel>(QStringLiteral("Label4"), QCoreApplication::translate("ServiceWindow", "Последнее спасение"), Frame1);
     T1 = ui::centredFigureBox(QStringLiteral("T1"), Frame1);
     ui::caption(Label4, T1);
 
-    Frame2 = ui::named<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("Счета"), this);
+    Frame2 = ui::named<QGroupBox>(QStringLiteral("Frame2"), QCoreApplication::translate("ServiceWindow", "Счета"), this);
     Combo1A = ui::dropDown(QStringLiteral("Combo1A"), Frame2, 12);
-    Label2 = ui::named<QLabel>(QStringLiteral("Label2"), QStringLiteral("Наименование"), Frame2);
+    Label2 = ui::named<QLabel>(QStringLiteral("Label2"), QCoreApplication::translate("ServiceWindow", "Наименование"), Frame2);
     T1A = ui::named<QLineEdit>(QStringLiteral("T1A"), Frame2);
     T1A->setMaxLength(data::textLimit("Bills_Dict", 1));
     ui::caption(Label2, T1A);
-    VC1A = ui::button(QStringLiteral("VC1A"), QStringLiteral("На редакцию"), Frame2);
-    VC2A = ui::button(QStringLiteral("VC2A"), QStringLiteral("Сохранить"), Frame2);
-    VC4A = ui::button(QStringLiteral("VC4A"), QStringLiteral("Новый"), Frame2);
-    VC3A = ui::button(QStringLiteral("VC3A"), QStringLiteral("Удалить"), Frame2);
+    VC1A = ui::button(QStringLiteral("VC1A"), QCoreApplication::translate("ServiceWindow", "На редакцию"), Frame2);
+    VC2A = ui::button(QStringLiteral("VC2A"), QCoreApplication::translate("ServiceWindow", "Сохранить"), Frame2);
+    VC4A = ui::button(QStringLiteral("VC4A"), QCoreApplication::translate("ServiceWindow", "Новый"), Frame2);
+    VC3A = ui::button(QStringLiteral("VC3A"), QCoreApplication::translate("ServiceWindow", "Удалить"), Frame2);
 
-    Frame3 = ui::named<QGroupBox>(QStringLiteral("Frame3"), QStringLiteral("Перенос расходов на другой счет"), this);
-    Label5 = ui::named<QLabel>(QStringLiteral("Label5"), QStringLiteral("С какого счета переносить"), Frame3);
+    Frame3 = ui::named<QGroupBox>(QStringLiteral("Frame3"), QCoreApplication::translate("ServiceWindow", "Перенос расходов на другой счет"), this);
+    Label5 = ui::named<QLabel>(QStringLiteral("Label5"), QCoreApplication::translate("ServiceWindow", "С какого счета переносить"), Frame3);
     Combo1B = ui::dropDown(QStringLiteral("Combo1B"), Frame3, 12);
-    Label6 = ui::named<QLabel>(QStringLiteral("Label6"), QStringLiteral("На какой счет"), Frame3);
+    Label6 = ui::named<QLabel>(QStringLiteral("Label6"), QCoreApplication::translate("ServiceWindow", "На какой счет"), Frame3);
     Combo1C = ui::dropDown(QStringLiteral("Combo1C"), Frame3, 12);
-    C3 = ui::button(QStringLiteral("C3"), QStringLiteral("Операция"), Frame3);
+    C3 = ui::button(QStringLiteral("C3"), QCoreApplication::translate("ServiceWindow", "Операция"), Frame3);
     ui::caption(Label5, Combo1B);
     ui::caption(Label6, Combo1C);
 
-    Frame5 = ui::named<QGroupBox>(QStringLiteral("Frame5"), QStringLiteral("Удаление операций"), this);
-    Frame8 = ui::named<QGroupBox>(QStringLiteral("Frame8"), QStringLiteral("Дата операций"), Frame5);
+    Frame5 = ui::named<QGroupBox>(QStringLiteral("Frame5"), QCoreApplication::translate("ServiceWindow", "Удаление операций"), this);
+    Frame8 = ui::named<QGroupBox>(QStringLiteral("Frame8"), QCoreApplication::translate("ServiceWindow", "Дата операций"), Frame5);
     T12 = ui::centredBox(QStringLiteral("T12"), Frame8);
-    С12 = ui::button(QStringLiteral("С12"), QStringLiteral("Выбрать"), Frame8);
-    Frame6 = ui::named<QGroupBox>(QStringLiteral("Frame6"), QStringLiteral("Удаление операций по Банку"), Frame5);
-    Label7 = ui::named<QLabel>(QStringLiteral("Label7"), QStringLiteral("N операции"), Frame6);
+    С12 = ui::button(QStringLiteral("С12"), QCoreApplication::translate("ServiceWindow", "Выбрать"), Frame8);
+    Frame6 = ui::named<QGroupBox>(QStringLiteral("Frame6"), QCoreApplication::translate("ServiceWindow", "Удаление операций по Банку"), Frame5);
+    Label7 = ui::named<QLabel>(QStringLiteral("Label7"), QCoreApplication::translate("ServiceWindow", "N операции"), Frame6);
     Combo1 = ui::dropDown(QStringLiteral("Combo1"), Frame6, 8);
-    C14 = ui::button(QStringLiteral("C14"), QStringLiteral("Удалить"), Frame6);
-    Frame7 = ui::named<QGroupBox>(QStringLiteral("Frame7"), QStringLiteral("Удаление операций по Счетам"), Frame5);
-    Label8 = ui::named<QLabel>(QStringLiteral("Label8"), QStringLiteral("N операции"), Frame7);
+    C14 = ui::button(QStringLiteral("C14"), QCoreApplication::translate("ServiceWindow", "Удалить"), Frame6);
+    Frame7 = ui::named<QGroupBox>(QStringLiteral("Frame7"), QCoreApplication::translate("ServiceWindow", "Удаление операций по Счетам"), Frame5);
+    Label8 = ui::named<QLabel>(QStringLiteral("Label8"), QCoreApplication::translate("ServiceWindow", "N операции"), Frame7);
     Combo2 = ui::dropDown(QStringLiteral("Combo2"), Frame7, 8);
-    C15 = ui::button(QStringLiteral("C15"), QStringLiteral("Удалить"), Frame7);
+    C15 = ui::button(QStringLiteral("C15"), QCoreApplication::translate("ServiceWindow", "Удалить"), Frame7);
 
-    Frame9 = ui::named<QGroupBox>(QStringLiteral("Frame9"), QStringLiteral("Очистить базу"), this);
+    Frame9 = ui::named<QGroupBox>(QStringLiteral("Frame9"), QCoreApplication::translate("ServiceWindow", "Очистить базу"), this);
     Check1 = ui::named<QCheckBox>(QStringLiteral("Check1"), Frame9);
     Check1->setChecked(false);
     C16 = ui::button(QStringLiteral("C16"), QString(), Frame9);
     C16->setIcon(QIcon(QStringLiteral(":/resources/waste_bin.png")));
     C16->setIconSize(QSize(40, 40));
     C16->setFixedSize(56, 56);
-    C16->setToolTip(QStringLiteral("Очистить базу"));
+    C16->setToolTip(QCoreApplication::translate("ServiceWindow", "Очистить базу"));
     C16->setEnabled(false);
 
-    B2 = ui::button(QStringLiteral("B2"), QStringLiteral("Пароль"), this);
-    B1 = ui::button(QStringLiteral("B1"), QStringLiteral("Закрыть"), this);
+    B2 = ui::button(QStringLiteral("B2"), QCoreApplication::translate("ServiceWindow", "Пароль"), this);
+    B1 = ui::button(QStringLiteral("B1"), QCoreApplication::translate("ServiceWindow", "Закрыть"), this);
 }
 
 void ServiceWindow::buildLayout()
@@ -246,7 +247,7 @@ void ServiceWindow::info(const QString& title, const QString& text)
 
 bool ServiceWindow::ask(const QString& text, ui::DefaultAnswer defaultAnswer)
 {
-    return ui::dialogs().question(this, texts::kAttention, text, defaultAnswer);
+    return ui::dialogs().question(this, texts::kAttention(), text, defaultAnswer);
 }
 
 void ServiceWindow::refreshOperations()

@@ -13,6 +13,7 @@
 #include "ui/ChangeFollowing.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace saldiro::service {
@@ -27,19 +28,19 @@ QString rateText(const std::optional<double>& rate)
 
 void ServiceWindow::setPassword()
 {
-    const QString title = QStringLiteral("Изменение пароля");
-    QString password = ui::dialogs().prompt(this, title, QStringLiteral("Введите новый пароль (если пусто, то вход без пароля)"),
+    const QString title = QCoreApplication::translate("SettingsActions", "Изменение пароля");
+    QString password = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Введите новый пароль (если пусто, то вход без пароля)"),
                                             ui::PromptEcho::Password);
     if (!password.isEmpty()) {
-        QString repeated = ui::dialogs().prompt(this, title, QStringLiteral("Повторите пароль"), ui::PromptEcho::Password);
+        QString repeated = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Повторите пароль"), ui::PromptEcho::Password);
         const bool same = repeated == password;
         data::wipeSecret(repeated);
         if (!same) {
             data::wipeSecret(password);
-            info(texts::kError, QStringLiteral("Пароли не совпадают! Пароль не изменён."));
+            info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароли не совпадают! Пароль не изменён."));
             return;
         }
-        if (!ask(QStringLiteral("Пароль шифрует базу данных. Забытый пароль восстановить нельзя: без него "
+        if (!ask(QCoreApplication::translate("SettingsActions", "Пароль шифрует базу данных. Забытый пароль восстановить нельзя: без него "
                                 "данные не открыть.\r\nСначала выполните «Спасти».\r\nЗадать пароль?"))) {
             data::wipeSecret(password);
             return;
@@ -52,26 +53,26 @@ void ServiceWindow::setPassword()
         });
         data::wipeSecret(password);
         if (set)
-            reportRekeyed(*rekeyed, QStringLiteral("Новый пароль задан!"));
+            reportRekeyed(*rekeyed, QCoreApplication::translate("SettingsActions", "Новый пароль задан!"));
         return;
     }
-    if (!ask(QStringLiteral("Хотите удалить пароль?"), ui::DefaultAnswer::No))
+    if (!ask(QCoreApplication::translate("SettingsActions", "Хотите удалить пароль?"), ui::DefaultAnswer::No))
         return;
     std::optional<data::RekeyResult> rekeyed;
     if (data::runAction([&] { rekeyed = data::rekeyBooks(QString(), QString()); }))
-        reportRekeyed(*rekeyed, QStringLiteral("Пароль снят!"));
+        reportRekeyed(*rekeyed, QCoreApplication::translate("SettingsActions", "Пароль снят!"));
 }
 
 void ServiceWindow::reportRekeyed(const data::RekeyResult& rekeyed, const QString& done)
 {
     if (!rekeyed) {
-        info(texts::kError, QStringLiteral("Пароль не изменён!\r\n") + rekeyed.text()
-                                + QStringLiteral("\r\nБаза данных не изменена."));
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароль не изменён!\r\n") + rekeyed.text()
+                                + QCoreApplication::translate("SettingsActions", "\r\nБаза данных не изменена."));
         return;
     }
-    info(texts::kInformation, done);
+    info(texts::kInformation(), done);
     if (!rekeyed->copiesLeft.isEmpty())
-        info(texts::kError, QStringLiteral("Эти резервные копии сохранили прежний пароль:\r\n")
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Эти резервные копии сохранили прежний пароль:\r\n")
                                 + rekeyed->copiesLeft.join(QStringLiteral("\r\n")));
 }
 
@@ -89,7 +90,7 @@ void ServiceWindow::storeRates()
     const auto dollar = data::numberOf(T7->text());
     const auto euro = data::numberOf(T8->text());
     if (!dollar || !euro) {
-        info(texts::kError, texts::kNotANumber);
+        info(texts::kError(), texts::kNotANumber());
         return;
     }
     const auto showStored = [this] { showStoredRates(); };
@@ -104,7 +105,7 @@ void ServiceWindow::storeRates()
         },
         showStored);
     if (stored)
-        info(texts::kInformation, QStringLiteral("Курсы валют обновлены"));
+        info(texts::kInformation(), QCoreApplication::translate("SettingsActions", "Курсы валют обновлены"));
 }
 
 }  // namespace saldiro::service

@@ -40,19 +40,19 @@ QString damagedBooksPath()
 
 void refuseDamagedBooks(QWidget* caller, const QString& problem)
 {
-    const QString damaged = QStringLiteral("Файл данных повреждён: работать с ним нельзя, в него ничего не записано.\r\n"
+    const QString damaged = QCoreApplication::translate("DamagedBooks", "Файл данных повреждён: работать с ним нельзя, в него ничего не записано.\r\n"
                                            "Проверка при создании сегодняшней резервной копии: %1.")
                                 .arg(problem);
     const QString copy = newestSoundDatedCopy();
     if (copy.isEmpty()) {
-        ui::dialogs().fatalError(kDamagedFile, damaged + QStringLiteral("\r\nИсправной резервной копии нет."));
+        ui::dialogs().fatalError(kDamagedFile, damaged + QCoreApplication::translate("DamagedBooks", "\r\nИсправной резервной копии нет."));
         return;
     }
     const QString day = data::dateText(data::dayOfDatedBackup(copy));
     const QString kept = QDir::toNativeSeparators(damagedBooksPath());
     const bool restore = ui::dialogs().question(
-        caller, QStringLiteral("ВНИМАНИЕ!!!"),
-        damaged + QStringLiteral("\r\n\r\nВосстановить базу данных на дату - %1 из последней исправной резервной копии?\r\n"
+        caller, QCoreApplication::translate("DamagedBooks", "ВНИМАНИЕ!!!"),
+        damaged + QCoreApplication::translate("DamagedBooks", "\r\n\r\nВосстановить базу данных на дату - %1 из последней исправной резервной копии?\r\n"
                                  "ВНИМАНИЕ! Все введенные после этого данные останутся только в повреждённом файле; "
                                  "он будет сохранён как %2.")
                       .arg(day, kept),
@@ -63,13 +63,13 @@ void refuseDamagedBooks(QWidget* caller, const QString& problem)
         if (restored)
             restored = data::restoreDataFileFrom(copy, [caller] { return ui::askCopyPassword(caller); });
         if (restored) {
-            ui::dialogs().information(caller, ui::texts::kInformation,
-                                      QStringLiteral("База данных Сальдиро восстановлена на дату - ") + day
-                                          + QStringLiteral("\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
+            ui::dialogs().information(caller, ui::texts::kInformation(),
+                                      QCoreApplication::translate("DamagedBooks", "База данных Сальдиро восстановлена на дату - ") + day
+                                          + QCoreApplication::translate("DamagedBooks", "\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
         } else {
-            ui::dialogs().information(caller, ui::texts::kError,
-                                      QStringLiteral("Восстановление не выполнено!\r\n") + restored.text()
-                                          + QStringLiteral("\r\nБаза данных не изменена."));
+            ui::dialogs().information(caller, ui::texts::kError(),
+                                      QCoreApplication::translate("DamagedBooks", "Восстановление не выполнено!\r\n") + restored.text()
+                                          + QCoreApplication::translate("DamagedBooks", "\r\nБаза данных не изменена."));
         }
     }
     // The books are not worked with in this run, whatever was chosen.

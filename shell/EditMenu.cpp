@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,8 +25,14 @@ namespace {
 constexpr QPoint kJournalPlace{20, 20};
 constexpr QPoint kBinPlace{50, 60};
 
-const QString kUndo = QStringLiteral("&Отменить");
-const QString kRedo = QStringLiteral("&Повторить");
+QString kUndo()
+{
+    return QCoreApplication::translate("EditMenu", "&Отменить");
+}
+QString kRedo()
+{
+    return QCoreApplication::translate("EditMenu", "&Повторить");
+}
 
 bool matchesShortcut(const QKeyEvent& key, const QAction& action)
 {
@@ -76,20 +83,20 @@ private:
 
 void MainFrame::buildEditMenu()
 {
-    undo_ = ui::named(editMenu_->addAction(kUndo), "UndoAction");
+    undo_ = ui::named(editMenu_->addAction(kUndo()), "UndoAction");
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo_->setEnabled(false);
     connect(undo_, &QAction::triggered, this, [this] { undo(); });
-    redo_ = ui::named(editMenu_->addAction(kRedo), "RedoAction");
+    redo_ = ui::named(editMenu_->addAction(kRedo()), "RedoAction");
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo_->setEnabled(false);
     connect(redo_, &QAction::triggered, this, [this] { redo(); });
     new OperationShortcuts(this, undo_, redo_);
     editMenu_->addSeparator();
-    QAction* journal = ui::named(editMenu_->addAction(QStringLiteral("&Журнал операций…")), "JournalAction");
+    QAction* journal = ui::named(editMenu_->addAction(QCoreApplication::translate("EditMenu", "&Журнал операций…")), "JournalAction");
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, [this] { showJournalWindow(); });
-    QAction* bin = ui::named(editMenu_->addAction(QStringLiteral("&Корзина…")), "BinAction");
+    QAction* bin = ui::named(editMenu_->addAction(QCoreApplication::translate("EditMenu", "&Корзина…")), "BinAction");
     connect(bin, &QAction::triggered, this, [this] { showBinWindow(); });
 
     // Every stored action opens or moves a history entry; a rolled-back one tells nothing.
@@ -113,9 +120,9 @@ void MainFrame::updateEditMenu()
     const auto item = [](const QString& command, QString what) {
         return what.isEmpty() ? command : command + QStringLiteral(": ") + what.replace(u'&', QStringLiteral("&&"));
     };
-    undo_->setText(item(kUndo, state.undo));
+    undo_->setText(item(kUndo(), state.undo));
     undo_->setEnabled(!state.undo.isEmpty());
-    redo_->setText(item(kRedo, state.redo));
+    redo_->setText(item(kRedo(), state.redo));
     redo_->setEnabled(!state.redo.isEmpty());
 }
 

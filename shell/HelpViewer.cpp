@@ -2,6 +2,7 @@
 
 #include "ui/Palette.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QScrollBar>
@@ -13,7 +14,7 @@ namespace saldiro::shell {
 HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Сальдиро — помощь"));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Сальдиро — помощь"));
     resize(760, 640);
     auto* browser = browser_ = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpText"));
@@ -26,7 +27,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent) : QWidget(paren
     if (file.open(QIODevice::ReadOnly)) {
         browser->setHtml(QString::fromUtf8(file.readAll()));
     } else {
-        browser->setPlainText(QStringLiteral("Файл помощи не найден: ") + helpFile);
+        browser->setPlainText(QCoreApplication::translate("HelpViewer", "Файл помощи не найден: ") + helpFile);
     }
 }
 

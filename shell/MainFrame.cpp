@@ -18,11 +18,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace saldiro::shell {
 namespace {
@@ -41,7 +42,7 @@ constexpr QPoint kImportPlace{30, 30};
 MainFrame::MainFrame()
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Сальдиро (Версия 2.0)"));
+    setWindowTitle(QCoreApplication::translate("MainFrame", "Сальдиро (Версия 2.0)"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/saldiro.png")));
     changes_ = new data::ChangeNotice(this);
     area_ = new QMdiArea(this);
@@ -55,16 +56,16 @@ MainFrame::MainFrame()
     buildMenu();
     buildEditMenu();
     buildPlansMenu();
-    connect(insertFileAction(QStringLiteral("&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
+    connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Импорт выписки…"), "ImportAction"), &QAction::triggered, this, [this] {
         if (!operations_)
             return;
-        const QString path = fileChooser_(this, {ui::FileChoice::Purpose::Open, QStringLiteral("Импорт выписки"),
+        const QString path = fileChooser_(this, {ui::FileChoice::Purpose::Open, QCoreApplication::translate("MainFrame", "Импорт выписки"),
                                                  ui::documentsFolder(),
-                                                 QStringLiteral("Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
+                                                 QCoreApplication::translate("MainFrame", "Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)")});
         if (!path.isEmpty())
             showImportWindow(path);
     });
-    connect(insertFileAction(QStringLiteral("&Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
+    connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
             [this] { showBackupsWindow(); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
@@ -83,22 +84,22 @@ void MainFrame::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    fileMenu_ = ui::named(bar->addMenu(QStringLiteral("&Файл")), "FileMenu");
-    editMenu_ = ui::named(bar->addMenu(QStringLiteral("&Правка")), "EditMenu");
+    fileMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Файл")), "FileMenu");
+    editMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Правка")), "EditMenu");
     plansMenu_ = ui::named(bar->addMenu(QStringLiteral("П&ланы")), "PlansMenu");
-    QMenu* help = ui::named(bar->addMenu(QStringLiteral("&Справка")), "HelpMenu");
+    QMenu* help = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
-    QAction* quit = ui::named(fileMenu_->addAction(QStringLiteral("&Выход")), "QuitAction");
+    QAction* quit = ui::named(fileMenu_->addAction(QCoreApplication::translate("MainFrame", "&Выход")), "QuitAction");
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QAction* helpAction = ui::named(help->addAction(QStringLiteral("&Помощь")), "HelpAction");
+    QAction* helpAction = ui::named(help->addAction(QCoreApplication::translate("MainFrame", "&Помощь")), "HelpAction");
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpAction, &QAction::triggered, this, [this] { showHelp(); });
-    QAction* about = ui::named(help->addAction(QStringLiteral("&О программе")), "AboutAction");
+    QAction* about = ui::named(help->addAction(QCoreApplication::translate("MainFrame", "&О программе")), "AboutAction");
     connect(about, &QAction::triggered, this, [this] {
-        ui::dialogs().information(this, QStringLiteral("О программе"),
-                                  QStringLiteral("Сальдиро, версия 2.0\r\nДомашняя бухгалтерия\r\nhttps://saldiro.example"));
+        ui::dialogs().information(this, QCoreApplication::translate("MainFrame", "О программе"),
+                                  QCoreApplication::translate("MainFrame", "Сальдиро, версия 2.0\r\nДомашняя бухгалтерия\r\nhttps://saldiro.example"));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "data/LookupField.h"
 #include "data/Opening.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,24 +37,29 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-const QString kWrongPassword = QStringLiteral("Введен неправильный пароль!");
-const QString kBooksDoNotOpen = QStringLiteral(
-    "Введен неправильный пароль!\r\nФайл данных не открывается с этим паролем: пароль неверен, "
+QString kWrongPassword()
+{
+    return QCoreApplication::translate("PasswordWindow", "Введен неправильный пароль!");
+}
+QString kBooksDoNotOpen()
+{
+    return QCoreApplication::translate("PasswordWindow", "Введен неправильный пароль!\r\nФайл данных не открывается с этим паролем: пароль неверен, "
     "файл защищён другим паролем или повреждён.");
+}
 
 }  // namespace
 
 PasswordWindow::PasswordWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Пароль"));
+    setWindowTitle(QCoreApplication::translate("PasswordWindow", "Пароль"));
 
-    Label1 = ui::named<QLabel>("Label1", QStringLiteral("Введите пароль"), this);
+    Label1 = ui::named<QLabel>("Label1", QCoreApplication::translate("PasswordWindow", "Введите пароль"), this);
     T1 = ui::named<QLineEdit>("T1", this);
     Label1->setBuddy(T1);
     T1->setEchoMode(QLineEdit::Password);
     T1->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    Command1 = ui::button("Command1", QStringLiteral("Вход"), this);
+    Command1 = ui::button("Command1", QCoreApplication::translate("PasswordWindow", "Вход"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -93,7 +99,7 @@ bool PasswordWindow::openLockedBooks(const QString& typed)
     data::wipeSecret(key);
     if (!opens) {
         // Nothing was written: the file stays as it was for the right password.
-        ui::dialogs().information(this, ui::texts::kError, kBooksDoNotOpen);
+        ui::dialogs().information(this, ui::texts::kError(), kBooksDoNotOpen());
         emit rejected();
         return false;
     }
@@ -140,7 +146,7 @@ bool PasswordWindow::checkStoredPassword(const QString& typed)
     if (!read)
         return false;  // the failure has been shown; the program is ending
     if (!match) {
-        ui::dialogs().information(this, ui::texts::kError, kWrongPassword);
+        ui::dialogs().information(this, ui::texts::kError(), kWrongPassword());
         emit rejected();
         return false;
     }

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,15 +152,20 @@ void nameTheProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(SALDIRO_APPLICATION_ID));
 }
 
+QString helpHint()
+{
+    return QCoreApplication::translate("Startup", "Подробнее: saldiro --help");
+}
+
 CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Сальдиро %1: a household's books.").arg(QStringLiteral(SALDIRO_VERSION)));
+    parser.setApplicationDescription(QCoreApplication::translate("Startup", "Сальдиро %1: домашняя бухгалтерия.").arg(QStringLiteral(SALDIRO_VERSION)));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the books (sr.mdb, sr_backup.mdb) in <DIR>."),
+                                     QCoreApplication::translate("Startup", "Хранить книги (sr.mdb, sr_backup.mdb) в папке <DIR>."),
                                      QStringLiteral("DIR"));
     parser.addOption(dataDir);
     const QCommandLineOption server(QStringLiteral("server"),
@@ -190,19 +196,19 @@ CommandLine readCommandLine(const QStringList& arguments)
         QString text = parser.helpText();
         // The usage line names the program, not the path it was started by.
         const qsizetype lineEnd = text.indexOf(u'\n');
-        result.text = QStringLiteral("Usage: saldiro [options]") + (lineEnd < 0 ? QString() : text.mid(lineEnd));
+        result.text = QCoreApplication::translate("Startup", "Использование: saldiro [параметры]") + (lineEnd < 0 ? QString() : text.mid(lineEnd));
     } else if (parser.isSet(version)) {
         result.ask = CommandLine::Ask::Version;
         result.text = QStringLiteral("saldiro %1\n").arg(QStringLiteral(SALDIRO_VERSION));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.ask = CommandLine::Ask::Refuse;
-        result.text = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        result.text = QCoreApplication::translate("Startup", "Лишний аргумент '%1'.").arg(parser.positionalArguments().constFirst());
     } else if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
         result.ask = CommandLine::Ask::Refuse;
-        result.text = QStringLiteral("The option --data-dir needs a folder.");
+        result.text = QCoreApplication::translate("Startup", "Параметру --data-dir нужна папка.");
     } else if (parser.isSet(server) && parser.value(server).trimmed().isEmpty()) {
         result.ask = CommandLine::Ask::Refuse;
-        result.text = QStringLiteral("The option --server needs a connection string.");
+        result.text = QCoreApplication::translate("Startup", "Параметру --server нужна строка подключения.");
     } else {
         result.dataDirectory = parser.value(dataDir);
         result.server = parser.value(server);
@@ -274,7 +280,7 @@ int runProgram(const QString& dataDirectoryOption, const QString& serverOption)
     ui::installDialogService(nullptr);
     MainFrame frame;
     const auto alreadyRunning = [] {
-        ui::dialogs().information(nullptr, QStringLiteral("Сальдиро"), QStringLiteral("Программа уже запущена"));
+        ui::dialogs().information(nullptr, QCoreApplication::translate("Startup", "Сальдиро"), QCoreApplication::translate("Startup", "Программа уже запущена"));
         return 1;
     };
     if (!onlyCopy.get())

@@ -47,6 +47,8 @@ struct CommandLine {
     QString text;           // the help, the version, or why the command line is refused
 };
 CommandLine readCommandLine(const QStringList& arguments);
+// The line under a refusal that points at the options.
+QString helpHint();
 
 // Where the program's files lie, decided once at start.
 struct ProgramFolders {

@@ -15,8 +15,10 @@
 #include "data/Opening.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QTextStream>
 
@@ -34,14 +36,25 @@ void appendDigits(QString& line, qint64 number, int width)
     line += digits;
 }
 
-// "line 12: 01.03.2006 -250.00 «Продукты» ..." built by appending: a statement of half a million
-// rows spent a seventh of the dry run formatting these with QDate::toString and arg().
-QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
+// The words of the row lines in the user's language and the locale's decimal point, looked up
+// once for the whole statement.
+struct RowWords {
+    QString line = QCoreApplication::translate("ImportCommand", "строка ");
+    QString skipped = QCoreApplication::translate("ImportCommand", "пропущена: ");
+    QString deposit = QCoreApplication::translate("ImportCommand", "поступление в банк");
+    QString withdrawal = QCoreApplication::translate("ImportCommand", "снятие из банка");
+    QString expense = QCoreApplication::translate("ImportCommand", "расход по счету %1 из кошелька %2");
+    QChar point = QLocale().decimalPoint().front();
+};
+
+// "строка 12: 01.03.2006 -250,00 «Продукты» ..." built by appending: a statement of half a
+// million rows spent a seventh of the dry run formatting these with QDate::toString and arg().
+QString rowLine(const PlannedRow& planned, std::optional<qint64> purse, const RowWords& words)
 {
     const statements::StatementRow& row = planned.row;
     QString line;
     line.reserve(64 + row.description.size());
-    line += QLatin1String("line ");
+    line += words.line;
     line += QString::number(row.line);
     line += QLatin1String(": ");
     if (row.date.isValid()) {
@@ -58,7 +71,7 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
         if (signedKopecks < 0)
             line += u'-';
         line += QString::number(kopecks / 100);
-        line += u'.';
+        line += words.point;
         appendDigits(line, qint64(kopecks % 100), 2);
         line += u' ';
     }
@@ -66,14 +79,14 @@ QString rowLine(const PlannedRow& planned, std::optional<qint64> purse)
     line += row.description;
     line += QStringLiteral("» ");
     if (!planned.chosen)
-        return line + QStringLiteral("skipped: ") + statements::leftOutReason(planned);
+        return line + words.skipped + statements::leftOutReason(planned);
     switch (statements::fateOf(planned, purse)) {
     case Fate::Deposit:
-        return line + QStringLiteral("bank deposit");
+        return line + words.deposit;
     case Fate::Withdrawal:
-        return line + QStringLiteral("bank withdrawal");
+        return line + words.withdrawal;
     case Fate::Expense:
-        return line + QStringLiteral("expense of account %1 from purse %2").arg(*planned.account).arg(*purse);
+        return line + words.expense.arg(*planned.account).arg(*purse);
     }
     return line;
 }
@@ -103,11 +116,11 @@ data::Result<statements::ImportDone, statements::ImportRefusal> dryRunOf(const d
 bool codesExist(const data::Opening& db, const ImportCommandOptions& options, QTextStream& err)
 {
     if (options.purse && !books::purseBalance(db, *options.purse)) {
-        err << QStringLiteral("saldiro-datafile: purse %1 has no balance row (or does not exist)\n").arg(*options.purse);
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "у кошелька %1 нет записи об остатке (или нет такого кошелька)").arg(*options.purse) << u'\n';
         return false;
     }
     if (options.account && !books::accountExists(db, *options.account)) {
-        err << QStringLiteral("saldiro-datafile: account %1 is not in the register\n").arg(*options.account);
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "счета %1 нет в справочнике").arg(*options.account) << u'\n';
         return false;
     }
     return true;
@@ -127,9 +140,11 @@ void applyOptions(statements::ImportPlan& plan, const ImportCommandOptions& opti
 
 void reportRefusal(statements::ImportRefusal refusal, QTextStream& err)
 {
-    err << (refusal == statements::ImportRefusal::NoPurseBalance
-                ? QStringLiteral("saldiro-datafile: the purse has no balance row; nothing imported\n")
-                : QStringLiteral("saldiro-datafile: an account is no longer in the register; nothing imported\n"));
+    err << QStringLiteral("saldiro-datafile: ")
+        << (refusal == statements::ImportRefusal::NoPurseBalance
+                ? QCoreApplication::translate("ImportCommand", "у кошелька нет записи об остатке; ничего не импортировано")
+                : QCoreApplication::translate("ImportCommand", "счета одной из операций больше нет в справочнике; ничего не импортировано"))
+        << u'\n';
 }
 
 int importWhole(const QString& statementPath, const statements::ReadOptions& read, const ImportCommandOptions& options,
@@ -151,10 +166,11 @@ int importWhole(const QString& statementPath, const statements::ReadOptions& rea
         return 1;
     }
     const statements::ImportDone& done = *result;
+    const RowWords words;
     for (const PlannedRow& planned : plan.rows)
-        out << rowLine(planned, options.purse) << u'\n';
+        out << rowLine(planned, options.purse, words) << u'\n';
     db.commit();
-    out << QStringLiteral("imported %1, skipped %2\n").arg(done.imported).arg(plan.rows.size() - done.imported);
+    out << QCoreApplication::translate("ImportCommand", "импортировано %1, пропущено %2").arg(done.imported).arg(plan.rows.size() - done.imported) << u'\n';
     return 0;
 }
 
@@ -183,6 +199,7 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
     qsizetype rows = 0;
     qsizetype imported = 0;
     std::optional<statements::ImportRefusal> refused;
+    const RowWords words;
     const auto planPart = [&] {
         if (part.rows.isEmpty() || refused)
             return;
@@ -194,7 +211,7 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
             return;
         }
         for (const PlannedRow& planned : plan.rows)
-            out << rowLine(planned, options.purse) << u'\n';
+            out << rowLine(planned, options.purse, words) << u'\n';
         imported += result->imported;
         rows += plan.rows.size();
         part.rows.clear();
@@ -223,7 +240,8 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
         reportRefusal(*refused, err);
         return 1;
     }
-    out << QStringLiteral("dry run, nothing written: imported %1, skipped %2\n").arg(imported).arg(rows - imported);
+    out << QCoreApplication::translate("ImportCommand", "пробный прогон, ничего не записано: импортировано %1, пропущено %2").arg(imported).arg(rows - imported)
+        << u'\n';
     return 0;
 }
 
@@ -236,12 +254,12 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
     const QFileInfo target(dataFile);
     const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
     if (!target.isDir() && target.fileName() != QStringLiteral("sr.mdb")) {
-        err << QStringLiteral("saldiro-datafile: the data file must be sr.mdb (or name its folder): %1\n").arg(dataFile);
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "файл данных должен называться sr.mdb (или укажите его папку): %1").arg(dataFile) << u'\n';
         return 1;
     }
     data::setProgramDirectory(folder);
     if (!QFileInfo::exists(data::dataFilePath())) {
-        err << QStringLiteral("saldiro-datafile: %1 does not exist\n").arg(data::dataFilePath());
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "файла %1 нет").arg(data::dataFilePath()) << u'\n';
         return 1;
     }
     // Books locked by a login password open with the key derived from it, as at start-up.
@@ -268,9 +286,9 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         return options.dryRun ? dryRun(statementPath, read, options, out, err)
                               : importWhole(statementPath, read, options, out, err);
     } catch (const data::ActionAborted&) {
-        err << QStringLiteral("saldiro-datafile: a statement failed; nothing imported\n");
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "запись не удалась; ничего не импортировано") << u'\n';
     } catch (const data::FatalError& e) {
-        err << QStringLiteral("saldiro-datafile: error number %1: %2\n").arg(e.code).arg(e.description);
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "ошибка номер %1: %2").arg(e.code).arg(e.description) << u'\n';
     }
     return 1;
 }
@@ -292,14 +310,14 @@ std::optional<qint64> codeOption(const QCommandLineParser& parser, const QComman
 
 ImportCommandLine::ImportCommandLine(QCommandLineParser& parser)
     : preset_(QStringLiteral("preset"),
-              QStringLiteral("import: read the statement with the column map NAME (built in, or saved in the import window)."),
+              QCoreApplication::translate("ImportCommand", "import: читать выписку по раскладке NAME (встроенной или сохранённой в окне импорта)."),
               QStringLiteral("NAME")),
-      purse_(QStringLiteral("purse"), QStringLiteral("import: the purse CODE pays the expenses."), QStringLiteral("CODE")),
-      account_(QStringLiteral("account"), QStringLiteral("import: charge money out that no rule maps to account CODE."),
+      purse_(QStringLiteral("purse"), QCoreApplication::translate("ImportCommand", "import: расходы оплачивает кошелек CODE."), QStringLiteral("CODE")),
+      account_(QStringLiteral("account"), QCoreApplication::translate("ImportCommand", "import: списания, которых не отнесло ни одно правило, — на счет CODE."),
                QStringLiteral("CODE")),
-      dryRun_(QStringLiteral("dry-run"), QStringLiteral("import: say what would be imported, write nothing.")),
+      dryRun_(QStringLiteral("dry-run"), QCoreApplication::translate("ImportCommand", "import: показать, что было бы импортировано, ничего не записывая.")),
       keepProbable_(QStringLiteral("keep-probable"),
-                    QStringLiteral("import: import the rows that may repeat an operation of the books too."))
+                    QCoreApplication::translate("ImportCommand", "import: импортировать и строки, которые, возможно, повторяют операцию книг."))
 {
     parser.addOptions({preset_, purse_, account_, dryRun_, keepProbable_});
 }
@@ -317,8 +335,9 @@ int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& 
     options.keepProbable = parser.isSet(keepProbable_);
     options.loginPassword = readLoginPassword;
     if (positional.size() != 3 || !ok) {
-        err << "usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] "
-               "[--dry-run] [--keep-probable]\n";
+        err << QCoreApplication::translate("ImportCommand", "использование: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] "
+                                          "[--account CODE] [--dry-run] [--keep-probable]")
+            << u'\n';
         return 2;
     }
     return importStatement(positional[1], positional[2], options, out, err);

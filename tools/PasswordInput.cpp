@@ -11,6 +11,7 @@
 
 #include <termios.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace saldiro::tools {
 namespace {
@@ -63,7 +64,7 @@ std::optional<QByteArray> readSecretLine(const char* prompt)
 
 std::optional<QString> readLoginPassword()
 {
-    std::optional<QByteArray> line = readSecretLine("Введите пароль: ");
+    std::optional<QByteArray> line = readSecretLine(QCoreApplication::translate("PasswordInput", "Введите пароль: ").toLocal8Bit().constData());
     if (!line)
         return std::nullopt;
     QString password = QString::fromUtf8(*line);
@@ -81,13 +82,13 @@ data::Result<LoginKey, LoginRefusal> loginKeyOf(const QString& path, const std::
     LoginKey result;
     std::optional<QString> password = askPassword ? askPassword() : std::nullopt;
     if (!password)
-        return data::refused(LoginRefusal::NotTyped, QStringLiteral("файл данных защищён паролем, а пароль не введён"));
+        return data::refused(LoginRefusal::NotTyped, QCoreApplication::translate("PasswordInput", "файл данных защищён паролем, а пароль не введён"));
     result.password = std::move(*password);
     result.key = data::loginPasswordKeyOf(path, result.password);
     if (result.key.isEmpty() || data::keyFits(path, result.key) != data::KeyFit::Opens) {
         data::wipeSecret(result.key);
         data::wipeSecret(result.password);
-        return data::refused(LoginRefusal::WrongPassword, QStringLiteral("неверный пароль"));
+        return data::refused(LoginRefusal::WrongPassword, QCoreApplication::translate("PasswordInput", "неверный пароль"));
     }
     return result;
 }

@@ -22,6 +22,7 @@
 #include "data/FileCopy.h"
 #include "data/KeyDerivation.h"
 #include "data/Opening.h"
+#include "data/ProgramLanguage.h"
 #include "data/Sqlite.h"
 
 #include <QCommandLineParser>
@@ -59,7 +60,7 @@ QByteArray readSchema()
 int create(const QString& path)
 {
     if (QFileInfo::exists(path))
-        return fail(QStringLiteral("%1 exists; it is never overwritten").arg(path));
+        return fail(QCoreApplication::translate("make_data_file", "%1 уже есть; он никогда не перезаписывается").arg(path));
     const QString temporary = path + QStringLiteral(".new");
     QFile::remove(temporary);
     {
@@ -72,7 +73,7 @@ int create(const QString& path)
     // The books are their owner's only, whatever the umask.
     QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(temporary, path))
-        return fail(QStringLiteral("cannot move %1 to %2").arg(temporary, path));
+        return fail(QCoreApplication::translate("make_data_file", "не удалось переименовать %1 в %2").arg(temporary, path));
     return 0;
 }
 
@@ -127,7 +128,7 @@ private:
 int rekey(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return fail(QStringLiteral("%1 does not exist").arg(path));
+        return fail(QCoreApplication::translate("make_data_file", "файла %1 нет").arg(path));
     // Books locked by a login password: the file opens only with the key derived from it.
     QString loginPassword;
     if (saldiro::tools::lockedByLoginPassword(path)) {
@@ -139,10 +140,10 @@ int rekey(const QString& path)
     }
     QByteArray newPassword = qgetenv("SALDIRO_NEW_DATABASE_PASSWORD");
     if (newPassword.isEmpty())
-        newPassword = saldiro::tools::readSecretLine("New password: ").value_or(QByteArray());
+        newPassword = saldiro::tools::readSecretLine(QCoreApplication::translate("make_data_file", "Новый пароль: ").toLocal8Bit().constData()).value_or(QByteArray());
     if (newPassword.isEmpty()) {
         saldiro::data::wipeSecret(loginPassword);
-        return fail(QStringLiteral("the new password is empty"));
+        return fail(QCoreApplication::translate("make_data_file", "новый пароль пуст"));
     }
     const QByteArray oldPassword = saldiro::data::databasePasswordSetting();
     int failed = 0;
@@ -166,7 +167,7 @@ int rekey(const QString& path)
         for (const QString& copy : copies) {
             const auto [copyOldKey, copyNewKey] = keys.forFile(copy);
             if (const auto rekeyed = saldiro::data::rekeyFileSafely(copy, copyOldKey, copyNewKey); !rekeyed) {
-                fail(QStringLiteral("%1 keeps its old password: %2").arg(copy, rekeyed.text()));
+                fail(QCoreApplication::translate("make_data_file", "у %1 остался прежний пароль: %2").arg(copy, rekeyed.text()));
                 ++failed;
             }
         }
@@ -181,20 +182,20 @@ int rekey(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    saldiro::data::installProgramTexts();
     QCoreApplication::setApplicationName(QStringLiteral("saldiro-datafile"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SALDIRO_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Makes a new data file of Сальдиро, or gives a data file a new password.\n"
-        "The current password is SALDIRO_DATABASE_PASSWORD (or the default); the new one of rekey is\n"
-        "SALDIRO_NEW_DATABASE_PASSWORD or, when that is not set, the next line of standard input.\n"
-        "Books locked by a login password ask for it first: typed unseen on a terminal, otherwise\n"
-        "the first line of standard input."));
+    parser.setApplicationDescription(QCoreApplication::translate("make_data_file", "Создаёт новый файл данных Сальдиро или задаёт файлу данных новый пароль.\n"
+        "Текущий пароль — SALDIRO_DATABASE_PASSWORD (или пароль по умолчанию); новый пароль rekey —\n"
+        "SALDIRO_NEW_DATABASE_PASSWORD, а если она не задана, следующая строка стандартного ввода.\n"
+        "Книги, закрытые паролем входа, сначала спрашивают его: на терминале он вводится невидимо,\n"
+        "иначе это первая строка стандартного ввода."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create: a new data file; rekey: a new password"),
+    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("make_data_file", "create: новый файл данных; rekey: новый пароль"),
                                  QStringLiteral("create|rekey"));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The data file."), QStringLiteral("FILE"));
+    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("make_data_file", "Файл данных."), QStringLiteral("FILE"));
     const saldiro::tools::ImportCommandLine importLine(parser);
     const QCommandLineOption post(QStringLiteral("post"), QStringLiteral("due: post what is due (of a fixed amount)."));
     parser.addOption(post);
@@ -205,9 +206,9 @@ int main(int argc, char** argv)
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         QString text = parser.helpText();
         const qsizetype lineEnd = text.indexOf(u'\n');
-        text = QStringLiteral("Usage: saldiro-datafile [options] create|rekey FILE\n"
-                              "       saldiro-datafile [options] import DATAFILE STATEMENT\n"
-                              "       saldiro-datafile [options] due DATAFILE [--post]") + text.mid(lineEnd);
+        text = QCoreApplication::translate("make_data_file", "Использование: saldiro-datafile [параметры] create|rekey FILE\n"
+                              "               saldiro-datafile [параметры] import DATAFILE STATEMENT\n"
+                              "               saldiro-datafile [параметры] due DATAFILE [--post]") + text.mid(lineEnd);
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -228,7 +229,7 @@ int main(int argc, char** argv)
         return saldiro::tools::dueCommand(args[1], {parser.isSet(post), saldiro::tools::readLoginPassword}, out, err);
     }
     if (args.size() != 2) {
-        fail(QStringLiteral("usage: saldiro-datafile create|rekey FILE"));
+        fail(QCoreApplication::translate("make_data_file", "использование: saldiro-datafile create|rekey FILE"));
         return 2;
     }
     try {
@@ -237,8 +238,8 @@ int main(int argc, char** argv)
         if (args[0] == u"rekey")
             return rekey(args[1]);
     } catch (const FatalError& e) {
-        return fail(QStringLiteral("error number %1: %2").arg(e.code).arg(e.description));
+        return fail(QCoreApplication::translate("make_data_file", "ошибка номер %1: %2").arg(e.code).arg(e.description));
     }
-    fail(QStringLiteral("unknown command %1").arg(args[0]));
+    fail(QCoreApplication::translate("make_data_file", "неизвестная команда %1").arg(args[0]));
     return 2;
 }

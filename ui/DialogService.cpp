@@ -115,7 +115,7 @@ QString databaseErrorText(int code, const QString& description)
 QString fatalErrorText(int code, const QString& description)
 {
     return QStringLiteral("Error number: ") + QString::number(code) + QChar(13) + description + QStringLiteral("\r\n\r\n")
-           + QStringLiteral("Работа программы будет завершена.");
+           + QCoreApplication::translate("DialogService", "Работа программы будет завершена.");
 }
 
 }  // namespace saldiro::ui

@@ -2,6 +2,7 @@
 
 #include "data/FileCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,11 +50,11 @@ PrivateSaveFile::~PrivateSaveFile()
 bool PrivateSaveFile::open()
 {
     if (QFileInfo(target_).isDir()) {
-        error_ = QStringLiteral("это папка, а не файл");
+        error_ = QCoreApplication::translate("PrivateSaveFile", "это папка, а не файл");
         return false;
     }
     if (!QFileInfo(target_).absoluteDir().exists()) {
-        error_ = QStringLiteral("папка %1 не найдена").arg(QDir::toNativeSeparators(QFileInfo(target_).absolutePath()));
+        error_ = QCoreApplication::translate("PrivateSaveFile", "папка %1 не найдена").arg(QDir::toNativeSeparators(QFileInfo(target_).absolutePath()));
         return false;
     }
     if (!staged_.open()) {
@@ -67,7 +68,7 @@ bool PrivateSaveFile::commit()
 {
     if (!staged_.isOpen()) {
         if (error_.isEmpty())
-            error_ = QStringLiteral("файл не открыт для записи");
+            error_ = QCoreApplication::translate("PrivateSaveFile", "файл не открыт для записи");
         return false;
     }
     if (!staged_.flush() || staged_.error() != QFileDevice::NoError) {

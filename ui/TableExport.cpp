@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -145,7 +146,7 @@ data::FileResult writeCsvFile(const QAbstractItemModel& model, int valueRole, co
 
 void attachTableExport(QTableView* view, const QString& fileName, int valueRole, FileChooser chooser)
 {
-    auto* copy = new QAction(QStringLiteral("Копировать"), view);
+    auto* copy = new QAction(QCoreApplication::translate("TableExport", "Копировать"), view);
     copy->setObjectName(QLatin1String(kCopyAction));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -153,12 +154,12 @@ void attachTableExport(QTableView* view, const QString& fileName, int valueRole,
         QApplication::clipboard()->setText(selectedCellsText(*view, valueRole));
     });
 
-    auto* exportCsv = new QAction(QStringLiteral("Экспорт в CSV…"), view);
+    auto* exportCsv = new QAction(QCoreApplication::translate("TableExport", "Экспорт в CSV…"), view);
     exportCsv->setObjectName(QLatin1String(kExportCsvAction));
     QObject::connect(exportCsv, &QAction::triggered, view, [view, valueRole, fileName, chooser = std::move(chooser)] {
         if (!view->model())
             return;
-        QString path = chooser(view, {FileChoice::Purpose::Save, QStringLiteral("Экспорт в CSV"),
+        QString path = chooser(view, {FileChoice::Purpose::Save, QCoreApplication::translate("TableExport", "Экспорт в CSV"),
                                       QDir(documentsFolder()).filePath(fileName + QStringLiteral(".csv")),
                                       QStringLiteral("CSV (*.csv)")});
         if (path.isEmpty())
@@ -171,11 +172,11 @@ void attachTableExport(QTableView* view, const QString& fileName, int valueRole,
             model->fetchMore(QModelIndex());
         const data::FileResult written = writeCsvFile(*model, valueRole, path);
         if (written)
-            dialogs().information(view, QStringLiteral("Экспорт в CSV"),
-                                  QStringLiteral("Таблица сохранена в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
+            dialogs().information(view, QCoreApplication::translate("TableExport", "Экспорт в CSV"),
+                                  QCoreApplication::translate("TableExport", "Таблица сохранена в файл\r\n%1").arg(QDir::toNativeSeparators(path)));
         else
-            dialogs().information(view, texts::kError,
-                                  QStringLiteral("Не удалось сохранить таблицу в файл\r\n%1\r\n%2")
+            dialogs().information(view, texts::kError(),
+                                  QCoreApplication::translate("TableExport", "Не удалось сохранить таблицу в файл\r\n%1\r\n%2")
                                       .arg(QDir::toNativeSeparators(path), written.text()));
     });
     view->addAction(copy);

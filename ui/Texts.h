@@ -2,13 +2,26 @@
 // The titles and messages every window family shows alike; a family's texts header takes them
 // from here and adds its own.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace saldiro::ui::texts {
 
-inline const QString kError = QStringLiteral("Ошибка");
-inline const QString kInformation = QStringLiteral("Информация");
-inline const QString kNotANumber = QStringLiteral("Необходимо вводить число!");
-inline const QString kBadDate = QStringLiteral("Необходимо задать правильную дату операции!");
+inline QString kError()
+{
+    return QCoreApplication::translate("Texts", "Ошибка");
+}
+inline QString kInformation()
+{
+    return QCoreApplication::translate("Texts", "Информация");
+}
+inline QString kNotANumber()
+{
+    return QCoreApplication::translate("Texts", "Необходимо вводить число!");
+}
+inline QString kBadDate()
+{
+    return QCoreApplication::translate("Texts", "Необходимо задать правильную дату операции!");
+}
 
 }  // namespace saldiro::ui::texts

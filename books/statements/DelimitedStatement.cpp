@@ -4,6 +4,7 @@
 #include "Delimited.h"
 #include "StatementReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -96,21 +97,21 @@ StatementRow readRow(const Record& record, const Layout& layout)
         return row;
     };
     if (record.unclosedQuote)
-        return refuse(RowState::Unreadable, QStringLiteral("запись оборвана: не закрыты кавычки"));
+        return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "запись оборвана: не закрыты кавычки"));
     const QString dateText = field(f, at.date);
     const std::optional<QDate> date = dateOf(dateText, layout.map.dateFormats);
     if (!date && isTotalLine(f))
-        return refuse(RowState::HeaderOrTotal, QStringLiteral("итоговая строка"));
+        return refuse(RowState::HeaderOrTotal, QCoreApplication::translate("DelimitedStatement", "итоговая строка"));
     if (f.size() < needed)
-        return refuse(RowState::Unreadable, QStringLiteral("не хватает столбцов: %1 из %2").arg(f.size()).arg(needed));
+        return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "не хватает столбцов: %1 из %2").arg(f.size()).arg(needed));
     if (!date)
-        return refuse(RowState::Unreadable, QStringLiteral("дата не прочитана: %1").arg(quoted(dateText)));
+        return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "дата не прочитана: %1").arg(quoted(dateText)));
     row.date = *date;
     if (at.amount >= 0) {
         const QString amountText = field(f, at.amount);
         const std::optional<data::Money> amount = amountOf(amountText);
         if (!amount)
-            return refuse(RowState::Unreadable, QStringLiteral("сумма не прочитана: %1").arg(quoted(amountText)));
+            return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "сумма не прочитана: %1").arg(quoted(amountText)));
         row.amount = *amount;
     } else {
         const QString in = field(f, at.income);
@@ -118,19 +119,19 @@ StatementRow readRow(const Record& record, const Layout& layout)
         const std::optional<data::Money> income = in.isEmpty() ? std::optional(data::Money()) : amountOf(in);
         const std::optional<data::Money> expense = out.isEmpty() ? std::optional(data::Money()) : amountOf(out);
         if (!income)
-            return refuse(RowState::Unreadable, QStringLiteral("приход не прочитан: %1").arg(quoted(in)));
+            return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "приход не прочитан: %1").arg(quoted(in)));
         if (!expense)
-            return refuse(RowState::Unreadable, QStringLiteral("расход не прочитан: %1").arg(quoted(out)));
+            return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "расход не прочитан: %1").arg(quoted(out)));
         row.amount = data::Money::fromKopecks(std::abs(income->kopecks()) - std::abs(expense->kopecks()));
     }
     if (row.amount.isZero())
-        return refuse(RowState::Unreadable, QStringLiteral("нулевая сумма"));
+        return refuse(RowState::Unreadable, QCoreApplication::translate("DelimitedStatement", "нулевая сумма"));
     if (!layout.map.doneStatuses.isEmpty() && at.status >= 0) {
         const QString status = field(f, at.status);
         const bool done = std::any_of(layout.map.doneStatuses.begin(), layout.map.doneStatuses.end(),
                                       [&](const QString& s) { return s.compare(status, Qt::CaseInsensitive) == 0; });
         if (!done)
-            return refuse(RowState::NotCompleted, QStringLiteral("операция не проведена (статус %1)").arg(quoted(status)));
+            return refuse(RowState::NotCompleted, QCoreApplication::translate("DelimitedStatement", "операция не проведена (статус %1)").arg(quoted(status)));
     }
     return row;
 }
@@ -160,10 +161,10 @@ Statement readDelimited(const QString& text, const ReadOptions& options, const R
             statement.header = records.front().fields;
         statement.reading = options.presetName.isEmpty() && !options.columnMap
             ? data::refused(StatementRefusal::NoLayout,
-                            QStringLiteral("Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
+                            QCoreApplication::translate("DelimitedStatement", "Раскладка выписки не распознана: в строке заголовка нет столбцов даты, суммы и "
                                            "описания. Укажите их в окне импорта."))
             : data::refused(StatementRefusal::NoMapColumns,
-                            QStringLiteral("В строке заголовка нет столбцов раскладки «%1».")
+                            QCoreApplication::translate("DelimitedStatement", "В строке заголовка нет столбцов раскладки «%1».")
                                 .arg(options.columnMap ? options.columnMap->name : options.presetName));
         return statement;
     }
@@ -174,7 +175,7 @@ Statement readDelimited(const QString& text, const ReadOptions& options, const R
             StatementRow row;
             row.line = record.line;
             row.state = RowState::HeaderOrTotal;
-            row.reason = QStringLiteral("повтор строки заголовка");
+            row.reason = QCoreApplication::translate("DelimitedStatement", "повтор строки заголовка");
             return row;
         }
         return readRow(record, *layout);

@@ -14,6 +14,7 @@
 #include "data/Money.h"
 #include "data/Opening.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -119,12 +120,12 @@ QString leftOutReason(const PlannedRow& row)
     if (row.chosen)
         return {};
     if (row.duplicate)
-        return QStringLiteral("повтор: уже импортирована");
+        return QCoreApplication::translate("ImportPlan", "повтор: уже импортирована");
     if (row.probableDuplicate())
-        return QStringLiteral("возможно, повтор: ") + row.probableOf;
+        return QCoreApplication::translate("ImportPlan", "возможно, повтор: ") + row.probableOf;
     if (!row.row.reason.isEmpty())
         return row.row.reason;
-    return QStringLiteral("не выбрана");
+    return QCoreApplication::translate("ImportPlan", "не выбрана");
 }
 
 data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, const ImportPlan& plan,

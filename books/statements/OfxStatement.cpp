@@ -3,6 +3,7 @@
 #include "BankValues.h"
 #include "StatementReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace saldiro::statements {
@@ -66,7 +67,7 @@ Statement readOfx(const QString& text)
     Statement statement;
     statement.format = QStringLiteral("OFX");
     if (!text.contains(QStringLiteral("</OFX>"), Qt::CaseInsensitive)) {
-        statement.reading = data::refused(StatementRefusal::Cut, QStringLiteral("Файл выписки оборван: в нём нет конца выписки (</OFX>)."));
+        statement.reading = data::refused(StatementRefusal::Cut, QCoreApplication::translate("OfxStatement", "Файл выписки оборван: в нём нет конца выписки (</OFX>)."));
         return statement;
     }
     static const QRegularExpression transaction(QStringLiteral("<STMTTRN>(.*?)</STMTTRN>"),
@@ -91,13 +92,13 @@ Statement readOfx(const QString& text)
         const std::optional<data::Money> amount = amountOf(v.value(QStringLiteral("TRNAMT")));
         if (!date) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
+            row.reason = QCoreApplication::translate("OfxStatement", "дата не прочитана: «%1»").arg(v.value(QStringLiteral("DTPOSTED")));
         } else if (!amount) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
+            row.reason = QCoreApplication::translate("OfxStatement", "сумма не прочитана: «%1»").arg(v.value(QStringLiteral("TRNAMT")));
         } else if (amount->isZero()) {
             row.state = RowState::Unreadable;
-            row.reason = QStringLiteral("нулевая сумма");
+            row.reason = QCoreApplication::translate("OfxStatement", "нулевая сумма");
         }
         if (date)
             row.date = *date;
@@ -107,7 +108,7 @@ Statement readOfx(const QString& text)
     }
     if (statement.rows.isEmpty() && !text.contains(QStringLiteral("<BANKTRANLIST>"), Qt::CaseInsensitive))
         statement.reading = data::refused(StatementRefusal::NoOperationList,
-                                            QStringLiteral("В файле OFX нет списка операций (BANKTRANLIST)."));
+                                            QCoreApplication::translate("OfxStatement", "В файле OFX нет списка операций (BANKTRANLIST)."));
     return statement;
 }
 

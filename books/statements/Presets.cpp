@@ -1,5 +1,6 @@
 #include "Presets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -108,7 +109,7 @@ data::Result<ColumnMap, PresetRefusal> presetFromJson(const QByteArray& json)
         map.separator = separator.front();
     if (map.name.isEmpty() || map.date.isEmpty() || map.description.isEmpty()
         || (map.amount.isEmpty() && (map.income.isEmpty() || map.expense.isEmpty())))
-        return data::refused(PresetRefusal::Incomplete, QStringLiteral("в раскладке нет имени или столбцов даты, суммы и описания"));
+        return data::refused(PresetRefusal::Incomplete, QCoreApplication::translate("Presets", "в раскладке нет имени или столбцов даты, суммы и описания"));
     return map;
 }
 

@@ -3,6 +3,7 @@
 #include "BankValues.h"
 #include "StatementReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace saldiro::statements {
@@ -43,16 +44,16 @@ StatementRow rowOf(const QifRecord& r, bool ended)
         row.amount = *amount;
     if (!ended) {
         row.state = RowState::Unreadable;
-        row.reason = QStringLiteral("запись оборвана: нет строки «^»");
+        row.reason = QCoreApplication::translate("QifStatement", "запись оборвана: нет строки «^»");
     } else if (!date) {
         row.state = RowState::Unreadable;
-        row.reason = QStringLiteral("дата не прочитана: «%1»").arg(r.date);
+        row.reason = QCoreApplication::translate("QifStatement", "дата не прочитана: «%1»").arg(r.date);
     } else if (!amount) {
         row.state = RowState::Unreadable;
-        row.reason = QStringLiteral("сумма не прочитана: «%1»").arg(r.amount);
+        row.reason = QCoreApplication::translate("QifStatement", "сумма не прочитана: «%1»").arg(r.amount);
     } else if (amount->isZero()) {
         row.state = RowState::Unreadable;
-        row.reason = QStringLiteral("нулевая сумма");
+        row.reason = QCoreApplication::translate("QifStatement", "нулевая сумма");
     }
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ void leaveOutAbsurdDate(StatementRow& row, const QDate& earliest, const QDate& l
     if (!row.date.isValid() || (row.date >= earliest && row.date <= latest))
         return;
     row.state = RowState::Unreadable;
-    row.reason = QStringLiteral("невозможная дата: %1 (раньше 1970 года или больше чем через год)")
+    row.reason = QCoreApplication::translate("StatementReader", "невозможная дата: %1 (раньше 1970 года или больше чем через год)")
                      .arg(row.date.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
@@ -29,10 +30,10 @@ Statement readStatementRows(const DecodedText& decoded, const ReadOptions& optio
 {
     Statement statement;
     if (decoded.text.trimmed().isEmpty()) {
-        statement.reading = data::refused(StatementRefusal::Empty, QStringLiteral("Файл пуст: в нём нет ни одной операции."));
+        statement.reading = data::refused(StatementRefusal::Empty, QCoreApplication::translate("StatementReader", "Файл пуст: в нём нет ни одной операции."));
     } else if (decoded.text.contains(QChar(0))) {
         statement.reading = data::refused(StatementRefusal::Binary,
-                                            QStringLiteral("Файл не похож на выписку: в нём есть двоичные данные."));
+                                            QCoreApplication::translate("StatementReader", "Файл не похож на выписку: в нём есть двоичные данные."));
     } else {
         const QDate earliest(1970, 1, 1);
         const QDate latest = data::today().addYears(1);
@@ -79,16 +80,16 @@ data::Result<DecodedText, StatementFileRefusal> readStatementText(const QString&
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        return data::refused(StatementFileRefusal::Missing, QStringLiteral("Файл выписки не найден: %1").arg(path));
+        return data::refused(StatementFileRefusal::Missing, QCoreApplication::translate("StatementReader", "Файл выписки не найден: %1").arg(path));
     if (info.size() > kMaxStatementBytes) {
         return data::refused(StatementFileRefusal::TooLarge,
-                             QStringLiteral("Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
+                             QCoreApplication::translate("StatementReader", "Файл больше 10 МБ (%1 МБ): это не похоже на выписку банка.")
                                  .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return data::refused(StatementFileRefusal::Unreadable,
-                             QStringLiteral("Файл выписки не открывается: %1").arg(file.errorString()));
+                             QCoreApplication::translate("StatementReader", "Файл выписки не открывается: %1").arg(file.errorString()));
     // Read as large as the file is, and let go once decoded: the bytes and the text are not
     // both held while the rows are read.
     // (A file that tells no size, as some special files do, is read up to the limit.)

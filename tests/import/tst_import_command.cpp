@@ -19,6 +19,7 @@
 #include "data/Values.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,10 +38,16 @@ struct Run {
     QString err;
 };
 
-// `input` goes to the tool's standard input, which is then closed (no terminal).
-Run tool(const QStringList& arguments, const QByteArray& input = {})
+// `input` goes to the tool's standard input, which is then closed (no terminal). The tool
+// speaks English with decimal points under `locale` "en_US.UTF-8", Russian with decimal commas
+// under "ru_RU.UTF-8".
+Run tool(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = QStringLiteral("en_US.UTF-8"))
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(SALDIRO_DATAFILE_TOOL), arguments);
     process.waitForStarted();
     process.write(input);
@@ -80,7 +87,20 @@ void ImportCommandTest::dryRunThenRunThenAgain()
     QVERIFY2(dry.out.endsWith(QStringLiteral("dry run, nothing written: imported 5, skipped 1\n")), qPrintable(dry.out));
     QVERIFY2(dry.out.contains(QStringLiteral("line 2: 01.03.2006 -250.00 «Продукты; у дома» expense of account 7 from purse 3")),
              qPrintable(dry.out));
-    QVERIFY(dry.out.contains(QStringLiteral("skipped: операция не проведена (статус «FAILED»)")));
+    QVERIFY(dry.out.contains(QStringLiteral("skipped: operation not completed (status «FAILED»)")));
+    QCOMPARE(data.fileBytes(), before);
+
+    // The same dry run under a Russian locale: Russian words, decimal commas.
+    const Run russian = tool({QStringLiteral("import"), data.dataFile(), fixture("card-mcc-1251.csv"), QStringLiteral("--purse"),
+                              QStringLiteral("3"), QStringLiteral("--account"), QStringLiteral("7"), QStringLiteral("--dry-run")},
+                             {}, QStringLiteral("ru_RU.UTF-8"));
+    QCOMPARE(russian.code, 0);
+    QVERIFY2(russian.out.endsWith(QStringLiteral("пробный прогон, ничего не записано: импортировано 5, пропущено 1\n")),
+             qPrintable(russian.out));
+    QVERIFY2(russian.out.contains(
+                 QStringLiteral("строка 2: 01.03.2006 -250,00 «Продукты; у дома» расход по счету 7 из кошелька 3")),
+             qPrintable(russian.out));
+    QVERIFY(russian.out.contains(QStringLiteral("пропущена: операция не проведена (статус «FAILED»)")));
     QCOMPARE(data.fileBytes(), before);
 
     const Run run = tool({QStringLiteral("import"), data.dataFile(), fixture("card-mcc-1251.csv"), QStringLiteral("--purse"),
@@ -181,8 +201,9 @@ void ImportCommandTest::probableDuplicatesAreSkippedUnlessKept()
                                                           "</BANKTRANLIST></OFX>\n"));
     const Run first = tool({QStringLiteral("import"), data.dataFile(), card});
     QVERIFY2(first.out.endsWith(QStringLiteral("imported 2, skipped 0\n")), qPrintable(first.out + first.err));
-    const QString probable = QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: возможно, повтор: %1 ПЯТЕРОЧКА 1234 %2")
-                                 .arg(saldiro::data::dateText(QDate(2005, 12, 28)), saldiro::statements::amountText(saldiro::data::Money::fromKopecks(-35000)));
+    // The tool runs under en_US: the earlier row's date and amount are in that locale's form.
+    const QString probable =
+        QStringLiteral("line 3: 29.12.2005 -350.00 «Пятёрочка» skipped: maybe a repeat: 12/28/2005 ПЯТЕРОЧКА 1234 -350.00");
 
     const QByteArray before = data.fileBytes();
     const Run dry = tool({QStringLiteral("import"), data.dataFile(), bank, QStringLiteral("--dry-run")});
@@ -281,7 +302,7 @@ void ImportCommandTest::aDryRunSaysWhatTheImportDoes()
              runLines.takeAt(runLines.size() - 2));
     for (qsizetype i = 0; i < dryLines.size(); ++i)
         QCOMPARE(dryLines[i], runLines[i]);
-    QCOMPARE(dry.out.count(QStringLiteral("повтор: уже импортирована")), marked);
+    QCOMPARE(dry.out.count(QStringLiteral("repeat: imported already")), marked);
 }
 
 void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput_data()
@@ -291,9 +312,10 @@ void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput_dat
     QTest::addColumn<QString>("said");  // on standard output when it ran, else on standard error
     QTest::newRow("the password") << QStringLiteral("Секрет 1\n").toUtf8() << 0 << "imported 3, skipped 0\n";
     QTest::newRow("without a line end") << QStringLiteral("Секрет 1").toUtf8() << 0 << "imported 3, skipped 0\n";
-    QTest::newRow("another password") << QStringLiteral("секрет 1\n").toUtf8() << 1 << "saldiro-datafile: неверный пароль\n";
-    QTest::newRow("an empty line") << QByteArray("\n") << 1 << "saldiro-datafile: неверный пароль\n";
-    QTest::newRow("nothing") << QByteArray() << 1 << "saldiro-datafile: файл данных защищён паролем, а пароль не введён\n";
+    QTest::newRow("another password") << QStringLiteral("секрет 1\n").toUtf8() << 1 << "saldiro-datafile: wrong password\n";
+    QTest::newRow("an empty line") << QByteArray("\n") << 1 << "saldiro-datafile: wrong password\n";
+    QTest::newRow("nothing") << QByteArray() << 1
+                             << "saldiro-datafile: the data file is protected by a password, and no password was typed\n";
 }
 
 void ImportCommandTest::lockedBooksOpenWithTheLoginPasswordFromStandardInput()

@@ -167,6 +167,8 @@ void ProgramStartTest::start()
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "SALDIRO_DATA_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), at.filePath(QStringLiteral("home")));
+    // The pieces looked for are the English of the command lines (tst_language: the Russian).
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
     if (!dataDir.isEmpty())
         env.insert(QStringLiteral("SALDIRO_DATA_DIR"), at.filePath(dataDir));
