@@ -68,7 +68,7 @@ std::string expenseConditions(const JournalFilter& filter, const std::string& pr
         params.emplace_back(*filter.purse);
     }
     if (!filter.tag.isEmpty()) {
-        add("(HasTag(" + prefix + "F4, ?) OR HasTag(" + prefix + "F5, ?))");
+        add("(HasTag(" + prefix + "F4, ?) = 1 OR HasTag(" + prefix + "F5, ?) = 1)");
         params.emplace_back(filter.tag);
         params.emplace_back(filter.tag);
     }
@@ -99,7 +99,7 @@ JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns
         std::string parts = expenseConditions(filter, "b.", query.params);
         parts += (parts.empty() ? " WHERE " : " AND ") + std::string("b.F0 = r.F0");
         query.sql += " UNION ALL SELECT " + receiptColumns +
-                     " FROM (SELECT r.F1 AS R, min(b.F1) AS D, total(b.F3) AS A, "
+                     " FROM (SELECT r.F1 AS R, min(b.F1) AS D, coalesce(sum(b.F3), 0) AS A, "
                      "CASE WHEN min(b.F2) = max(b.F2) THEN min(b.F2) END AS AC, "
                      "CASE WHEN min(b.F6) = max(b.F6) THEN min(b.F6) END AS P, count(*) AS C "
                      "FROM ReceiptPart AS r CROSS JOIN Bills AS b" + parts + " GROUP BY r.F1) AS G";
@@ -154,11 +154,11 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     // A receipt is one row: its number, the first part's name and place of entry.
     JournalQuery query = partsOf(filter,
                                  "0 AS K, F0 AS N, F1 AS D, F2 AS A, NULL AS AC, NULL AS P, F3 AS NM, NULL AS NT, "
-                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E, 0 AS C",
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E, 0 AS C",
                                  "1 AS K, F0 AS N, F1 AS D, F3 AS A, F2 AS AC, F6 AS P, F4 AS NM, F5 AS NT, "
-                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E, 0 AS C",
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E, 0 AS C",
                                  "2 AS K, R AS N, D, A, AC, P, (SELECT x.F4 FROM Bills AS x WHERE x.F0 = G.R) AS NM, NULL AS NT, "
-                                 "ifnull((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = G.R), 0) AS E, C");
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = G.R), 0) AS E, C");
     if (query.sql.empty())
         return rows;
     // Ordered by date, the engine walks the date indexes and sorts only the rows of one day:
@@ -182,7 +182,7 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
 JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter)
 {
     JournalTotals totals;
-    const JournalQuery query = partsOf(filter, "0 AS K, count(*), total(F2)", "1, count(*), total(F3)");
+    const JournalQuery query = partsOf(filter, "0 AS K, count(*), coalesce(sum(F2), 0)", "1, count(*), coalesce(sum(F3), 0)");
     if (query.sql.empty())
         return totals;
     data::Statement st = prepared(db, query);

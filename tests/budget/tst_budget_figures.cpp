@@ -315,6 +315,8 @@ void BudgetFiguresTest::anAccountDeletedTakesItsBudget()
 
 void BudgetFiguresTest::aVersionFourFileGetsTheBudgets()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("the upgrade of an older version is the data file's");
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The file as version 4 made it.

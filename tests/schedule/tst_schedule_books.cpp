@@ -405,6 +405,8 @@ void ScheduleBooksTest::theForecastOfAHandCheckedSet()
 
 void ScheduleBooksTest::aVersionFourFileGetsTheTables()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("the upgrade of an older version is the data file's");
     TestData data(kToday);
     ui::ScriptedDialogService dialogs;
     // The file as version 4 made it.

@@ -13,6 +13,7 @@
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
 #include "data/ServerListener.h"
+#include "data/Schema.h"
 #include "data/ServerSchema.h"
 #include "data/Sqlite.h"
 
@@ -137,7 +138,7 @@ void ServerEngineTest::firstStartMakesTheSchema()
     data::Connection fresh = otherProgram();
     QVERIFY(data::isEmptyServerDatabase(fresh));
     const std::unique_ptr<data::Connection> connection = data::connectToBooksServer();
-    QCOMPARE(data::serverSchemaVersion(*connection), 4);
+    QCOMPARE(data::serverSchemaVersion(*connection), data::kSchemaVersion);
     QCOMPARE(data::serverCatalog(*connection), data::expectedServerCatalog());
     QCOMPARE(data::serverSchemaDifference(*connection), QString());
     QCOMPARE(scalarOn(*connection, "SELECT count(*) FROM Mon").toLongLong(), 12);
