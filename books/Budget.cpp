@@ -252,6 +252,47 @@ data::Money budgetRest(const data::Opening& db, const BudgetMonth& month)
     return rest;
 }
 
+QList<QHash<qint64, data::Money>> budgetRests(const data::Opening& db, const BudgetMonth& first, int count)
+{
+    QList<QHash<qint64, data::Money>> rests;
+    if (count <= 0)
+        return rests;
+    QHash<qint64, data::Money> firstRest;
+    for (const BudgetLine& line : budgetLines(db, first.year, first.month)) {
+        const MonthFigure& figure = line.in(first.month);
+        if (figure.hasBudget && figure.left() > data::Money())
+            firstRest.insert(line.account, figure.left());
+    }
+    rests.append(firstRest);
+    // The later months, year by year: their figures and what is entered for them already.
+    QDate month = QDate(first.year, first.month, 1).addMonths(1);
+    const QDate end = QDate(first.year, first.month, 1).addMonths(count);
+    while (month < end) {
+        const int year = month.year();
+        const int lastMonth = end.year() == year ? end.month() - 1 : 12;
+        QHash<qint64, StoredFigures> figures;
+        readFigures(db, year, "SELECT F0, F1, F2, F3 FROM Budget WHERE F1 = 0 OR (F1 >= ? AND F1 <= ?)",
+                    {year * 100 + month.month(), year * 100 + lastMonth}, figures);
+        readSpent(db,
+                  "SELECT F2, substr(F1, 6, 2), SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ? "
+                  "GROUP BY F2, substr(F1, 6, 2)",
+                  {isoDate(year, month.month(), 1), dayAfter(year, lastMonth)}, figures);
+        for (int m = month.month(); m <= lastMonth; ++m) {
+            QHash<qint64, data::Money> rest;
+            for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
+                const std::optional<data::Money>& own = it->own[static_cast<size_t>(m - 1)];
+                const std::optional<data::Money> holding = own ? own : it->everyMonth;
+                const data::Money left = holding.value_or(data::Money()) - it->spent[static_cast<size_t>(m - 1)];
+                if (holding && left > data::Money())
+                    rest.insert(it.key(), left);
+            }
+            rests.append(rest);
+        }
+        month = QDate(year + 1, 1, 1);
+    }
+    return rests;
+}
+
 bool accountHasBudget(const data::Opening& db, qint64 account)
 {
     return lastValue(db, "SELECT count(*) FROM Budget WHERE F0 = ?", {account}).value_or(0).toLongLong() > 0;

@@ -7,6 +7,7 @@
 
 #include "data/Money.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -96,6 +97,11 @@ std::optional<BudgetPassed> budgetPassedBy(const data::Opening& db, qint64 accou
 // What the budgets of the month still expect to be spent: the sum of what is left of each
 // account's budget, an overspent account counting 0 (for a forecast of the month).
 data::Money budgetRest(const data::Opening& db, const BudgetMonth& month);
+
+// What each account's budget still expects to be spent in `count` months from `first` on, by
+// account (accounts with nothing left are absent). The first month counts what was carried into
+// it; the later ones count their own figure only, since the rest before them is taken as spent.
+QList<QHash<qint64, data::Money>> budgetRests(const data::Opening& db, const BudgetMonth& first, int count);
 
 // Whether the account has any budget figure (its deletion takes them).
 bool accountHasBudget(const data::Opening& db, qint64 account);

@@ -84,6 +84,8 @@ void ImportWindow::buildControls()
     SaveRuleButton = ui::button("SaveRuleButton", QCoreApplication::translate("ImportWindow", "Запомнить правило"), this);
     SummaryLabel = ui::named<QLabel>("SummaryLabel", this);
     SummaryLabel->setWordWrap(true);
+    ImportOccurrences = ui::named<QLabel>("ImportOccurrences", this);
+    ImportOccurrences->setWordWrap(true);
     // The lists are as wide as their longest choice: "Определить автоматически", "(нет: расходы
     // станут снятием из банка)", the names of presets, purses and accounts are read whole.
     for (QComboBox* list : {EncodingCombo, PresetCombo, DateColumnCombo, AmountColumnCombo, DescriptionColumnCombo,
@@ -141,6 +143,7 @@ void ImportWindow::buildLayout()
     layout->addLayout(purse);
     layout->addWidget(RowsGrid, 1);
     layout->addLayout(rule);
+    layout->addWidget(ImportOccurrences);
     layout->addLayout(bottom);
 }
 
@@ -280,6 +283,18 @@ void ImportWindow::fillColumnChoosers(const QStringList& header)
     }
 }
 
+void ImportWindow::showOccurrences()
+{
+    QStringList names;
+    for (const statements::PlannedRow& row : rows_->plan().rows) {
+        if (row.chosen && row.occurrenceSchedule != 0)
+            names.append(row.occurrenceOf);
+    }
+    ImportOccurrences->setText(names.isEmpty() ? QString()
+                                               : tr("Будут проведены как регулярные операции: %1").arg(names.join(QStringLiteral("; "))));
+    ImportOccurrences->setVisible(!names.isEmpty());
+}
+
 void ImportWindow::showSummary()
 {
     const statements::ImportPlan& plan = rows_->plan();
@@ -308,6 +323,7 @@ void ImportWindow::showSummary()
                               .arg(other)
                               .arg(probable));
     ImportButton->setEnabled(chosen > 0);
+    showOccurrences();
 }
 
 void ImportWindow::currentRowChanged()

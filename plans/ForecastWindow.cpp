@@ -63,6 +63,19 @@ QString forecastWarning(const books::Forecast& forecast)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString forecastBudgetLine(const books::Forecast& forecast)
+{
+    data::Money total;
+    for (const books::ForecastMonth& m : forecast.months)
+        total += m.budgetRest;
+    if (total == data::Money())
+        return QCoreApplication::translate("ForecastWindow", "Остатков бюджетов в эти месяцы нет.");
+    return QCoreApplication::translate("ForecastWindow",
+                                       "Остаток бюджетов каждого месяца (сверх регулярных расходов по их счетам) "
+                                       "считается расходом в начале месяца: всего %1.")
+        .arg(total.groupedText());
+}
+
 ForecastWindow::ForecastWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form13"));
@@ -75,12 +88,15 @@ ForecastWindow::ForecastWindow(QWidget* parent) : QWidget(parent)
     ForecastWarning = ui::named<QLabel>("ForecastWarning", this);
     ForecastWarning->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     ForecastWarning->setWordWrap(true);
+    ForecastBudgets = ui::named<QLabel>("ForecastBudgets", this);
+    ForecastBudgets->setWordWrap(true);
     ForecastNote = ui::named<QLabel>("ForecastNote", this);
     ForecastNote->setWordWrap(true);
     ForecastPrint = ui::button("ForecastPrint", QStringLiteral("Отчет…"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ForecastWarning);
     layout->addWidget(ForecastGrid, 1);
+    layout->addWidget(ForecastBudgets);
     layout->addWidget(chart_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ForecastNote, 1);
@@ -102,13 +118,14 @@ void ForecastWindow::refresh()
     QStringList headers{QCoreApplication::translate("FigureTables", "Месяц"), QCoreApplication::translate("FigureTables", "Остаток")};
     for (const data::ListItem& purse : forecast_.purses)
         headers.append(purse.text);
-    headers.append({QCoreApplication::translate("FigureTables", "В банке"), QCoreApplication::translate("FigureTables", "Меньше всего в банке")});
+    headers.append({QCoreApplication::translate("FigureTables", "В банке"), QCoreApplication::translate("FigureTables", "Меньше всего в банке"),
+                    tr("Остаток бюджетов")});
     model_->setHorizontalHeaderLabels(headers);
     for (const books::ForecastMonth& m : forecast_.months) {
         QList<QStandardItem*> row{cell(shortMonthText(m.month), false), cell(m.remainder.groupedText())};
         for (data::Money purse : m.purses)
             row.append(cell(purse.groupedText()));
-        row.append({cell(m.free.groupedText()), cell(m.lowestFree.groupedText())});
+        row.append({cell(m.free.groupedText()), cell(m.lowestFree.groupedText()), cell(m.budgetRest.groupedText())});
         model_->appendRow(row);
     }
     ForecastGrid->resizeColumnsToContents();
@@ -116,6 +133,7 @@ void ForecastWindow::refresh()
     const QString warning = forecastWarning(forecast_);
     ForecastWarning->setText(warning);
     ForecastWarning->setVisible(!warning.isEmpty());
+    ForecastBudgets->setText(forecastBudgetLine(forecast_));
     ForecastNote->setText(forecast_.askedAmounts.isEmpty()
                               ? QString()
                               : QStringLiteral("Не учтены суммы, которые спрашиваются при проведении: ")
@@ -136,7 +154,8 @@ void ForecastWindow::showReport()
                       {QStringLiteral("L7"), warning.section(QLatin1Char('\n'), 0, 0)},
                       {QStringLiteral("L8"), warning.count(QLatin1Char('\n')) > 0
                                                  ? QStringLiteral("и еще месяцев без денег: %1").arg(warning.count(QLatin1Char('\n')))
-                                                 : QString()}};
+                                                 : QString()},
+                      {QStringLiteral("L9"), forecastBudgetLine(forecast_)}};
     request.details = model_;  // the preview copies the rows it prints
     if (QWidget* preview = reports::showReportPreview(this, request)) {
         if (preview_ && preview_ != preview)
