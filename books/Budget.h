@@ -1,8 +1,8 @@
 #pragma once
 // Budgets by expense account (table Budget). An account has a figure for every month, and may
 // have a month's own figure, which holds for that month instead. With carry-over, what was not
-// spent of a month's budget is added to the next month's, within the calendar year (January
-// starts afresh). A year's budget is the sum of its twelve monthly figures; carried money only
+// spent of a month's budget (at most that budget) is added to the next month's, within the
+// calendar year (January starts afresh). A year's budget is the sum of its twelve monthly figures; carried money only
 // moves between months, so it is not counted twice.
 
 #include "data/Money.h"
