@@ -138,7 +138,7 @@ QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, i
     const QStringList names{QCoreApplication::translate("ImportRowsModel", "Импорт"), QCoreApplication::translate("ImportRowsModel", "Дата"), QCoreApplication::translate("ImportRowsModel", "Сумма"),
                                    QCoreApplication::translate("ImportRowsModel", "Описание"), QCoreApplication::translate("ImportRowsModel", "Станет"), QCoreApplication::translate("ImportRowsModel", "Счет"),
                                    QCoreApplication::translate("ImportRowsModel", "Причина пропуска"),
-                                   tr("Регулярная операция")};
+                                   QCoreApplication::translate("ImportRowsModel", "Регулярная операция")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names.size())
         return names[section];
     return QAbstractTableModel::headerData(section, orientation, role);

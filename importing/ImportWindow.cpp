@@ -291,7 +291,7 @@ void ImportWindow::showOccurrences()
             names.append(row.occurrenceOf);
     }
     ImportOccurrences->setText(names.isEmpty() ? QString()
-                                               : tr("Будут проведены как регулярные операции: %1").arg(names.join(QStringLiteral("; "))));
+                                               : QCoreApplication::translate("ImportWindow", "Будут проведены как регулярные операции: %1").arg(names.join(QStringLiteral("; "))));
     ImportOccurrences->setVisible(!names.isEmpty());
 }
 
