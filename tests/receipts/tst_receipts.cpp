@@ -9,6 +9,7 @@
 #include "books/ChartFigures.h"
 #include "books/Details.h"
 #include "books/History.h"
+#include "books/Journal.h"
 #include "books/OperationEdits.h"
 #include "books/OperationsFigures.h"
 #include "books/Purses.h"
@@ -98,6 +99,8 @@ private slots:
     void deletingOnePartDeletesTheReceiptAndTheBinRestoresItWhole();
     void anEditReplacesThePartsAsOneAction();
     void aVersionFourFileGetsReceiptsOnItsFirstOpening();
+    void rowsWithoutAnAccountSortBelowEveryAccount_data();
+    void rowsWithoutAnAccountSortBelowEveryAccount();
 };
 
 void ReceiptsTest::aReceiptThatCannotBeEnteredWritesNothing_data()
@@ -292,6 +295,8 @@ void ReceiptsTest::anEditReplacesThePartsAsOneAction()
 
 void ReceiptsTest::aVersionFourFileGetsReceiptsOnItsFirstOpening()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("the upgrade of an older version is the data file's");
     TestData data;
     ui::ScriptedDialogService dialogs;
     fillBooks(data);
@@ -303,6 +308,36 @@ void ReceiptsTest::aVersionFourFileGetsReceiptsOnItsFirstOpening()
     QVERIFY(dialogs.shown().isEmpty());
     QCOMPARE(data.rows("SELECT F0, F1 FROM ReceiptPart ORDER BY F0"),
              (QList<QVariantList>{{receipt, receipt}, {receipt + 1, receipt}, {receipt + 2, receipt}}));
+}
+
+void ReceiptsTest::rowsWithoutAnAccountSortBelowEveryAccount_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("order");
+    // The bank's salary of 1 March and the receipt of three accounts have no account; a tie
+    // goes by the date.
+    QTest::newRow("ascending") << false << QStringList{"bank 1", "receipt 1", "expense 5", "expense 4"};
+    QTest::newRow("descending") << true << QStringList{"expense 4", "expense 5", "receipt 1", "bank 1"};
+}
+
+void ReceiptsTest::rowsWithoutAnAccountSortBelowEveryAccount()
+{
+    QFETCH(bool, descending);
+    QFETCH(QStringList, order);
+    TestData data;
+    fillBooks(data);
+    enter(supermarket());  // expenses 1-3, receipt 1
+    data.addExpense(QDate(2006, 3, 12), 3, 50.0, QStringLiteral("Тетради"));  // 4
+    data.addExpense(QDate(2006, 3, 11), 2, 20.0, QStringLiteral("Мыло"));  // 5
+    const QList<books::JournalRow> rows = inAction([&](const data::Opening& db) {
+        return books::journalRows(db, {}, {books::JournalColumn::Account, descending}, 0, 10);
+    });
+    QStringList shown;
+    for (const books::JournalRow& row : rows) {
+        const char* kind = row.parts > 0 ? "receipt" : row.expense ? "expense" : "bank";
+        shown.append(QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(row.number));
+    }
+    QCOMPARE(shown, order);
 }
 
 SALDIRO_TEST_MAIN(ReceiptsTest)
