@@ -356,11 +356,11 @@ void ImportWindow::splitRow()
     splitRow_ = row;
     const data::Money total = -planned.row.amount;
     if (planned.split.isEmpty()) {
-        split_->start(total, accounts, planned.account, planned.row.description);
+        split_->start(total, accounts, planned.account, planned.row.description, planned.row.note);
     } else {
         QList<ui::ReceiptSplitDialog::TypedPart> parts;
         for (const statements::PlannedRow::SplitPart& part : planned.split)
-            parts.append({part.account, data::Money::fromKopecks(part.kopecks).text(), part.name});
+            parts.append({part.account, data::Money::fromKopecks(part.kopecks).text(), part.name, part.note});
         split_->start(total, accounts, parts);
     }
     split_->open();
@@ -377,7 +377,7 @@ void ImportWindow::keepSplit()
             return;
         }
         amounts.append(*amount);
-        parts.append({*typed.account, amount->kopecks(), typed.name});
+        parts.append({*typed.account, amount->kopecks(), typed.name, typed.note});
     }
     if (const std::optional<books::ReceiptRefusal> refusal = books::amountsRefusal(amounts, split_->total())) {
         data::Money sum;

@@ -264,7 +264,7 @@ void JournalWindow::editReceipt(qint64 receipt)
     editedStored_ = *stored;
     QList<ui::ReceiptSplitDialog::TypedPart> parts;
     for (const books::ReceiptPart& part : stored->parts)
-        parts.append({part.account, part.amount.text(), part.name});
+        parts.append({part.account, part.amount.text(), part.name, part.note});
     // Window-modal and not blocking: no transaction is open while it is shown.
     receiptEditor_->start(stored->total, accounts, parts);
     receiptEditor_->open();
@@ -283,9 +283,7 @@ void JournalWindow::saveReceipt()
             return;
         }
         sum += *amount;
-        // A part keeps its note; a new one takes the note of the first.
-        const QString note = editedStored_.parts.value(i < editedStored_.parts.size() ? i : 0).note;
-        fields.parts.append({*typed[i].account, *amount, typed[i].name, note});
+        fields.parts.append({*typed[i].account, *amount, typed[i].name, typed[i].note});
     }
     std::optional<books::ReceiptRefusal> refusal;
     if (!data::runAction([&] {

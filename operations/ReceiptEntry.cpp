@@ -80,7 +80,7 @@ void OperationsWindow::splitReceipt()
     if (!split_)
         split_ = new ui::ReceiptSplitDialog(this);
     connect(split_, &ui::ReceiptSplitDialog::enterRequested, this, &OperationsWindow::enterReceipt, Qt::UniqueConnection);
-    split_->start(*total, itemsOf(R2), ui::chosenCode(R2), R3->text());
+    split_->start(*total, itemsOf(R2), ui::chosenCode(R2), R3->text(), R4->text());
     split_->open();
 }
 
@@ -96,7 +96,9 @@ void OperationsWindow::enterReceipt()
             info(texts::kError(), texts::kPartIncomplete);
             return;
         }
-        receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name, R4->text()});
+        // A part without a name or a note takes the expense's.
+        receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name,
+                              typed.note.isEmpty() ? R4->text() : typed.note});
     }
     data::Money sum;
     for (const books::ReceiptPart& part : receipt.parts)
