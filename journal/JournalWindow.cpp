@@ -86,7 +86,7 @@ void JournalWindow::buildControls()
     JournalTag = ui::named<QLineEdit>("JournalTag", this);
     // A tag is a word of a name: it is never longer than a name.
     JournalTag->setMaxLength(data::textLimit("Bills", 4));
-    JournalTag->setPlaceholderText(QStringLiteral("#тег"));
+    JournalTag->setPlaceholderText(QCoreApplication::translate("JournalWindow", "#тег"));
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
     JournalGrid->setAccessibleName(QCoreApplication::translate("JournalWindow", "Журнал операций"));
@@ -122,10 +122,10 @@ void JournalWindow::buildControls()
     add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
-    JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
-                                                    QStringLiteral("Наименование"), QStringLiteral("Примечание"),
+    JournalReceiptParts->setHorizontalHeaderLabels({QCoreApplication::translate("JournalWindow", "Счет"), QCoreApplication::translate("JournalWindow", "Сумма"),
+                                                    QCoreApplication::translate("JournalWindow", "Наименование"), QCoreApplication::translate("JournalWindow", "Примечание"),
                                                     QStringLiteral("N")});
-    JournalReceiptParts->setAccessibleName(QStringLiteral("Части чека"));
+    JournalReceiptParts->setAccessibleName(QCoreApplication::translate("JournalWindow", "Части чека"));
     JournalReceiptParts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     JournalReceiptParts->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalReceiptParts->verticalHeader()->hide();
@@ -140,7 +140,7 @@ void JournalWindow::buildControls()
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalSums);
     bottom->addStretch(1);
-    bottom->addWidget(ui::caption(QStringLiteral("Тег"), JournalTag, this));
+    bottom->addWidget(ui::caption(QCoreApplication::translate("JournalWindow", "Тег"), JournalTag, this));
     bottom->addWidget(JournalTag);
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalEdit);
@@ -279,7 +279,7 @@ void JournalWindow::saveReceipt()
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const std::optional<data::Money> amount = data::Money::fromText(typed[i].amount);
         if (!typed[i].account || !amount) {
-            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete());
             return;
         }
         sum += *amount;
@@ -298,12 +298,12 @@ void JournalWindow::saveReceipt()
     if (refusal) {
         QString text;
         switch (*refusal) {
-        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts; break;
-        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart; break;
+        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts(); break;
+        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart(); break;
         case books::ReceiptRefusal::NotTheTotal:
-            text = texts::kPartsNotTheTotal.arg(sum.groupedText(), fields.total.groupedText());
+            text = texts::kPartsNotTheTotal().arg(sum.groupedText(), fields.total.groupedText());
             break;
-        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone; break;
+        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone(); break;
         case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance(); break;
         case books::ReceiptRefusal::Gone: text = texts::kGone(); break;
         }

@@ -4,6 +4,7 @@
 #include "Choosers.h"
 #include "Controls.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,14 +31,14 @@ QString partName(const char* control, int row)
 ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReceiptSplit"));
-    setWindowTitle(QStringLiteral("Разделить чек"));
+    setWindowTitle(QCoreApplication::translate("ReceiptSplitDialog", "Разделить чек"));
     setWindowModality(Qt::WindowModal);
 
     SplitTotal = named<QLabel>("SplitTotal", this);
     SplitRest = named<QLabel>("SplitRest", this);
     SplitGrid = named<QTableWidget>("SplitGrid", 0, 4, this);
-    SplitGrid->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"), QStringLiteral("Наименование"),
-                                          QStringLiteral("Примечание")});
+    SplitGrid->setHorizontalHeaderLabels({QCoreApplication::translate("ReceiptSplitDialog", "Счет"), QCoreApplication::translate("ReceiptSplitDialog", "Сумма"), QCoreApplication::translate("ReceiptSplitDialog", "Наименование"),
+                                          QCoreApplication::translate("ReceiptSplitDialog", "Примечание")});
     SplitGrid->verticalHeader()->setVisible(false);
     SplitGrid->horizontalHeader()->setSectionResizeMode(AccountColumn, QHeaderView::ResizeToContents);
     SplitGrid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -45,10 +46,10 @@ ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
     SplitGrid->setColumnWidth(AmountColumn, 110);
     SplitGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SplitGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SplitAddPart = button("SplitAddPart", QStringLiteral("Добавить часть"), this);
-    SplitRemovePart = button("SplitRemovePart", QStringLiteral("Удалить часть"), this);
-    SplitEnter = button("SplitEnter", QStringLiteral("Ввод"), this);
-    SplitCancel = button("SplitCancel", QStringLiteral("Отмена"), this);
+    SplitAddPart = button("SplitAddPart", QCoreApplication::translate("ReceiptSplitDialog", "Добавить часть"), this);
+    SplitRemovePart = button("SplitRemovePart", QCoreApplication::translate("ReceiptSplitDialog", "Удалить часть"), this);
+    SplitEnter = button("SplitEnter", QCoreApplication::translate("ReceiptSplitDialog", "Ввод"), this);
+    SplitCancel = button("SplitCancel", QCoreApplication::translate("ReceiptSplitDialog", "Отмена"), this);
 
     auto* figures = new QHBoxLayout;
     figures->addWidget(SplitTotal);
@@ -87,7 +88,7 @@ void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& a
     }
     static_cast<QLineEdit*>(SplitGrid->cellWidget(0, NameColumn))->setText(name);
     static_cast<QLineEdit*>(SplitGrid->cellWidget(0, NoteColumn))->setText(note);
-    SplitTotal->setText(QStringLiteral("Сумма чека: ") + total.groupedText());
+    SplitTotal->setText(QCoreApplication::translate("ReceiptSplitDialog", "Сумма чека: %1").arg(total.groupedText()));
     showRest();
 }
 
@@ -173,7 +174,7 @@ void ReceiptSplitDialog::showRest()
     data::Money rest = total_;
     for (const TypedPart& part : typedParts())
         rest -= data::Money::fromText(part.amount).value_or(data::Money());
-    SplitRest->setText(QStringLiteral("Осталось: ") + rest.groupedText());
+    SplitRest->setText(QCoreApplication::translate("ReceiptSplitDialog", "Осталось: %1").arg(rest.groupedText()));
 }
 
 }  // namespace saldiro::ui
