@@ -98,6 +98,8 @@ private slots:
     void undoAndRedoTakeTheWholeReceipt();
     void deletingOnePartDeletesTheReceiptAndTheBinRestoresItWhole();
     void anEditReplacesThePartsAsOneAction();
+    void theBinRestoresAnOperationAsItWas_data();
+    void theBinRestoresAnOperationAsItWas();
     void aVersionFourFileGetsReceiptsOnItsFirstOpening();
     void rowsWithoutAnAccountSortBelowEveryAccount_data();
     void rowsWithoutAnAccountSortBelowEveryAccount();
@@ -291,6 +293,34 @@ void ReceiptsTest::anEditReplacesThePartsAsOneAction()
     inAction([](const data::Opening& db) { return books::undoLast(db); });
     inAction([](const data::Opening& db) { return books::undoLast(db); });
     QCOMPARE(booksOf(data), entered);
+}
+
+void ReceiptsTest::theBinRestoresAnOperationAsItWas_data()
+{
+    QTest::addColumn<bool>("expense");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a bank operation") << false << "Bank";
+    QTest::newRow("an expense without a note") << true << "Bills";
+}
+
+void ReceiptsTest::theBinRestoresAnOperationAsItWas()
+{
+    QFETCH(bool, expense);
+    QFETCH(QString, table);
+    TestData data;
+    fillBooks(data);
+    data.exec("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES ('2006-03-05', 2, 12.34, 'Мыло', NULL, 1)");
+    const QByteArray rows = QStringLiteral("SELECT * FROM %1 ORDER BY F0").arg(table).toUtf8();
+    const QList<QVariantList> before = data.rows(rows.constData());
+    const double remainder = data.remainder();
+    const QVariant purse = data.scalar("SELECT F1 FROM Purse WHERE F0 = 1");
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::deleteOperations(db, {{expense, 1}}); }), 1);
+    const QList<books::BinRow> bin = inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); });
+    QCOMPARE(bin.size(), 1);
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::restoreFromBin(db, bin); }).restored, 1);
+    QCOMPARE(data.rows(rows.constData()), before);
+    QCOMPARE(data.remainder(), remainder);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1"), purse);
 }
 
 void ReceiptsTest::aVersionFourFileGetsReceiptsOnItsFirstOpening()
