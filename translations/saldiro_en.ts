@@ -149,6 +149,10 @@ from account: </translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Теги…</source>
+        <translation>Tags…</translation>
+    </message>
 </context>
 <context>
     <name>BackupActions</name>
@@ -546,6 +550,18 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>По тегам</source>
+        <translation>By tags</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА МЕСЯЦ</source>
+        <translation>Expenses by tag FOR THE MONTH</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА ГОД</source>
+        <translation>Expenses by tag FOR THE YEAR</translation>
+    </message>
 </context>
 <context>
     <name>CopyPassword</name>
@@ -714,6 +730,18 @@ ATTENTION! Everything entered will be DELETED!</translation>
     <message>
         <source>База данных очищена</source>
         <translation>The books are cleared</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Это часть чека N %1 из %2 частей на сумму %3; будет удален весь чек.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+This is a part of receipt N %1 of %2 parts amounting to %3; the whole receipt will be deleted.</translation>
+    </message>
+    <message>
+        <source>Чек N %1 удален, частей: %2!</source>
+        <translation>Receipt N %1 deleted, parts: %2!</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1579,30 @@ Added successfully!</translation>
         <source>Выберите счет расхода для операции и образец описания (или код MCC) для правила.</source>
         <translation>Choose an expense account for the operation and a description pattern (or an MCC code) for the rule.</translation>
     </message>
+    <message>
+        <source>Части разделенной операции не составляют ее сумму. Ничего не импортировано.</source>
+        <translation>The parts of a split operation do not make its amount. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Разделить можно списание, которое станет расходом: выберите кошелек, из которого оплачены расходы.</source>
+        <translation>Only money out that becomes an expense can be split: choose the purse the expenses were paid from.</translation>
+    </message>
+    <message>
+        <source>Для каждой части необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>Частей должно быть не меньше двух!</source>
+        <translation>There must be at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть не может быть равна 0!</source>
+        <translation>A part cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Сумма частей (%1) не равна сумме операции (%2)!</source>
+        <translation>The parts add up to %1, not to the operation&apos;s amount %2!</translation>
+    </message>
 </context>
 <context>
     <name>ImportWindow</name>
@@ -1629,6 +1681,10 @@ Added successfully!</translation>
     <message>
         <source>Будут проведены как регулярные операции: %1</source>
         <translation>To be posted as regular operations: %1</translation>
+    </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1788,10 @@ Added successfully!</translation>
         <source>Банк</source>
         <translation>Bank</translation>
     </message>
+    <message>
+        <source>Чек (%1)</source>
+        <translation>Receipt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -1750,6 +1810,26 @@ Added successfully!</translation>
     <message>
         <source>ВНИМАНИЕ!!! УДАЛЕНИЕ!!!</source>
         <translation>ATTENTION!!! DELETION!!!</translation>
+    </message>
+    <message>
+        <source>Для каждой части чека необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part of the receipt needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>В чеке должно быть не меньше двух частей!</source>
+        <translation>A receipt must have at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть чека не может быть равна 0!</source>
+        <translation>A part of a receipt cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Сумма частей (%1) не равна сумме чека (%2)!</source>
+        <translation>The parts add up to %1, not to the receipt&apos;s total %2!</translation>
+    </message>
+    <message>
+        <source>Счета одной из частей чека уже нет в справочнике счетов!</source>
+        <translation>The account of one of the receipt&apos;s parts is no longer in the register of accounts!</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1905,30 @@ Added successfully!</translation>
     <message>
         <source>Удалить выбранные операции (%1) на сумму %2?</source>
         <translation>Delete the chosen operations (%1) amounting to %2?</translation>
+    </message>
+    <message>
+        <source>#тег</source>
+        <translation>#tag</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Части чека</source>
+        <translation>Parts of the receipt</translation>
+    </message>
+    <message>
+        <source>Тег</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2049,30 @@ https://saldiro.example</translation>
     <message>
         <source>У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.</source>
         <translation>The purse has no remainder record! Put an amount into it (0 will do) with the «Operation» button in the «Purses» frame, load it for editing again and enter the expense again.</translation>
+    </message>
+    <message>
+        <source>Необходимо указать сумму чека и выбрать кошелек!</source>
+        <translation>The receipt&apos;s total is needed, and a purse must be chosen!</translation>
+    </message>
+    <message>
+        <source>Для каждой части чека необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part of the receipt needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>В чеке должно быть не меньше двух частей!</source>
+        <translation>A receipt must have at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть чека не может быть равна 0!</source>
+        <translation>A part of a receipt cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Счета одной из частей чека уже нет в справочнике счетов!</source>
+        <translation>The account of one of the receipt&apos;s parts is no longer in the register of accounts!</translation>
+    </message>
+    <message>
+        <source>Чека уже нет в базе данных!</source>
+        <translation>The receipt is no longer in the books!</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2208,10 @@ https://saldiro.example</translation>
     <message>
         <source>Дополнительно</source>
         <translation>More</translation>
+    </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
     </message>
 </context>
 <context>
@@ -2330,6 +2462,68 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>нулевая сумма</source>
         <translation>zero amount</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptEntry</name>
+    <message>
+        <source>Сумма частей (%1) не равна сумме чека (%2)!</source>
+        <translation>The parts add up to %1, not to the receipt&apos;s total %2!</translation>
+    </message>
+    <message>
+        <source>Чек на сумму - %1<byte value="xd"/>
+Частей - %2<byte value="xd"/>
+Успешно добавлен!</source>
+        <translation>Receipt of %1<byte value="xd"/>
+Parts - %2<byte value="xd"/>
+Added!</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptSplitDialog</name>
+    <message>
+        <source>Разделить чек</source>
+        <translation>Split the receipt</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Добавить часть</source>
+        <translation>Add a part</translation>
+    </message>
+    <message>
+        <source>Удалить часть</source>
+        <translation>Remove a part</translation>
+    </message>
+    <message>
+        <source>Ввод</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сумма чека: %1</source>
+        <translation>Receipt total: %1</translation>
+    </message>
+    <message>
+        <source>Осталось: %1</source>
+        <translation>Left: %1</translation>
     </message>
 </context>
 <context>
@@ -3132,6 +3326,33 @@ The books are unchanged.</translation>
         <translation>Could not save the table to the file<byte value="xd"/>
 %1<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TagSumsWindow</name>
+    <message>
+        <source>Сальдиро (расходы по тегам)</source>
+        <translation>Saldiro (expenses by tag)</translation>
+    </message>
+    <message>
+        <source>За месяц</source>
+        <translation>For the month</translation>
+    </message>
+    <message>
+        <source>За год</source>
+        <translation>For the year</translation>
+    </message>
+    <message>
+        <source>Расходы по тегам</source>
+        <translation>Expenses by tag</translation>
+    </message>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
