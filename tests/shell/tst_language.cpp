@@ -14,6 +14,8 @@
 #include "shell/MainFrame.h"
 
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -56,6 +58,19 @@ QString helpUnder(const QString& language)
     return QString::fromLocal8Bit(program.readAllStandardOutput());
 }
 
+// Every match of `pattern` in the help file `name` beside the program, its first group in order.
+QStringList helpMatches(const QString& name, const QString& pattern)
+{
+    QFile file(TestData::binaryDirectory() + QStringLiteral("/bin/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(%1 does not open)").arg(name)};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -67,6 +82,8 @@ private slots:
     void anEnglishReportFindsItsColumns();
     void russianWithoutTheCatalogue();
     void theCommandLineSpeaksTheUsersLanguage();
+    void theEnglishHelpKeepsTheOriginalsShape_data();
+    void theEnglishHelpKeepsTheOriginalsShape();
 };
 
 void LanguageTest::languageOfTheUsersLanguages_data()
@@ -214,6 +231,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// The English help is the whole Russian one translated: the same sections, the same links
+// between them, the same headings, lists and tables in the same order.
+void LanguageTest::theEnglishHelpKeepsTheOriginalsShape_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("sections") << QStringLiteral(R"re(<a name="([^"]*)")re");
+    QTest::newRow("links") << QStringLiteral(R"re(<a href="([^"]*)")re");
+    QTest::newRow("headings, lists, tables, rows and cells")
+        << QStringLiteral(R"re(<(h[1-3]|ol|ul|li|table|tr|th|td|p class="[a-z]+")[ >])re");
+}
+
+void LanguageTest::theEnglishHelpKeepsTheOriginalsShape()
+{
+    QFETCH(QString, pattern);
+    const QStringList russian = helpMatches(QStringLiteral("saldiro.hlp"), pattern);
+    QVERIFY(russian.size() > 10);
+    QCOMPARE(helpMatches(QStringLiteral("saldiro_en.hlp"), pattern), russian);
 }
 
 #include "tst_language.moc"
