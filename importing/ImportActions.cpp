@@ -115,7 +115,7 @@ void ImportWindow::importRows()
         return;
     if (!*result) {
         ui::dialogs().information(this, texts::kError(), result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance()
-                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
+                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit()
                                                                                                                   : texts::kAccountGone());
         return;
     }
@@ -124,7 +124,7 @@ void ImportWindow::importRows()
     ui::dialogs().information(this, texts::kTitle(),
                               (done.skipped > 0 ? texts::kImportedSomeTaken().arg(done.imported).arg(done.skipped)
                                                 : texts::kImported().arg(done.imported))
-                                  + (done.occurrences > 0 ? texts::kImportedOccurrences.arg(done.occurrences) : QString()));
+                                  + (done.occurrences > 0 ? texts::kImportedOccurrences().arg(done.occurrences) : QString()));
     reread(false);
     data::settleChanges();
 }

@@ -75,7 +75,7 @@ void ImportWindow::buildControls()
     RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
     RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
-    ImportSplitButton = ui::button("ImportSplitButton", QStringLiteral("Разделить…"), this);
+    ImportSplitButton = ui::button("ImportSplitButton", QCoreApplication::translate("ImportWindow", "Разделить…"), this);
     ImportSplitButton->setEnabled(false);
     RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
     RulePatternBox->setMaxLength(255);
@@ -339,7 +339,7 @@ void ImportWindow::splitRow()
     if (row < 0 || row >= rows_->plan().rows.size())
         return;
     if (!chosenPurse()) {
-        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse);
+        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse());
         return;
     }
     const statements::PlannedRow& planned = rows_->plan().rows[row];
@@ -373,7 +373,7 @@ void ImportWindow::keepSplit()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete());
             return;
         }
         amounts.append(*amount);
@@ -384,10 +384,10 @@ void ImportWindow::keepSplit()
         for (data::Money amount : amounts)
             sum += amount;
         ui::dialogs().information(this, texts::kError(),
-                                  *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts
+                                  *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts()
                                   : *refusal == books::ReceiptRefusal::ZeroPart
-                                      ? texts::kZeroPart
-                                      : texts::kPartsNotTheAmount.arg(sum.groupedText(), split_->total().groupedText()));
+                                      ? texts::kZeroPart()
+                                      : texts::kPartsNotTheAmount().arg(sum.groupedText(), split_->total().groupedText()));
         return;
     }
     rows_->setSplit(splitRow_, parts);

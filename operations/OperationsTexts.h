@@ -35,21 +35,36 @@ inline QString kNoPurseBalance()
 // The line after an expense's success message when it passed its account's budget.
 inline QString budgetPassed(const QString& account, const QString& month, const QString& over)
 {
-    return QStringLiteral("Бюджет «%1» на %2 превышен на %3").arg(account, month, over);
+    return QCoreApplication::translate("OperationsTexts", "Бюджет «%1» на %2 превышен на %3").arg(account, month, over);
 }
 inline QString budgetLeft(const QString& left)
 {
-    return QStringLiteral("Остаток бюджета: %1").arg(left);
+    return QCoreApplication::translate("OperationsTexts", "Остаток бюджета: %1").arg(left);
 }
 // A receipt split over accounts ("Разделить…").
-inline const QString kNoReceiptTotal = QStringLiteral(
-    "Необходимо указать сумму чека и выбрать кошелек!");
-inline const QString kPartIncomplete = QStringLiteral(
-    "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
-inline const QString kTooFewParts = QStringLiteral("В чеке должно быть не меньше двух частей!");
-inline const QString kZeroPart = QStringLiteral("Часть чека не может быть равна 0!");
-inline const QString kPartAccountGone = QStringLiteral(
-    "Счета одной из частей чека уже нет в справочнике счетов!");
-inline const QString kReceiptGone = QStringLiteral("Чека уже нет в базе данных!");
+inline QString kNoReceiptTotal()
+{
+    return QCoreApplication::translate("OperationsTexts", "Необходимо указать сумму чека и выбрать кошелек!");
+}
+inline QString kPartIncomplete()
+{
+    return QCoreApplication::translate("OperationsTexts", "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
+}
+inline QString kTooFewParts()
+{
+    return QCoreApplication::translate("OperationsTexts", "В чеке должно быть не меньше двух частей!");
+}
+inline QString kZeroPart()
+{
+    return QCoreApplication::translate("OperationsTexts", "Часть чека не может быть равна 0!");
+}
+inline QString kPartAccountGone()
+{
+    return QCoreApplication::translate("OperationsTexts", "Счета одной из частей чека уже нет в справочнике счетов!");
+}
+inline QString kReceiptGone()
+{
+    return QCoreApplication::translate("OperationsTexts", "Чека уже нет в базе данных!");
+}
 
 }  // namespace saldiro::operations::texts

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCoreApplication>
 
 namespace saldiro::operations {
 namespace {
@@ -20,15 +21,15 @@ namespace {
 QString refusalText(books::ReceiptRefusal refusal, data::Money parts, data::Money total)
 {
     switch (refusal) {
-    case books::ReceiptRefusal::TooFewParts: return texts::kTooFewParts;
-    case books::ReceiptRefusal::ZeroPart: return texts::kZeroPart;
+    case books::ReceiptRefusal::TooFewParts: return texts::kTooFewParts();
+    case books::ReceiptRefusal::ZeroPart: return texts::kZeroPart();
     case books::ReceiptRefusal::NotTheTotal:
-        return QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!").arg(parts.groupedText(), total.groupedText());
-    case books::ReceiptRefusal::AccountGone: return texts::kPartAccountGone;
+        return QCoreApplication::translate("ReceiptEntry", "Сумма частей (%1) не равна сумме чека (%2)!").arg(parts.groupedText(), total.groupedText());
+    case books::ReceiptRefusal::AccountGone: return texts::kPartAccountGone();
     case books::ReceiptRefusal::NoPurseBalance: return texts::kNoPurseBalance();
     case books::ReceiptRefusal::Gone: break;
     }
-    return texts::kReceiptGone;
+    return texts::kReceiptGone();
 }
 
 QList<data::ListItem> itemsOf(const QComboBox* chooser)
@@ -72,7 +73,7 @@ void OperationsWindow::splitReceipt()
     // The receipt's total is the expense's amount; the purse as for an expense.
     const std::optional<data::Money> total = data::Money::fromText(R1->text());
     if (T1->text().isEmpty() || !total) {
-        info(texts::kError(), texts::kNoReceiptTotal);
+        info(texts::kError(), texts::kNoReceiptTotal());
         return;
     }
     if (!receiptPlace())
@@ -93,7 +94,7 @@ void OperationsWindow::enterReceipt()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            info(texts::kError(), texts::kPartIncomplete);
+            info(texts::kError(), texts::kPartIncomplete());
             return;
         }
         receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name, R4->text()});
@@ -123,9 +124,9 @@ void OperationsWindow::enterReceipt()
             T4->setText(entered.purseBalance.text());
             T10->setText(entered.purseTotal.text());
             split_->accept();
-            info(texts::kInformation(), QStringLiteral("Чек на сумму - ") + receipt.total.text()
-                                          + QStringLiteral("\r\nЧастей - ") + QString::number(receipt.parts.size())
-                                          + QStringLiteral("\r\nУспешно добавлен!"));
+            info(texts::kInformation(), QCoreApplication::translate("ReceiptEntry", "Чек на сумму - ") + receipt.total.text()
+                                          + QCoreApplication::translate("ReceiptEntry", "\r\nЧастей - ") + QString::number(receipt.parts.size())
+                                          + QCoreApplication::translate("ReceiptEntry", "\r\nУспешно добавлен!"));
             R1->setText(QString());
             R3->setText(QString());
             R4->setText(QString());

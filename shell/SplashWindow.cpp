@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace saldiro::shell {
 
@@ -51,7 +52,7 @@ SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) :
         picture = readPicture(size, pixelRatio);
     Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     // What the picture says, for a screen reader.
-    Image1->setAccessibleName(QStringLiteral("Сальдиро. Домашняя бухгалтерия. Версия 2.0"));
+    Image1->setAccessibleName(QCoreApplication::translate("SplashWindow", "Сальдиро. Домашняя бухгалтерия. Версия 2.0"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -53,6 +53,17 @@ from account: </translation>
     </message>
 </context>
 <context>
+    <name>Action</name>
+    <message>
+        <source>Нет связи с сервером книг %1: операция не выполнена (%2)</source>
+        <translation>No link to the books&apos; server %1: the operation was not done (%2)</translation>
+    </message>
+    <message>
+        <source>Книги в это время меняла другая программа, и после %1 попыток операция не выполнена; повторите её</source>
+        <translation>Another program was changing the books at the same time, and after %1 attempts the operation was not done; repeat it</translation>
+    </message>
+</context>
+<context>
     <name>AnalyticsTexts</name>
     <message>
         <source>Сальдиро (аналитика)</source>
@@ -148,6 +159,10 @@ from account: </translation>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Теги…</source>
+        <translation>Tags…</translation>
     </message>
 </context>
 <context>
@@ -395,6 +410,61 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     <message>
         <source>не удалось прочитать пароль (ошибка %1: %2)</source>
         <translation>could not read the password (error %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>каждый месяц</source>
+        <translation>every month</translation>
+    </message>
+    <message>
+        <source>январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабрь</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
@@ -695,6 +765,17 @@ ATTENTION! Everything entered will be DELETED!</translation>
     <message>
         <source>&amp;Корзина…</source>
         <translation>&amp;Waste bin…</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseChart</name>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Бюджет: </source>
+        <translation>Budget: </translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1116,10 @@ Added successfully!</translation>
         <source>не выбрана</source>
         <translation>not chosen</translation>
     </message>
+    <message>
+        <source>%1 за %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1077,6 +1162,10 @@ Added successfully!</translation>
     <message>
         <source>Причина пропуска</source>
         <translation>Why left out</translation>
+    </message>
+    <message>
+        <source>Чек (%1)</source>
+        <translation>Receipt (%1 parts)</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1233,36 @@ Added successfully!</translation>
     <message>
         <source>Выберите счет расхода для операции и образец описания (или код MCC) для правила.</source>
         <translation>Choose an expense account for the operation and a description pattern (or an MCC code) for the rule.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Из них проведены как регулярные операции: %1</source>
+        <translation><byte value="xd"/>
+Of them posted as regular operations: %1</translation>
+    </message>
+    <message>
+        <source>Части разделенной операции не составляют ее сумму. Ничего не импортировано.</source>
+        <translation>The parts of a split operation do not make up its amount. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Разделить можно списание, которое станет расходом: выберите кошелек, из которого оплачены расходы.</source>
+        <translation>Only money out that becomes an expense can be split: choose the purse the expenses are paid from.</translation>
+    </message>
+    <message>
+        <source>Для каждой части необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Each part needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>Частей должно быть не меньше двух!</source>
+        <translation>There must be two parts at least!</translation>
+    </message>
+    <message>
+        <source>Часть не может быть равна 0!</source>
+        <translation>A part cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Сумма частей (%1) не равна сумме операции (%2)!</source>
+        <translation>The sum of the parts (%1) is not the amount of the operation (%2)!</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1338,10 @@ Added successfully!</translation>
     <message>
         <source>Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. Не прочитано: %5. Заголовков и итогов: %6. Возможных повторов: %7.</source>
         <translation>Rows: %1. To import: %2. Repeats skipped: %3. Not completed: %4. Not read: %5. Headers and totals: %6. Possible repeats: %7.</translation>
+    </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1598,10 @@ https://saldiro.example</source>
 Household accounts<byte value="xd"/>
 https://saldiro.example</translation>
     </message>
+    <message>
+        <source>П&amp;ланы</source>
+        <translation>&amp;Plans</translation>
+    </message>
 </context>
 <context>
     <name>OfxStatement</name>
@@ -1521,6 +1648,10 @@ https://saldiro.example</translation>
         <source>file is not a data file of Сальдиро: </source>
         <translation>file is not a data file of Saldiro: </translation>
     </message>
+    <message>
+        <source>Нет прав на изменение книг</source>
+        <translation>No right to change the books</translation>
+    </message>
 </context>
 <context>
     <name>OperationsTexts</name>
@@ -1535,6 +1666,38 @@ https://saldiro.example</translation>
     <message>
         <source>У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.</source>
         <translation>The purse has no remainder record! Put an amount into it (0 will do) with the «Operation» button in the «Purses» frame, load it for editing again and enter the expense again.</translation>
+    </message>
+    <message>
+        <source>Бюджет «%1» на %2 превышен на %3</source>
+        <translation>The budget «%1» for %2 is passed by %3</translation>
+    </message>
+    <message>
+        <source>Остаток бюджета: %1</source>
+        <translation>Budget left: %1</translation>
+    </message>
+    <message>
+        <source>Необходимо указать сумму чека и выбрать кошелек!</source>
+        <translation>A receipt amount is needed, and a purse must be chosen!</translation>
+    </message>
+    <message>
+        <source>Для каждой части чека необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Each part of the receipt needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>В чеке должно быть не меньше двух частей!</source>
+        <translation>A receipt must have two parts at least!</translation>
+    </message>
+    <message>
+        <source>Часть чека не может быть равна 0!</source>
+        <translation>A part of the receipt cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Счета одной из частей чека уже нет в справочнике счетов!</source>
+        <translation>The account of one of the receipt&apos;s parts is no longer in the register of accounts!</translation>
+    </message>
+    <message>
+        <source>Чека уже нет в базе данных!</source>
+        <translation>The receipt is no longer in the books!</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1834,10 @@ https://saldiro.example</translation>
         <source>Дополнительно</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
+    </message>
 </context>
 <context>
     <name>PasswordInput</name>
@@ -1710,6 +1877,25 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>Вход</source>
         <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>PlansMenu</name>
+    <message>
+        <source>&amp;Регулярные операции…</source>
+        <translation>&amp;Regular operations…</translation>
+    </message>
+    <message>
+        <source>&amp;К проведению…</source>
+        <translation>&amp;Due…</translation>
+    </message>
+    <message>
+        <source>&amp;Бюджет…</source>
+        <translation>&amp;Budget…</translation>
+    </message>
+    <message>
+        <source>&amp;Прогноз…</source>
+        <translation>&amp;Forecast…</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1999,29 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>нулевая сумма</source>
         <translation>zero amount</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptEntry</name>
+    <message>
+        <source>Сумма частей (%1) не равна сумме чека (%2)!</source>
+        <translation>The sum of the parts (%1) is not the amount of the receipt (%2)!</translation>
+    </message>
+    <message>
+        <source>Чек на сумму - </source>
+        <translation>Receipt of - </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Частей - </source>
+        <translation><byte value="xd"/>
+Parts - </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Успешно добавлен!</source>
+        <translation><byte value="xd"/>
+Added successfully!</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2226,10 @@ The data file does not open with this password: the password is wrong, or the fi
         <source>Макет отчета %1 не прочитан: %2</source>
         <translation>The report layout %1 was not read: %2</translation>
     </message>
+    <message>
+        <source>Бюджет %1.pdf</source>
+        <translation>Budget %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>SchemaCheck</name>
@@ -2031,6 +2244,67 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>в файле данных нет %1 из файлов Сальдиро</source>
         <translation>the data file lacks %1 of the files of Saldiro</translation>
+    </message>
+</context>
+<context>
+    <name>ServerBooks</name>
+    <message>
+        <source>База книг на сервере версии %1, программа знает версию %2</source>
+        <translation>The books on the server are of version %1, the program knows version %2</translation>
+    </message>
+    <message>
+        <source>этом компьютере</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <source>«%1» на %2</source>
+        <translation>«%1» on %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerEngine</name>
+    <message>
+        <source>Строка подключения к серверу книг не прочитана: </source>
+        <translation>The connection string of the books&apos; server was not read: </translation>
+    </message>
+    <message>
+        <source>Связь с сервером книг не шифрована: подключение отклонено (для связи без шифрования укажите sslmode=disable)</source>
+        <translation>The link to the books&apos; server is not encrypted: the connection is refused (for a link without encryption give sslmode=disable)</translation>
+    </message>
+    <message>
+        <source>сервер %1, база %2, %3</source>
+        <translation>server %1, database %2, %3</translation>
+    </message>
+    <message>
+        <source>шифровано</source>
+        <translation>encrypted</translation>
+    </message>
+    <message>
+        <source>местное гнездо</source>
+        <translation>local socket</translation>
+    </message>
+    <message>
+        <source>без шифрования</source>
+        <translation>not encrypted</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>База книг на сервере не такая, какую делает программа: </source>
+        <translation>The books on the server are not as the program makes them: </translation>
+    </message>
+    <message>
+        <source>лишнее — </source>
+        <translation>extra — </translation>
+    </message>
+    <message>
+        <source>нет — </source>
+        <translation>missing — </translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2519,13 @@ The books are unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Сальдиро. Домашняя бухгалтерия. Версия 2.0</source>
+        <translation>Saldiro. Household accounts. Version 2.0</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Сальдиро</source>
@@ -2281,6 +2562,14 @@ The books are unchanged.</translation>
     <message>
         <source>Параметру --server нужна строка подключения.</source>
         <translation>The option --server needs a connection string.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере %1 не открыты: %2</source>
+        <translation>The books on the server %1 did not open: %2</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера книг %1:</source>
+        <translation>Password of the books&apos; server user %1:</translation>
     </message>
 </context>
 <context>
