@@ -12,10 +12,13 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashPixels.h"
+#include "shell/SplashWindow.h"
 
 #include <QAction>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -84,6 +87,7 @@ private slots:
     void theCommandLineSpeaksTheUsersLanguage();
     void theEnglishHelpKeepsTheOriginalsShape_data();
     void theEnglishHelpKeepsTheOriginalsShape();
+    void theSplashPaintsEnglishWords();
 };
 
 void LanguageTest::languageOfTheUsersLanguages_data()
@@ -253,3 +257,24 @@ void LanguageTest::theEnglishHelpKeepsTheOriginalsShape()
 }
 
 #include "tst_language.moc"
+
+// The splash's picture has words, so English has its own (tst_startup sees the Russian one under
+// Russian); at the frame's size the build has prepared it as it does the Russian one.
+void LanguageTest::theSplashPaintsEnglishWords()
+{
+    const QSize size = shell::MainFrame::initialClientSize();
+    const auto pictureOf = [&size](const QString& name) {
+        return shell::splashPictureAt(QImage(QStringLiteral(":/resources/%1.png").arg(name)), size);
+    };
+    const QImage expected = pictureOf(QStringLiteral("splash_en"));
+    QVERIFY(!expected.isNull());
+    QVERIFY(expected != pictureOf(QStringLiteral("splash")));
+    const QResource prepared(QStringLiteral(":/resources/splash_en.pixels"));
+    QCOMPARE(prepared.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(shell::splashPictureOver(prepared.data(), prepared.size(), size), expected);
+
+    const shell::SplashWindow splash(size);
+    auto* shown = splash.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
