@@ -196,11 +196,11 @@ def main():
     failing, reported = [], []
     for path in sorted(set(sources_of(paths))):
         relative = os.path.relpath(path, ROOT)
-        report_only = any(under(relative, p) for p in args.report_only if ':' not in p)
+        folder_reported = any(under(relative, p) for p in args.report_only if ':' not in p)
         for line, text in findings(path):
             if allowed(entries, relative, text):
                 continue
-            report_only = report_only or (relative + ':' + text) in args.report_only
+            report_only = folder_reported or (relative + ':' + text) in args.report_only
             (reported if report_only else failing).append('%s:%d: "%s"' % (relative, line, text.replace('\n', ' ')))
     if not args.sources:
         for entry in entries:

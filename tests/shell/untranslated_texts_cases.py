@@ -26,8 +26,8 @@ CASES = [
     ('an include line', '#include "Кошелек.h"\nint x;', None, []),
     ('a report-only folder lists and passes', 'QString t() { return QStringLiteral("Сумма"); }', None, ['--report-only', '{dir}']),
     ('one report-only text', 'QString t() { return QStringLiteral("Сумма"); }', None, ['--report-only', '{file}:Сумма']),
-    ('another text of the file still fails', 'QString t() { return QStringLiteral("Итого"); }', 'Итого',
-     ['--report-only', '{file}:Сумма']),
+    ('another text of the file still fails', 'QString t() { return QStringLiteral("Сумма") + QStringLiteral("Итого"); }',
+     'Итого', ['--report-only', '{file}:Сумма']),
 ]
 
 
