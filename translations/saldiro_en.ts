@@ -520,6 +520,18 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>По тегам</source>
+        <translation>By tag</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА МЕСЯЦ</source>
+        <translation>Expenses by tag FOR THE MONTH</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА ГОД</source>
+        <translation>Expenses by tag FOR THE YEAR</translation>
+    </message>
 </context>
 <context>
     <name>CopyPassword</name>

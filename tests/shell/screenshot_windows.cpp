@@ -1,6 +1,6 @@
-// Opens the operations, service and analytics windows and the help in the main frame, in the
+// Opens the operations, service, analytics and charts windows and the help in the main frame, in the
 // program's language (LANGUAGE=en for English), on a small set, and saves a picture of each:
-// screenshot_windows [directory]. Writes operations.png, service.png, analytics.png and
+// screenshot_windows [directory]. Writes operations.png, service.png, analytics.png, charts.png and
 // help-<section>.png for a few sections of the help, each with the language's suffix ("-en").
 // Run under a real X server, e.g. xvfb-run -a -s "-screen 0 1400x1000x24".
 
@@ -8,6 +8,7 @@
 #include "support/TestData.h"
 
 #include "analytics/AnalyticsWindow.h"
+#include "charts/ChartsWindow.h"
 #include "data/ProgramLanguage.h"
 #include "service/ServiceWindow.h"
 #include "shell/MainFrame.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     saved = save(frame.showAnalyticsWindow(), out,
                  QStringLiteral("analytics%1.png").arg(suffix))
             && saved;
+    saved = save(frame.showChartsWindow(), out, QStringLiteral("charts%1.png").arg(suffix)) && saved;
 
     frame.showHelp();
     auto* help = frame.findChild<QTextBrowser*>(QStringLiteral("HelpText"));

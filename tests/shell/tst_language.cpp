@@ -7,6 +7,7 @@
 #include "support/TestKeyCost.h"
 #include "support/WindowDriving.h"
 #include "analytics/AnalyticsWindow.h"
+#include "charts/ChartsWindow.h"
 #include "data/DataFile.h"
 #include "data/ProgramLanguage.h"
 #include "reports/ReportPainter.h"
@@ -15,8 +16,10 @@
 #include "shell/SplashPixels.h"
 #include "shell/SplashWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QResource>
 #include <QApplication>
@@ -88,6 +91,8 @@ private slots:
     void theEnglishHelpKeepsTheOriginalsShape_data();
     void theEnglishHelpKeepsTheOriginalsShape();
     void theSplashPaintsEnglishWords();
+    void theNewerControlsSpeakEnglish_data();
+    void theNewerControlsSpeakEnglish();
 };
 
 void LanguageTest::languageOfTheUsersLanguages_data()
@@ -277,4 +282,56 @@ void LanguageTest::theSplashPaintsEnglishWords()
     auto* shown = splash.findChild<QLabel*>(QStringLiteral("Image1"));
     QVERIFY(shown);
     QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+using WindowOpener = QWidget* (*)(shell::MainFrame&);
+Q_DECLARE_METATYPE(WindowOpener)
+
+// Texts of the receipts, tags and plans that reach the frame's windows and menus, in English as
+// the windows show them once their charts are drawn.
+void LanguageTest::theNewerControlsSpeakEnglish_data()
+{
+    QTest::addColumn<WindowOpener>("open");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("english");
+    const WindowOpener operations = [](shell::MainFrame& f) -> QWidget* { return f.showOperationsWindow(); };
+    const WindowOpener analytics = [](shell::MainFrame& f) -> QWidget* { return f.showAnalyticsWindow(); };
+    const WindowOpener charts = [](shell::MainFrame& f) -> QWidget* { return f.showChartsWindow(); };
+    QTest::newRow("split receipt") << operations << QStringLiteral("SplitReceipt") << QStringLiteral("Split…");
+    QTest::newRow("tag sums") << analytics << QStringLiteral("B5") << QStringLiteral("Tags…");
+    QTest::newRow("month chart") << charts << QStringLiteral("Frame1") << QStringLiteral("Expenses by account FOR THE MONTH");
+    QTest::newRow("year chart") << charts << QStringLiteral("Frame3") << QStringLiteral("Expenses by account FOR THE YEAR");
+    QTest::newRow("charts by tag") << charts << QStringLiteral("ChartByTags") << QStringLiteral("By tag");
+    QTest::newRow("plans menu") << operations << QStringLiteral("PlansMenu") << QStringLiteral("&Plans");
+    QTest::newRow("budget item") << operations << QStringLiteral("BudgetAction") << QStringLiteral("&Budget…");
+}
+
+void LanguageTest::theNewerControlsSpeakEnglish()
+{
+    QFETCH(WindowOpener, open);
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    QCOMPARE(data::installProgramTexts(), data::ProgramLanguage::English);
+    TestData data(QDate(2006, 3, 15));
+    data.addAccount(1, QStringLiteral("Food"));
+    data.addPurse(1, QStringLiteral("Cash"), 100.0);
+    data.addExpense(QDate(2006, 3, 3), 1, 12.5);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* window = open(frame);
+    QVERIFY(window);
+    QString shown;
+    if (auto* box = window->findChild<QGroupBox*>(control))
+        shown = box->title();
+    else if (auto* button = window->findChild<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* menu = frame.findChild<QMenu*>(control))
+        shown = menu->title();
+    else if (QAction* item = action(frame, control.toLatin1().constData()))
+        shown = item->text();
+    else
+        QFAIL(qPrintable(QStringLiteral("no control %1").arg(control)));
+    QCOMPARE(shown, english);
 }
