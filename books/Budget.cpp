@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ QString dayAfter(int year, int month)
 QString slotText(const BudgetSlot& slot)
 {
     if (!slot.month)
-        return QStringLiteral("каждый месяц");
+        return QCoreApplication::translate("Budget", "каждый месяц");
     return QStringLiteral("%1 %2").arg(budgetMonthName(slot.month->month)).arg(slot.month->year);
 }
 
@@ -339,9 +340,12 @@ bool accountHasBudget(const data::Opening& db, qint64 account)
 
 QString budgetMonthName(int month)
 {
-    static const std::array<const char*, 12> names{"январь", "февраль", "март",     "апрель",  "май",    "июнь",
-                                                   "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
-    return month >= 1 && month <= 12 ? QString::fromUtf8(names[static_cast<size_t>(month - 1)]) : QString();
+    static const std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("Budget", "январь"),   QT_TRANSLATE_NOOP("Budget", "февраль"), QT_TRANSLATE_NOOP("Budget", "март"),
+        QT_TRANSLATE_NOOP("Budget", "апрель"),   QT_TRANSLATE_NOOP("Budget", "май"),     QT_TRANSLATE_NOOP("Budget", "июнь"),
+        QT_TRANSLATE_NOOP("Budget", "июль"),     QT_TRANSLATE_NOOP("Budget", "август"),  QT_TRANSLATE_NOOP("Budget", "сентябрь"),
+        QT_TRANSLATE_NOOP("Budget", "октябрь"),  QT_TRANSLATE_NOOP("Budget", "ноябрь"),  QT_TRANSLATE_NOOP("Budget", "декабрь")};
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("Budget", names[static_cast<size_t>(month - 1)]) : QString();
 }
 
 }  // namespace saldiro::books

@@ -157,6 +157,7 @@ void ChartsWindow::ChartBegin()
     });
     if (!read)
         return;
+    // Whole texts for each kind of chart, so that a translation need not bend one word into the other.
     const bool byTags = ChartByTags->isChecked();
     Frame1->setTitle(byTags ? QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по тегам ЗА МЕСЯЦ")
                             : QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по счетам ЗА МЕСЯЦ"));

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +149,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
     // The budgets: a dash over the bar of every account that has one, one legend entry.
     const qsizetype n = data.series.size();
     auto* budgets = new QScatterSeries;
-    budgets->setName(QStringLiteral("Бюджет"));
+    budgets->setName(QCoreApplication::translate("ExpenseChart", "Бюджет"));
     for (qsizetype i = 0; i < n; ++i) {
         if (data.series[i].budget) {
             const qreal x = -groupWidth / 2 + groupWidth * (2.0 * static_cast<qreal>(i) + 1.0) / (2.0 * static_cast<qreal>(n));
@@ -174,7 +175,7 @@ QChart* makeExpenseChart(const ChartData& data, const QPalette& palette)
         entry->setVisible(false);
     QObject::connect(budgets, &QScatterSeries::hovered, budgets, [](const QPointF& point, bool state) {
         if (state)
-            QToolTip::showText(QCursor::pos(), QStringLiteral("Бюджет: ") + data::Money::fromRoubles(point.y()).text());
+            QToolTip::showText(QCursor::pos(), QCoreApplication::translate("ExpenseChart", "Бюджет: ") + data::Money::fromRoubles(point.y()).text());
         else
             QToolTip::hideText();
     });

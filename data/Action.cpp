@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <new>
+#include <QCoreApplication>
 
 namespace saldiro::data {
 namespace {
@@ -24,13 +25,13 @@ bool endedByServer(const FatalError& e)
     const EngineError error{e.code, e.description};
     if (isConnectionLost(error) || e.code == kConnectionFailure) {
         errorReporter()->databaseError(
-            {e.code, QStringLiteral("Нет связи с сервером книг %1: операция не выполнена (%2)")
+            {e.code, QCoreApplication::translate("Action", "Нет связи с сервером книг %1: операция не выполнена (%2)")
                          .arg(serverLinkName(), e.description)});
         return true;
     }
     if (isRetryable(error)) {
         errorReporter()->databaseError(
-            {e.code, QStringLiteral("Книги в это время меняла другая программа, и после %1 попыток операция не "
+            {e.code, QCoreApplication::translate("Action", "Книги в это время меняла другая программа, и после %1 попыток операция не "
                                     "выполнена; повторите её")
                          .arg(kServerAttempts)});
         return true;

@@ -403,7 +403,7 @@ void RunStatement(Statement& statement)
         throw FatalError{e.code, e.description};
     // A server user with read rights only reads everything and writes nothing.
     if (e.code == kInsufficientPrivilege) {
-        errorReporter()->databaseError({e.code, QStringLiteral("Нет прав на изменение книг")});
+        errorReporter()->databaseError({e.code, QCoreApplication::translate("Opening", "Нет прав на изменение книг")});
         throw ActionAborted{};
     }
     errorReporter()->databaseError(e);

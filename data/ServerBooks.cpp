@@ -5,6 +5,7 @@
 #include "ServerEngine.h"
 #include "ServerSchema.h"
 #include "Sqlite.h"
+#include <QCoreApplication>
 
 namespace saldiro::data {
 namespace {
@@ -67,7 +68,7 @@ std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword)
         throw FatalError{kLinkRefused, difference};
     const int version = serverSchemaVersion(*connection);
     if (version != kSchemaVersion)
-        throw FatalError{kLinkRefused, QStringLiteral("База книг на сервере версии %1, программа знает версию %2")
+        throw FatalError{kLinkRefused, QCoreApplication::translate("ServerBooks", "База книг на сервере версии %1, программа знает версию %2")
                                            .arg(version)
                                            .arg(kSchemaVersion)};
     connection->executeOrThrow("COMMIT");
@@ -77,8 +78,8 @@ std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword)
 QString serverLinkName()
 {
     const LinkSettings link = linkSettingsOf(setting().conninfo);
-    const QString host = link.host.isEmpty() ? QStringLiteral("этом компьютере") : link.host;
-    return link.database.isEmpty() ? host : QStringLiteral("«%1» на %2").arg(link.database, host);
+    const QString host = link.host.isEmpty() ? QCoreApplication::translate("ServerBooks", "этом компьютере") : link.host;
+    return link.database.isEmpty() ? host : QCoreApplication::translate("ServerBooks", "«%1» на %2").arg(link.database, host);
 }
 
 QString serverLinkText(const Connection& connection)

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <map>
@@ -394,10 +395,10 @@ LinkSettings linkSettingsOf(const QString& conninfo)
 QString linkRefusal(const LinkSettings& settings, bool encrypted)
 {
     if (!settings.valid)
-        return QStringLiteral("Строка подключения к серверу книг не прочитана: ") + settings.error;
+        return QCoreApplication::translate("ServerEngine", "Строка подключения к серверу книг не прочитана: ") + settings.error;
     if (settings.local || encrypted || settings.sslDisabledExplicitly)
         return {};
-    return QStringLiteral("Связь с сервером книг не шифрована: подключение отклонено "
+    return QCoreApplication::translate("ServerEngine", "Связь с сервером книг не шифрована: подключение отклонено "
                           "(для связи без шифрования укажите sslmode=disable)");
 }
 
@@ -461,11 +462,11 @@ QString describeLink(const ConnectionEngine& connection)
     PGconn* conn = server->conn();
     const QString host = QString::fromUtf8(PQhost(conn));
     const QString where = host.startsWith(QLatin1Char('/')) ? host : host + QLatin1Char(':') + QString::fromUtf8(PQport(conn));
-    return QStringLiteral("сервер %1, база %2, %3")
+    return QCoreApplication::translate("ServerEngine", "сервер %1, база %2, %3")
         .arg(where, QString::fromUtf8(PQdb(conn)),
-             PQsslInUse(conn) ? QStringLiteral("шифровано")
-                              : (host.startsWith(QLatin1Char('/')) ? QStringLiteral("местное гнездо")
-                                                                   : QStringLiteral("без шифрования")));
+             PQsslInUse(conn) ? QCoreApplication::translate("ServerEngine", "шифровано")
+                              : (host.startsWith(QLatin1Char('/')) ? QCoreApplication::translate("ServerEngine", "местное гнездо")
+                                                                   : QCoreApplication::translate("ServerEngine", "без шифрования")));
 }
 
 }  // namespace saldiro::data

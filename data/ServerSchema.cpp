@@ -4,6 +4,7 @@
 #include "Sqlite.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 namespace saldiro::data {
 namespace {
@@ -129,14 +130,14 @@ QString serverSchemaDifference(const Connection& connection)
         if (list->size() > kNamed) {
             const qsizetype more = list->size() - kNamed;
             list->resize(kNamed);
-            list->append(QStringLiteral("и ещё %1").arg(more));
+            list->append(QCoreApplication::translate("ServerSchema", "и ещё %1").arg(more));
         }
     }
-    QString text = QStringLiteral("База книг на сервере не такая, какую делает программа: ");
+    QString text = QCoreApplication::translate("ServerSchema", "База книг на сервере не такая, какую делает программа: ");
     if (!extra.isEmpty())
-        text += QStringLiteral("лишнее — ") + extra.join(QStringLiteral("; "));
+        text += QCoreApplication::translate("ServerSchema", "лишнее — ") + extra.join(QStringLiteral("; "));
     if (!missing.isEmpty())
-        text += QString(extra.isEmpty() ? "" : ". ") + QStringLiteral("нет — ") + missing.join(QStringLiteral("; "));
+        text += QString(extra.isEmpty() ? "" : ". ") + QCoreApplication::translate("ServerSchema", "нет — ") + missing.join(QStringLiteral("; "));
     return text;
 }
 

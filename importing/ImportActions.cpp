@@ -124,7 +124,7 @@ void ImportWindow::importRows()
     ui::dialogs().information(this, texts::kTitle(),
                               (done.skipped > 0 ? texts::kImportedSomeTaken().arg(done.imported).arg(done.skipped)
                                                 : texts::kImported().arg(done.imported))
-                                  + (done.occurrences > 0 ? texts::kImportedOccurrences.arg(done.occurrences) : QString()));
+                                  + (done.occurrences > 0 ? texts::kImportedOccurrences().arg(done.occurrences) : QString()));
     reread(false);
     data::settleChanges();
 }

@@ -73,7 +73,7 @@ QString ImportRowsModel::becomes(const PlannedRow& row) const
     case Fate::Deposit:
         return QCoreApplication::translate("ImportRowsModel", "Поступление в банк");
     case Fate::Expense:
-        return row.split.isEmpty() ? QCoreApplication::translate("ImportRowsModel", "Расход") : QStringLiteral("Чек (%1)").arg(row.split.size());
+        return row.split.isEmpty() ? QCoreApplication::translate("ImportRowsModel", "Расход") : QCoreApplication::translate("ImportRowsModel", "Чек (%1)").arg(row.split.size());
     case Fate::Withdrawal:
         return QCoreApplication::translate("ImportRowsModel", "Снятие из банка");
     }

@@ -47,7 +47,10 @@ inline QString kImported()
 {
     return QCoreApplication::translate("ImportTexts", "Импортировано операций: %1");
 }
-inline const QString kImportedOccurrences = QStringLiteral("\r\nИз них проведены как регулярные операции: %1");
+inline QString kImportedOccurrences()
+{
+    return QCoreApplication::translate("ImportTexts", "\r\nИз них проведены как регулярные операции: %1");
+}
 inline QString kImportedSomeTaken()
 {
     return QCoreApplication::translate("ImportTexts", "Импортировано операций: %1. Уже импортированы тем временем и пропущены: %2.");

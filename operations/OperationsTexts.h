@@ -35,11 +35,11 @@ inline QString kNoPurseBalance()
 // The line after an expense's success message when it passed its account's budget.
 inline QString budgetPassed(const QString& account, const QString& month, const QString& over)
 {
-    return QStringLiteral("Бюджет «%1» на %2 превышен на %3").arg(account, month, over);
+    return QCoreApplication::translate("OperationsTexts", "Бюджет «%1» на %2 превышен на %3").arg(account, month, over);
 }
 inline QString budgetLeft(const QString& left)
 {
-    return QStringLiteral("Остаток бюджета: %1").arg(left);
+    return QCoreApplication::translate("OperationsTexts", "Остаток бюджета: %1").arg(left);
 }
 // A receipt split over accounts ("Разделить…").
 inline QString kNoReceiptTotal()

@@ -46,7 +46,7 @@ QString suggestedPdfPath(const Report& report)
     // The budget's period is a text of its own ("март 2006", "2006 год").
     if (report.layout.name == QStringLiteral("BudgetReport")) {
         const QString period = report.data.labels.value(QStringLiteral("L6"));
-        return QDir(ui::documentsFolder()).filePath(QStringLiteral("Бюджет %1.pdf").arg(period).simplified());
+        return QDir(ui::documentsFolder()).filePath(QCoreApplication::translate("ReportPreview", "Бюджет %1.pdf").arg(period).simplified());
     }
     const QString what = report.layout.name == QStringLiteral("DataReport2") ? QCoreApplication::translate("ReportPreview", "Расходы")
                                                                               : QCoreApplication::translate("ReportPreview", "Поступления");

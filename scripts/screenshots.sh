@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the documentation from the real program.
 #
-#   scripts/screenshots.sh BUILD_DIR [SCALE]
+#   [LANGUAGE=en] scripts/screenshots.sh BUILD_DIR [SCALE]
 #
 # Runs BUILD_DIR/bin/saldiro under a virtual X server on a temporary copy of the pristine data
 # file and writes
 #   docs/images/startup-splash.png      the main frame with the splash, about 1 s after the start
 #   docs/images/operations-window.png   the operations window after the splash has gone (about 4.5 s)
+# and, with BUILD_DIR/bin/screenshot_windows, pictures of the operations, service and analytics
+# windows and of a few sections of the help into BUILD_DIR/screenshots/.
 # With a SCALE (2, 1.5) the program runs at QT_SCALE_FACTOR=SCALE on a screen as many times
-# larger, and the two pictures go to BUILD_DIR/screenshots-SCALE/ instead, to be looked at for
+# larger, and all the pictures go to BUILD_DIR/screenshots-SCALE/ instead, to be looked at for
 # blurred pictures and cut texts (the documentation keeps the pictures at 1).
+# The program speaks the language LANGUAGE names (Russian unless it begins with "en"); in English
+# all the pictures go to BUILD_DIR/screenshots-en/ (screenshots-en-SCALE/), the regional settings
+# staying Russian.
 # The program is ended afterwards; the temporary data directory is removed.
 set -euo pipefail
 
@@ -27,16 +32,25 @@ if ! [[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] || [[ $scale == 0 ]]; then
     echo "$0: the scale must be a number such as 2 or 1.5, not '$scale'" >&2
     exit 2
 fi
-if [[ $scale == 1 ]]; then
+language=ru
+[[ ${LANGUAGE:-} == en* ]] && language=en
+if [[ $language == en ]]; then
+    images="$build_dir/screenshots-en"
+    [[ $scale == 1 ]] || images="$images-$scale"
+    windows=$images
+elif [[ $scale == 1 ]]; then
     images="$repo_dir/docs/images"
+    windows="$build_dir/screenshots"
 else
     images="$build_dir/screenshots-$scale"
+    windows=$images
 fi
 screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 900 * s }')
 
-for needed in "$program" "$pristine"; do
+window_shots="$build_dir/bin/screenshot_windows"
+for needed in "$program" "$pristine" "$window_shots"; do
     if [[ ! -e "$needed" ]]; then
-        echo "$0: $needed is missing; build the targets saldiro and shipped_data_file first" >&2
+        echo "$0: $needed is missing; build the targets saldiro, screenshot_windows and shipped_data_file first" >&2
         exit 1
     fi
 done
@@ -59,17 +73,19 @@ install_missing "${missing[@]}"
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/saldiro-screenshots.XXXXXX")
 trap 'rm -rf "$work_dir"' EXIT
 cp "$pristine" "$work_dir/sr.mdb"
-if [[ -e "$build_dir/bin/saldiro.hlp" ]]; then
-    cp "$build_dir/bin/saldiro.hlp" "$work_dir/saldiro.hlp"
-fi
-mkdir -p "$images"
+for help in saldiro.hlp saldiro_en.hlp; do
+    if [[ -e "$build_dir/bin/$help" ]]; then
+        cp "$build_dir/bin/$help" "$work_dir/$help"
+    fi
+done
+mkdir -p "$images" "$windows"
 
 # Everything that talks to the X server runs inside one xvfb-run, so both share its display.
 inner="$work_dir/take.sh"
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-program=$1 data_dir=$2 splash_png=$3 operations_png=$4
+program=$1 data_dir=$2 splash_png=$3 operations_png=$4 window_shots=$5 windows=$6
 "$program" --data-dir "$data_dir" &
 pid=$!
 end_program() {
@@ -91,15 +107,20 @@ import -window root "$splash_png"
 sleep 3.5
 alive "operations window"
 import -window root "$operations_png"
+end_program
+"$window_shots" "$windows"
 INNER
 chmod +x "$inner"
 
 # The program under the Russian regional settings: Qt takes them from LANG, so the ru_RU
-# locale of the C library need not be installed.
-env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS \
-    LANG=ru_RU.UTF-8 LANGUAGE=ru QT_SCALE_FACTOR="$scale" \
+# locale of the C library need not be installed. The words follow LANGUAGE.
+env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LC_TIME -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS \
+    LANG=ru_RU.UTF-8 LANGUAGE="$language" QT_SCALE_FACTOR="$scale" \
     xvfb-run -a -s "-screen 0 $screen" "$inner" "$program" "$work_dir" \
-    "$images/startup-splash.png" "$images/operations-window.png"
+    "$images/startup-splash.png" "$images/operations-window.png" "$window_shots" "$windows"
 
-echo "$images/startup-splash.png"
-echo "$images/operations-window.png"
+if [[ $windows != "$images" ]]; then
+    echo "$images/startup-splash.png"
+    echo "$images/operations-window.png"
+fi
+ls -1 "$windows"/*.png

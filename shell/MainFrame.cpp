@@ -86,7 +86,7 @@ void MainFrame::buildMenu()
     bar->setObjectName(QStringLiteral("MenuBar"));
     fileMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Файл")), "FileMenu");
     editMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Правка")), "EditMenu");
-    plansMenu_ = ui::named(bar->addMenu(QStringLiteral("П&ланы")), "PlansMenu");
+    plansMenu_ = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "П&ланы")), "PlansMenu");
     QMenu* help = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace saldiro::shell {
 namespace {
@@ -25,13 +26,13 @@ constexpr QPoint kBudgetPlace{70, 40};
 
 void MainFrame::buildPlansMenu()
 {
-    QAction* schedule = ui::named(plansMenu_->addAction(QStringLiteral("&Регулярные операции…")), "ScheduleAction");
+    QAction* schedule = ui::named(plansMenu_->addAction(QCoreApplication::translate("PlansMenu", "&Регулярные операции…")), "ScheduleAction");
     connect(schedule, &QAction::triggered, this, [this] { showScheduleWindow(); });
-    QAction* due = ui::named(plansMenu_->addAction(QStringLiteral("&К проведению…")), "DueAction");
+    QAction* due = ui::named(plansMenu_->addAction(QCoreApplication::translate("PlansMenu", "&К проведению…")), "DueAction");
     connect(due, &QAction::triggered, this, [this] { showDueWindow(); });
-    QAction* budget = ui::named(plansMenu_->addAction(QStringLiteral("&Бюджет…")), "BudgetAction");
+    QAction* budget = ui::named(plansMenu_->addAction(QCoreApplication::translate("PlansMenu", "&Бюджет…")), "BudgetAction");
     connect(budget, &QAction::triggered, this, [this] { showBudgetWindow(); });
-    QAction* forecast = ui::named(plansMenu_->addAction(QStringLiteral("&Прогноз…")), "ForecastAction");
+    QAction* forecast = ui::named(plansMenu_->addAction(QCoreApplication::translate("PlansMenu", "&Прогноз…")), "ForecastAction");
     connect(forecast, &QAction::triggered, this, [this] { showForecastWindow(); });
     auto* dateWatch = new QTimer(this);
     dateWatch->setObjectName(QStringLiteral("DateWatch"));

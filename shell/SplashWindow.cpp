@@ -2,10 +2,13 @@
 
 #include "SplashPixels.h"
 
+#include "data/ProgramLanguage.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QResource>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace saldiro::shell {
 
@@ -14,22 +17,24 @@ namespace {
 // The picture at the window's size and in the screen's own format, so that showing it neither
 // scales nor converts anything. At the frame's size the build has made it already: decoding
 // and scaling the picture would cost the start-up more than reading the books. A screen of
-// higher density gets the picture painted at twice the pixels, scaled to its own.
+// higher density gets the picture painted at twice the pixels, scaled to its own. The picture
+// has words, so there is one in each language the program speaks.
 QImage readPicture(const QSize& size, qreal pixelRatio)
 {
+    const QString language = data::languageSuffix(data::chosenLanguage());
     if (pixelRatio > 1.0) {
-        QImage picture = splashPictureAt(QImage(QStringLiteral(":/resources/splash@2x.png")),
+        QImage picture = splashPictureAt(QImage(QStringLiteral(":/resources/splash%1@2x.png").arg(language)),
                                          (QSizeF(size) * pixelRatio).toSize());
         picture.setDevicePixelRatio(pixelRatio);
         return picture;
     }
-    const QResource prepared(QStringLiteral(":/resources/splash.pixels"));
+    const QResource prepared(QStringLiteral(":/resources/splash%1.pixels").arg(language));
     if (prepared.compressionAlgorithm() == QResource::NoCompression) {
         const QImage pixels = splashPictureOver(prepared.data(), prepared.size(), size);
         if (!pixels.isNull())
             return pixels;
     }
-    return splashPictureAt(QImage(QStringLiteral(":/resources/splash.png")), size);
+    return splashPictureAt(QImage(QStringLiteral(":/resources/splash%1.png").arg(language)), size);
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ SplashWindow::SplashWindow(const QSize& size, QImage picture, QWidget* parent) :
         picture = readPicture(size, pixelRatio);
     Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     // What the picture says, for a screen reader.
-    Image1->setAccessibleName(QStringLiteral("Сальдиро. Домашняя бухгалтерия. Версия 2.0"));
+    Image1->setAccessibleName(QCoreApplication::translate("SplashWindow", "Сальдиро. Домашняя бухгалтерия. Версия 2.0"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -81,13 +81,13 @@ QString openServerBooks(QWidget* caller)
             return data::serverLinkText(*link);
         } catch (const data::FatalError& e) {
             if (!needsPassword || attempt == 3) {
-                ui::dialogs().information(caller, QStringLiteral("Сальдиро"),
-                                          QStringLiteral("Книги на сервере %1 не открыты: %2").arg(data::serverLinkName(), e.description));
+                ui::dialogs().information(caller, QCoreApplication::translate("Startup", "Сальдиро"),
+                                          QCoreApplication::translate("Startup", "Книги на сервере %1 не открыты: %2").arg(data::serverLinkName(), e.description));
                 return {};
             }
         }
-        QString typed = ui::dialogs().prompt(caller, QStringLiteral("Сальдиро"),
-                                             QStringLiteral("Пароль пользователя сервера книг %1:").arg(data::serverLinkName()),
+        QString typed = ui::dialogs().prompt(caller, QCoreApplication::translate("Startup", "Сальдиро"),
+                                             QCoreApplication::translate("Startup", "Пароль пользователя сервера книг %1:").arg(data::serverLinkName()),
                                              ui::PromptEcho::Password);
         if (typed.isEmpty())
             return {};

@@ -53,6 +53,17 @@ from account: </translation>
     </message>
 </context>
 <context>
+    <name>Action</name>
+    <message>
+        <source>Нет связи с сервером книг %1: операция не выполнена (%2)</source>
+        <translation>No link to the books&apos; server %1: the operation was not done (%2)</translation>
+    </message>
+    <message>
+        <source>Книги в это время меняла другая программа, и после %1 попыток операция не выполнена; повторите её</source>
+        <translation>Another program was changing the books at the same time, and after %1 attempts the operation was not done; repeat it</translation>
+    </message>
+</context>
+<context>
     <name>AnalyticsTexts</name>
     <message>
         <source>Сальдиро (аналитика)</source>
@@ -399,6 +410,61 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     <message>
         <source>не удалось прочитать пароль (ошибка %1: %2)</source>
         <translation>could not read the password (error %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>каждый месяц</source>
+        <translation>every month</translation>
+    </message>
+    <message>
+        <source>январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабрь</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1040,17 @@ This is a part of receipt N %1 of %2 parts amounting to %3; the whole receipt wi
     </message>
 </context>
 <context>
+    <name>ExpenseChart</name>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Бюджет: </source>
+        <translation>Budget: </translation>
+    </message>
+</context>
+<context>
     <name>ExpenseEntry</name>
     <message>
         <source>Необходимо указать номер счета, сумму расхода и выбрать кошелек!</source>
@@ -1465,6 +1542,10 @@ Added successfully!</translation>
         <source>не выбрана</source>
         <translation>not chosen</translation>
     </message>
+    <message>
+        <source>%1 за %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1511,6 +1592,10 @@ Added successfully!</translation>
     <message>
         <source>Регулярная операция</source>
         <translation>Regular operation</translation>
+    </message>
+    <message>
+        <source>Чек (%1)</source>
+        <translation>Receipt (%1 parts)</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1687,12 @@ Added successfully!</translation>
     <message>
         <source>Сумма частей (%1) не равна сумме операции (%2)!</source>
         <translation>The parts add up to %1, not to the operation&apos;s amount %2!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Из них проведены как регулярные операции: %1</source>
+        <translation><byte value="xd"/>
+Of them posted as regular operations: %1</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2080,10 @@ https://saldiro.example</source>
 Household accounts<byte value="xd"/>
 https://saldiro.example</translation>
     </message>
+    <message>
+        <source>П&amp;ланы</source>
+        <translation>&amp;Plans</translation>
+    </message>
 </context>
 <context>
     <name>OfxStatement</name>
@@ -2035,6 +2130,10 @@ https://saldiro.example</translation>
         <source>file is not a data file of Сальдиро: </source>
         <translation>file is not a data file of Saldiro: </translation>
     </message>
+    <message>
+        <source>Нет прав на изменение книг</source>
+        <translation>No right to change the books</translation>
+    </message>
 </context>
 <context>
     <name>OperationsTexts</name>
@@ -2073,6 +2172,14 @@ https://saldiro.example</translation>
     <message>
         <source>Чека уже нет в базе данных!</source>
         <translation>The receipt is no longer in the books!</translation>
+    </message>
+    <message>
+        <source>Бюджет «%1» на %2 превышен на %3</source>
+        <translation>The budget «%1» for %2 is passed by %3</translation>
+    </message>
+    <message>
+        <source>Остаток бюджета: %1</source>
+        <translation>Budget left: %1</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2359,25 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>Вход</source>
         <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>PlansMenu</name>
+    <message>
+        <source>&amp;Регулярные операции…</source>
+        <translation>&amp;Regular operations…</translation>
+    </message>
+    <message>
+        <source>&amp;К проведению…</source>
+        <translation>&amp;Due…</translation>
+    </message>
+    <message>
+        <source>&amp;Бюджет…</source>
+        <translation>&amp;Budget…</translation>
+    </message>
+    <message>
+        <source>&amp;Прогноз…</source>
+        <translation>&amp;Forecast…</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2854,10 @@ Added!</translation>
         <source>Макет отчета %1 не прочитан: %2</source>
         <translation>The report layout %1 was not read: %2</translation>
     </message>
+    <message>
+        <source>Бюджет %1.pdf</source>
+        <translation>Budget %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleDescriptions</name>
@@ -3015,6 +3145,67 @@ Added!</translation>
     </message>
 </context>
 <context>
+    <name>ServerBooks</name>
+    <message>
+        <source>База книг на сервере версии %1, программа знает версию %2</source>
+        <translation>The books on the server are of version %1, the program knows version %2</translation>
+    </message>
+    <message>
+        <source>этом компьютере</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <source>«%1» на %2</source>
+        <translation>«%1» on %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerEngine</name>
+    <message>
+        <source>Строка подключения к серверу книг не прочитана: </source>
+        <translation>The connection string of the books&apos; server was not read: </translation>
+    </message>
+    <message>
+        <source>Связь с сервером книг не шифрована: подключение отклонено (для связи без шифрования укажите sslmode=disable)</source>
+        <translation>The link to the books&apos; server is not encrypted: the connection is refused (for a link without encryption give sslmode=disable)</translation>
+    </message>
+    <message>
+        <source>сервер %1, база %2, %3</source>
+        <translation>server %1, database %2, %3</translation>
+    </message>
+    <message>
+        <source>шифровано</source>
+        <translation>encrypted</translation>
+    </message>
+    <message>
+        <source>местное гнездо</source>
+        <translation>local socket</translation>
+    </message>
+    <message>
+        <source>без шифрования</source>
+        <translation>not encrypted</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>База книг на сервере не такая, какую делает программа: </source>
+        <translation>The books on the server are not as the program makes them: </translation>
+    </message>
+    <message>
+        <source>лишнее — </source>
+        <translation>extra — </translation>
+    </message>
+    <message>
+        <source>нет — </source>
+        <translation>missing — </translation>
+    </message>
+</context>
+<context>
     <name>ServiceTexts</name>
     <message>
         <source>ВНИМАНИЕ!!!</source>
@@ -3234,6 +3425,13 @@ The books are unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Сальдиро. Домашняя бухгалтерия. Версия 2.0</source>
+        <translation>Saldiro. Household accounts. Version 2.0</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Сальдиро</source>
@@ -3270,6 +3468,14 @@ The books are unchanged.</translation>
     <message>
         <source>Параметру --server нужна строка подключения.</source>
         <translation>The option --server needs a connection string.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере %1 не открыты: %2</source>
+        <translation>The books on the server %1 did not open: %2</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера книг %1:</source>
+        <translation>Password of the books&apos; server user %1:</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ void markDueOccurrences(const data::Opening& db, ImportPlan& plan)
             used[i] = true;
             planned.occurrenceSchedule = one.schedule;
             planned.occurrenceDate = one.date;
-            planned.occurrenceOf = QStringLiteral("%1 за %2").arg(one.fields.name, one.date.toString(QStringLiteral("dd.MM.yyyy")));
+            planned.occurrenceOf = QCoreApplication::translate("ImportPlan", "%1 за %2").arg(one.fields.name, one.date.toString(QStringLiteral("dd.MM.yyyy")));
             break;
         }
     }

@@ -7,13 +7,21 @@
 #include "support/TestKeyCost.h"
 #include "support/WindowDriving.h"
 #include "analytics/AnalyticsWindow.h"
+#include "charts/ChartsWindow.h"
 #include "data/DataFile.h"
 #include "data/ProgramLanguage.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashPixels.h"
+#include "shell/SplashWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QResource>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -56,6 +64,19 @@ QString helpUnder(const QString& language)
     return QString::fromLocal8Bit(program.readAllStandardOutput());
 }
 
+// Every match of `pattern` in the help file `name` beside the program, its first group in order.
+QStringList helpMatches(const QString& name, const QString& pattern)
+{
+    QFile file(TestData::binaryDirectory() + QStringLiteral("/bin/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(%1 does not open)").arg(name)};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -67,6 +88,11 @@ private slots:
     void anEnglishReportFindsItsColumns();
     void russianWithoutTheCatalogue();
     void theCommandLineSpeaksTheUsersLanguage();
+    void theEnglishHelpKeepsTheOriginalsShape_data();
+    void theEnglishHelpKeepsTheOriginalsShape();
+    void theSplashPaintsEnglishWords();
+    void theNewerControlsSpeakEnglish_data();
+    void theNewerControlsSpeakEnglish();
 };
 
 void LanguageTest::languageOfTheUsersLanguages_data()
@@ -216,4 +242,96 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
+// The English help is the whole Russian one translated: the same sections, the same links
+// between them, the same headings, lists and tables in the same order.
+void LanguageTest::theEnglishHelpKeepsTheOriginalsShape_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("sections") << QStringLiteral(R"re(<a name="([^"]*)")re");
+    QTest::newRow("links") << QStringLiteral(R"re(<a href="([^"]*)")re");
+    QTest::newRow("headings, lists, tables, rows and cells")
+        << QStringLiteral(R"re(<(h[1-3]|ol|ul|li|table|tr|th|td|p class="[a-z]+")[ >])re");
+}
+
+void LanguageTest::theEnglishHelpKeepsTheOriginalsShape()
+{
+    QFETCH(QString, pattern);
+    const QStringList russian = helpMatches(QStringLiteral("saldiro.hlp"), pattern);
+    QVERIFY(russian.size() > 10);
+    QCOMPARE(helpMatches(QStringLiteral("saldiro_en.hlp"), pattern), russian);
+}
+
 #include "tst_language.moc"
+
+// The splash's picture has words, so English has its own (tst_startup sees the Russian one under
+// Russian); at the frame's size the build has prepared it as it does the Russian one.
+void LanguageTest::theSplashPaintsEnglishWords()
+{
+    const QSize size = shell::MainFrame::initialClientSize();
+    const auto pictureOf = [&size](const QString& name) {
+        return shell::splashPictureAt(QImage(QStringLiteral(":/resources/%1.png").arg(name)), size);
+    };
+    const QImage expected = pictureOf(QStringLiteral("splash_en"));
+    QVERIFY(!expected.isNull());
+    QVERIFY(expected != pictureOf(QStringLiteral("splash")));
+    const QResource prepared(QStringLiteral(":/resources/splash_en.pixels"));
+    QCOMPARE(prepared.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(shell::splashPictureOver(prepared.data(), prepared.size(), size), expected);
+
+    const shell::SplashWindow splash(size);
+    auto* shown = splash.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+using WindowOpener = QWidget* (*)(shell::MainFrame&);
+Q_DECLARE_METATYPE(WindowOpener)
+
+// Texts of the receipts, tags and plans that reach the frame's windows and menus, in English as
+// the windows show them once their charts are drawn.
+void LanguageTest::theNewerControlsSpeakEnglish_data()
+{
+    QTest::addColumn<WindowOpener>("open");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("english");
+    const WindowOpener operations = [](shell::MainFrame& f) -> QWidget* { return f.showOperationsWindow(); };
+    const WindowOpener analytics = [](shell::MainFrame& f) -> QWidget* { return f.showAnalyticsWindow(); };
+    const WindowOpener charts = [](shell::MainFrame& f) -> QWidget* { return f.showChartsWindow(); };
+    QTest::newRow("split receipt") << operations << QStringLiteral("SplitReceipt") << QStringLiteral("Split…");
+    QTest::newRow("tag sums") << analytics << QStringLiteral("B5") << QStringLiteral("Tags…");
+    QTest::newRow("month chart") << charts << QStringLiteral("Frame1") << QStringLiteral("Expenses by account FOR THE MONTH");
+    QTest::newRow("year chart") << charts << QStringLiteral("Frame3") << QStringLiteral("Expenses by account FOR THE YEAR");
+    QTest::newRow("charts by tag") << charts << QStringLiteral("ChartByTags") << QStringLiteral("By tag");
+    QTest::newRow("plans menu") << operations << QStringLiteral("PlansMenu") << QStringLiteral("&Plans");
+    QTest::newRow("budget item") << operations << QStringLiteral("BudgetAction") << QStringLiteral("&Budget…");
+}
+
+void LanguageTest::theNewerControlsSpeakEnglish()
+{
+    QFETCH(WindowOpener, open);
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    QCOMPARE(data::installProgramTexts(), data::ProgramLanguage::English);
+    TestData data(QDate(2006, 3, 15));
+    data.addAccount(1, QStringLiteral("Food"));
+    data.addPurse(1, QStringLiteral("Cash"), 100.0);
+    data.addExpense(QDate(2006, 3, 3), 1, 12.5);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* window = open(frame);
+    QVERIFY(window);
+    QString shown;
+    if (auto* box = window->findChild<QGroupBox*>(control))
+        shown = box->title();
+    else if (auto* button = window->findChild<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* menu = frame.findChild<QMenu*>(control))
+        shown = menu->title();
+    else if (QAction* item = action(frame, control.toLatin1().constData()))
+        shown = item->text();
+    else
+        QFAIL(qPrintable(QStringLiteral("no control %1").arg(control)));
+    QCOMPARE(shown, english);
+}

@@ -1,6 +1,7 @@
 // Paints the program's pictures: the splash, the icon and two button pictures.
 //
-//   saldiro-artwork [DIR]    writes splash.png, saldiro.png, waste_bin.png and chart_bars.png
+//   saldiro-artwork [DIR]    writes splash.png (and splash_en.png in English), saldiro.png,
+//                            waste_bin.png and chart_bars.png
 //                            into DIR (the current directory when none is given)
 //
 // Everything is drawn with QPainter from the code below; no picture is read. The program runs on
@@ -37,6 +38,31 @@ const QColor kGoldDark(0x9a, 0x6b, 0x12);
 const QColor kInk(0x2b, 0x3f, 0x66);
 const QColor kLeather(0x8b, 0x4a, 0x22);
 const QColor kLeatherDark(0x4e, 0x24, 0x0c);
+
+// The words the splash paints, in each language the program speaks.
+struct SplashWords {
+    const char* title;
+    const char* subtitle;
+    const char* version;
+    const char* lines[3];
+    const char* receiptsHead;
+    const char* expensesHead;
+    const char* total;
+    const char* receipts[5];
+    const char* expenses[6];
+};
+const SplashWords kRussianWords{
+    "Сальдиро", "Домашняя бухгалтерия", "Версия 2.0",
+    {"Банк и кошельки", "Расходы по счетам", "Итоги, диаграммы и отчеты"},
+    "Приход", "Расход", "Итого",
+    {"Зарплата", "Аванс", "Проценты", "Подарок", "Возврат"},
+    {"Продукты", "Квартира", "Проезд", "Аптека", "Кафе", "Книги"}};
+const SplashWords kEnglishWords{
+    "Saldiro", "Household accounts", "Version 2.0",
+    {"Bank and purses", "Expenses by account", "Totals, charts and reports"},
+    "Receipts", "Expenses", "Total",
+    {"Salary", "Advance", "Interest", "Gift", "Refund"},
+    {"Food", "Flat", "Fares", "Chemist", "Café", "Books"}};
 
 QFont font(const QString& family, int pixelSize, int weight = QFont::Normal, bool italic = false)
 {
@@ -143,7 +169,8 @@ void drawStandingCoin(QPainter& p, QPointF centre, qreal radius, const QString& 
 }
 
 // An open household ledger: two ruled pages with receipts on the left and expenses on the right.
-void drawLedger(QPainter& p, QPointF centre, qreal pageWidth, qreal pageHeight, qreal angleDegrees)
+void drawLedger(QPainter& p, QPointF centre, qreal pageWidth, qreal pageHeight, qreal angleDegrees,
+                const SplashWords& words)
 {
     p.save();
     p.translate(centre);
@@ -210,10 +237,12 @@ void drawLedger(QPainter& p, QPointF centre, qreal pageWidth, qreal pageHeight, 
         const char* what;
         const char* amount;
     };
-    const Entry receipts[] = {{"Зарплата", "52 300,00"}, {"Аванс", "18 000,00"}, {"Проценты", "412,50"},
-                              {"Подарок", "5 000,00"},   {"Возврат", "1 250,00"}};
-    const Entry expenses[] = {{"Продукты", "7 845,30"}, {"Квартира", "6 120,00"}, {"Проезд", "2 300,00"},
-                              {"Аптека", "968,40"},     {"Кафе", "1 540,00"},     {"Книги", "890,00"}};
+    const Entry receipts[] = {{words.receipts[0], "52 300,00"}, {words.receipts[1], "18 000,00"},
+                              {words.receipts[2], "412,50"},    {words.receipts[3], "5 000,00"},
+                              {words.receipts[4], "1 250,00"}};
+    const Entry expenses[] = {{words.expenses[0], "7 845,30"}, {words.expenses[1], "6 120,00"},
+                              {words.expenses[2], "2 300,00"}, {words.expenses[3], "968,40"},
+                              {words.expenses[4], "1 540,00"}, {words.expenses[5], "890,00"}};
     for (const bool left : {true, false}) {
         const qreal x0 = left ? 0 : pageWidth;
         p.setPen(QPen(QColor(0x9d, 0xb8, 0xd6), 0.9));
@@ -226,7 +255,7 @@ void drawLedger(QPainter& p, QPointF centre, qreal pageWidth, qreal pageHeight, 
         p.setFont(head);
         p.setPen(kInk);
         p.drawText(QRectF(x0, 12, pageWidth, 26), Qt::AlignCenter,
-                   left ? QStringLiteral("Приход") : QStringLiteral("Расход"));
+                   QString::fromUtf8(left ? words.receiptsHead : words.expensesHead));
 
         p.setFont(hand);
         const Entry* rows = left ? receipts : expenses;
@@ -244,7 +273,7 @@ void drawLedger(QPainter& p, QPointF centre, qreal pageWidth, qreal pageHeight, 
         const qreal totalY = top + step * (count + 2) - 5;
         p.setFont(label);
         p.setPen(withAlpha(kInk, 190));
-        p.drawText(QPointF(x0 + 36, totalY), QStringLiteral("Итого"));
+        p.drawText(QPointF(x0 + 36, totalY), QString::fromUtf8(words.total));
         p.setFont(font(QStringLiteral("DejaVu Sans Mono"), 10, QFont::Bold));
         p.setPen(left ? QColor(0x1f, 0x6e, 0x3c) : QColor(0x9b, 0x1c, 0x1c));
         p.drawText(QRectF(x0 + pageWidth - 76, totalY - 13, 66, 16), Qt::AlignRight | Qt::AlignVCenter,
@@ -384,7 +413,7 @@ void drawFancyText(QPainter& p, QPointF baseline, const QFont& f, const QString&
 }
 
 // `scale` 2 paints the same picture at twice the pixels, for a screen of double density.
-QImage paintSplash(qreal scale)
+QImage paintSplash(qreal scale, const SplashWords& words)
 {
     const QSize size(875, 610);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
@@ -420,7 +449,7 @@ QImage paintSplash(qreal scale)
     p.drawRect(QRectF(20.5, 20.5, size.width() - 41, size.height() - 41));
 
     // The illustration: ledger, coins and purse.
-    drawLedger(p, QPointF(660, 250), 164, 250, -5);
+    drawLedger(p, QPointF(660, 250), 164, 250, -5, words);
     drawCoinStack(p, QPointF(500, 505), 40, 7);
     drawCoinStack(p, QPointF(578, 520), 34, 4);
     drawLyingCoin(p, QPointF(452, 536), 26, 7);
@@ -433,7 +462,7 @@ QImage paintSplash(qreal scale)
     titleFill.setColorAt(0.55, kGoldLight);
     titleFill.setColorAt(1.0, kGold);
     drawFancyText(p, QPointF(left, 196), font(QStringLiteral("DejaVu Serif"), 68, QFont::Bold),
-                  QStringLiteral("Сальдиро"), titleFill, 120);
+                  QString::fromUtf8(words.title), titleFill, 120);
 
     QLinearGradient rule(left, 0, left + 360, 0);
     rule.setColorAt(0.0, kGold);
@@ -442,11 +471,11 @@ QImage paintSplash(qreal scale)
     p.drawLine(QPointF(left + 2, 222), QPointF(left + 360, 222));
 
     drawFancyText(p, QPointF(left + 2, 268), font(QStringLiteral("DejaVu Sans"), 31),
-                  QStringLiteral("Домашняя бухгалтерия"), kIvory, 90);
+                  QString::fromUtf8(words.subtitle), kIvory, 90);
 
     // Version badge.
     const QFont versionFont = font(QStringLiteral("DejaVu Sans"), 19, QFont::Bold);
-    const QString version = QStringLiteral("Версия 2.0");
+    const QString version = QString::fromUtf8(words.version);
     const qreal versionWidth = QFontMetricsF(versionFont).horizontalAdvance(version);
     const QRectF badge(left + 2, 292, versionWidth + 30, 36);
     p.setPen(QPen(kGold, 1.5));
@@ -459,8 +488,8 @@ QImage paintSplash(qreal scale)
     // What the program keeps, in three short lines.
     const QFont listFont = font(QStringLiteral("DejaVu Sans"), 17);
     p.setFont(listFont);
-    const QStringList lines{QStringLiteral("Банк и кошельки"), QStringLiteral("Расходы по счетам"),
-                            QStringLiteral("Итоги, диаграммы и отчеты")};
+    const QStringList lines{QString::fromUtf8(words.lines[0]), QString::fromUtf8(words.lines[1]),
+                            QString::fromUtf8(words.lines[2])};
     qreal y = 376;
     for (const QString& line : lines) {
         p.setPen(Qt::NoPen);
@@ -619,8 +648,10 @@ int main(int argc, char** argv)
     }
     // Each picture shown at a fixed size also at 2x ("name@2x.png"), which Qt takes on a
     // screen of double density; the icon is large enough as it is.
-    bool ok = save(paintSplash(1), dir, QStringLiteral("splash.png"));
-    ok = save(paintSplash(2), dir, QStringLiteral("splash@2x.png")) && ok;
+    bool ok = save(paintSplash(1, kRussianWords), dir, QStringLiteral("splash.png"));
+    ok = save(paintSplash(2, kRussianWords), dir, QStringLiteral("splash@2x.png")) && ok;
+    ok = save(paintSplash(1, kEnglishWords), dir, QStringLiteral("splash_en.png")) && ok;
+    ok = save(paintSplash(2, kEnglishWords), dir, QStringLiteral("splash_en@2x.png")) && ok;
     ok = save(paintIcon(), dir, QStringLiteral("saldiro.png")) && ok;
     ok = save(paintSmall(drawWasteBin, 1), dir, QStringLiteral("waste_bin.png")) && ok;
     ok = save(paintSmall(drawWasteBin, 2), dir, QStringLiteral("waste_bin@2x.png")) && ok;
