@@ -301,7 +301,7 @@ void LanguageTest::theNewerControlsSpeakEnglish_data()
     QTest::newRow("tag sums") << analytics << QStringLiteral("B5") << QStringLiteral("Tags…");
     QTest::newRow("month chart") << charts << QStringLiteral("Frame1") << QStringLiteral("Expenses by account FOR THE MONTH");
     QTest::newRow("year chart") << charts << QStringLiteral("Frame3") << QStringLiteral("Expenses by account FOR THE YEAR");
-    QTest::newRow("charts by tag") << charts << QStringLiteral("ChartByTags") << QStringLiteral("By tag");
+    QTest::newRow("charts by tag") << charts << QStringLiteral("ChartByTags") << QStringLiteral("By tags");
     QTest::newRow("plans menu") << operations << QStringLiteral("PlansMenu") << QStringLiteral("&Plans");
     QTest::newRow("budget item") << operations << QStringLiteral("BudgetAction") << QStringLiteral("&Budget…");
 }
