@@ -3,7 +3,8 @@
 // each one action of its own. It prints one line for every action, with whether it was confirmed,
 // so that the test can check the books against what every program was told.
 //
-//   books_driver NAME SEED COUNT      (the books: the server SALDIRO_TEST_SERVER names)
+//   books_driver NAME SEED COUNT [bank]   (the books: the server SALDIRO_TEST_SERVER names;
+//                                          "bank": deposits only)
 //
 // Lines: "<kind> <tag> ok|no <fields...>", the tag "<NAME>-<n>" naming the action in the history
 // and the row it adds (the bank comment, the expense's name):
@@ -73,16 +74,16 @@ QList<Row> rowsOf(const data::Opening& db, const char* sql)
 
 class Driver {
 public:
-    Driver(const QString& name, quint32 seed) : name_(name), random_(seed) {}
+    Driver(const QString& name, quint32 seed, bool depositsOnly) : name_(name), random_(seed), depositsOnly_(depositsOnly) {}
 
     QString act(int n)
     {
         const QString tag = name_ + QLatin1Char('-') + QString::number(n);
-        const int kind = random_.bounded(100);
+        const int kind = depositsOnly_ ? 0 : random_.bounded(100);
         const QDate date(2006, 3, 1 + random_.bounded(15));
         const qint64 kopecks = 1 + random_.bounded(100000);
         const qint64 purse = 1 + random_.bounded(kPurses);
-        const bool negative = random_.bounded(2) == 0;
+        const bool negative = !depositsOnly_ && random_.bounded(2) == 0;
         const quint32 pick = random_.generate();
         // What a refused action prints when no attempt got as far as its own line.
         static const char* const kKinds[] = {"bank", "expense", "purse", "editbank", "editexpense", "delete", "undo"};
@@ -154,6 +155,7 @@ public:
 private:
     QString name_;
     QRandomGenerator random_;
+    bool depositsOnly_ = false;
 };
 
 }  // namespace
@@ -163,15 +165,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString server = qEnvironmentVariable("SALDIRO_TEST_SERVER");
-    if (args.size() != 4 || server.isEmpty()) {
-        std::fputs("usage: SALDIRO_TEST_SERVER=CONNINFO books_driver NAME SEED COUNT\n", stderr);
+    if (args.size() < 4 || args.size() > 5 || server.isEmpty()) {
+        std::fputs("usage: SALDIRO_TEST_SERVER=CONNINFO books_driver NAME SEED COUNT [bank]\n", stderr);
         return 1;
     }
     PrintingReporter reporter;
     data::installErrorReporter(&reporter);
     data::setToday(QDate(2006, 3, 15));
     data::useServer(server);
-    Driver driver(args.at(1), args.at(2).toUInt());
+    Driver driver(args.at(1), args.at(2).toUInt(), args.value(4) == u"bank");
     QTextStream out(stdout);
     const int count = args.at(3).toInt();
     for (int n = 1; n <= count && !reporter.fatal; ++n)
