@@ -1,10 +1,12 @@
 // Another program's change reaching this program's open windows by themselves: a second
 // process (books_driver) enters operations on the same server books while the window is open,
-// and the window shows what a window opened afterwards shows, with no action of its own.
+// and the window shows what a window opened afterwards shows, with no action of its own; also
+// when the server was stopped and started again while the window was open.
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
 #include "data/BooksChange.h"
+#include "data/ServerEngine.h"
 #include "data/ServerListener.h"
 #include "journal/JournalWindow.h"
 #include "operations/OperationsWindow.h"
@@ -38,6 +40,15 @@ QString textOf(QWidget* window, const char* name)
     return control->text();
 }
 
+bool testServer(const char* command)
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"), {QStringLiteral(SALDIRO_SOURCE_DIR "/scripts/test-server.sh"),
+                                          QString::fromLatin1(command),
+                                          data::linkSettingsOf(TestData::testServer()).host});
+    return script.waitForFinished(60000) && script.exitCode() == 0;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Shown)
@@ -60,15 +71,20 @@ void OtherProgramsChangesTest::initTestCase()
 void OtherProgramsChangesTest::openWindowShowsAnotherProgramsChange_data()
 {
     QTest::addColumn<Shown>("shown");
-    QTest::newRow("Form1: in the bank") << Shown{[] { return std::make_unique<operations::OperationsWindow>(); },
-                                                [](QWidget* w) { return textOf<QLineEdit>(w, "T11"); }};
-    QTest::newRow("journal: the count") << Shown{[] { return std::make_unique<journal::JournalWindow>(); },
-                                                 [](QWidget* w) { return textOf<QLabel>(w, "JournalCount"); }};
+    QTest::addColumn<bool>("serverRestarts");
+    const Shown form1{[] { return std::make_unique<operations::OperationsWindow>(); },
+                      [](QWidget* w) { return textOf<QLineEdit>(w, "T11"); }};
+    const Shown journal{[] { return std::make_unique<journal::JournalWindow>(); },
+                        [](QWidget* w) { return textOf<QLabel>(w, "JournalCount"); }};
+    QTest::newRow("Form1: in the bank") << form1 << false;
+    QTest::newRow("journal: the count") << journal << false;
+    QTest::newRow("Form1, the server restarted") << form1 << true;
 }
 
 void OtherProgramsChangesTest::openWindowShowsAnotherProgramsChange()
 {
     QFETCH(Shown, shown);
+    QFETCH(bool, serverRestarts);
     TestData books;
     books.setRemainder(1000.0);
     data::ChangeNotice notice;
@@ -78,6 +94,10 @@ void OtherProgramsChangesTest::openWindowShowsAnotherProgramsChange()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(!shown.text(window.get()).isEmpty());
     const QString before = shown.text(window.get());
+    if (serverRestarts) {
+        QVERIFY(testServer("stop"));
+        QVERIFY(testServer("start"));
+    }
 
     QProcess other;
     other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/books_driver"),
@@ -90,7 +110,7 @@ void OtherProgramsChangesTest::openWindowShowsAnotherProgramsChange()
     const std::unique_ptr<QWidget> fresh = shown.open();
     fresh->show();
     QTRY_VERIFY(shown.text(fresh.get()) != before);
-    QTRY_COMPARE_WITH_TIMEOUT(shown.text(window.get()), shown.text(fresh.get()), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.text(window.get()), shown.text(fresh.get()), 20000);
 }
 
 SALDIRO_TEST_MAIN(OtherProgramsChangesTest)
