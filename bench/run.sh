@@ -12,9 +12,9 @@ DATA="$BUILD_DIR/bench-data"
 WORK="$DATA/work"
 RUNS=${BENCH_RUNS:-11}
 
-cmake --build "$BUILD_DIR" --target saldiro_bench -j "$(nproc)" >/dev/null
+cmake --build "$BUILD_DIR" --target saldiro_bench server_bench -j "$(nproc)" >/dev/null
 
-for tool in make_bench_data saldiro_bench startup_probe minimal_window; do
+for tool in make_bench_data saldiro_bench server_bench startup_probe minimal_window; do
   if [[ ! -x "$BIN/$tool" ]]; then
     echo "bench: $BIN/$tool is missing (configure with -DSALDIRO_BENCH=ON)" >&2
     exit 1
@@ -49,4 +49,25 @@ make_file "$DATA/expenses-1000000.mdb" 1000000 30
   --minimal-window "$BIN/minimal_window" \
   --runs "$RUNS" \
   --markdown "$DATA/figures.md"
+
+# The books on a server: a throwaway cluster of its own (initdb in a temporary folder, its Unix
+# socket there, no TCP port), stopped and removed at the end; skipped when none can be started.
+server_figures() {
+  local here dir conninfo status=0
+  here=$(cd "$(dirname "$0")" && pwd)
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/saldiro-bench-pg.XXXXXX")
+  if ! conninfo=$("$here/../scripts/test-server.sh" start "$dir" 2>"$dir.log"); then
+    echo "bench: the server figures are skipped: no PostgreSQL server could be started ($(head -c 300 "$dir.log"))" >&2
+    rm -rf "$dir" "$dir.log"
+    return 0
+  fi
+  mkdir -p "$WORK/server-file"
+  cp "$DATA/expenses-1000000.mdb" "$WORK/server-file/sr.mdb"
+  "$BIN/server_bench" --server "$conninfo" --file-dir "$WORK/server-file" --startup-probe "$BIN/startup_probe" \
+    --runs "$RUNS" --markdown "$DATA/server-figures.md" || status=$?
+  "$here/../scripts/test-server.sh" stop "$dir"
+  rm -rf "$dir" "$dir.log"
+  return $status
+}
+server_figures
 rm -rf "$WORK"

@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <QRandomGenerator>
+#include <QThread>
+
 #include <exception>
 #include <new>
 #include <QCoreApplication>
@@ -52,6 +55,9 @@ bool guarded(Body&& body)
                 if (!booksOnServer() || !isRetryable({e.code, e.description}) || attempt >= kServerAttempts
                     || Opening::isOpen())
                     throw;
+                // Run at once, the two clash again: each waits a while of its own choosing
+                // first, longer with every attempt.
+                QThread::msleep(QRandomGenerator::global()->bounded(5u, 10u << attempt));
             }
         }
     } catch (const ActionAborted&) {

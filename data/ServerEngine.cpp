@@ -77,8 +77,10 @@ EngineError errorOfResult(PGconn* conn, const PGresult* result)
         return {kConnectionFailure, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
     if (!result)
         return {kConnectionFailure, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    // Every answer of the server carries its SQLSTATE; a failure without one is libpq's own:
+    // the link went before the server could answer (a server stopped mid-statement).
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    return {serverErrorCode(state ? state : "XX000"), QString::fromUtf8(PQresultErrorMessage(result)).trimmed()};
+    return {state ? serverErrorCode(state) : kConnectionFailure, QString::fromUtf8(PQresultErrorMessage(result)).trimmed()};
 }
 
 bool succeeded(const PGresult* result)

@@ -43,14 +43,38 @@ BooksChange changeOfPayload(const QString& payload, const QString& ownSender)
 
 ServerListener::ServerListener(QObject* parent, const QString& ownSender) : QObject(parent), ownSender_(ownSender)
 {
-    connection_ = std::make_unique<Connection>(connectToServer(serverConnectionString(), {}, nullptr));
-    connection_->executeOrThrow(std::string("LISTEN ") + kChangeChannel);
-    const int socket = connection_->engineSocket();
-    notifier_ = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &ServerListener::readNotifications);
+    retry_ = new QTimer(this);
+    retry_->setInterval(2000);
+    connect(retry_, &QTimer::timeout, this, &ServerListener::listenAgain);
+    listen();
 }
 
 ServerListener::~ServerListener() = default;
+
+void ServerListener::listen()
+{
+    auto connection = std::make_unique<Connection>(connectToServer(serverConnectionString(), {}, nullptr));
+    connection->executeOrThrow(std::string("LISTEN ") + kChangeChannel);
+    connection_ = std::move(connection);
+    notifier_ = new QSocketNotifier(connection_->engineSocket(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &ServerListener::readNotifications);
+}
+
+void ServerListener::listenAgain()
+{
+    try {
+        listen();
+    } catch (const FatalError&) {
+        return;  // still away: the timer tries again
+    }
+    retry_->stop();
+    const BooksChange anything{{QStringLiteral("Bank"), QStringLiteral("Bills"), QStringLiteral("Purse"),
+                                QStringLiteral("History")}};
+    if (Opening::isOpen())
+        QTimer::singleShot(0, this, [anything] { announceChange(anything); });
+    else
+        announceChange(anything);
+}
 
 void ServerListener::readNotifications()
 {
@@ -58,8 +82,13 @@ void ServerListener::readNotifications()
     for (const QString& payload : connection_->takeNotifications())
         change.tables.unite(changeOfPayload(payload, ownSender_).tables);
     if (connection_->isBroken()) {
-        // The server went away: this program's next action says so; the listening ends.
+        // The server went away: this program's next action says so; the listening starts
+        // again once it is back.
         notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+        connection_.reset();
+        retry_->start();
         return;
     }
     if (change.tables.isEmpty())

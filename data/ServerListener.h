@@ -14,6 +14,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace saldiro::data {
 
@@ -40,10 +41,16 @@ public:
     ~ServerListener() override;
 
 private:
+    // Connects and listens; throws FatalError.
+    void listen();
+    // After the link went (a server restarted): tries again every few seconds; once it listens,
+    // the windows read the books once, for what changed while nobody was told.
+    void listenAgain();
     void readNotifications();
 
     std::unique_ptr<Connection> connection_;
     QSocketNotifier* notifier_ = nullptr;
+    QTimer* retry_ = nullptr;
     QString ownSender_;
 };
 
