@@ -79,6 +79,14 @@ std::unique_ptr<Connection> connectToBooksServer(const QString& conninfo, const 
     return connection;
 }
 
+QString changeServerPassword(const QByteArray& password)
+{
+    const std::unique_ptr<ConnectionEngine> link = connectToServer(setting().conninfo, setting().password);
+    const QString user = changeServerUserPassword(*link, password);
+    useServerPassword(password);
+    return user;
+}
+
 QString serverLinkName()
 {
     return serverLinkName(setting().conninfo);

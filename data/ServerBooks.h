@@ -23,6 +23,11 @@ QString serverConnectionString();
 // only, never written anywhere.
 void useServerPassword(const QByteArray& password);
 
+// Gives the run's server user the password `password` on the server, and keeps it for the run's
+// reconnections. Answers the user's name; throws FatalError with the server's reason (nothing
+// changed then).
+QString changeServerPassword(const QByteArray& password);
+
 // Connects to the server of this run and makes sure it holds the program's books: on an empty
 // database the schema is made (one transaction), a database holding anything else is refused.
 // Throws FatalError with the reason in the user's words; `needsPassword` tells when libpq wanted

@@ -2247,6 +2247,18 @@ The books are unchanged.</translation>
         <source>Курсы валют обновлены</source>
         <translation>Currency rates updated</translation>
     </message>
+    <message>
+        <source>Введите новый пароль пользователя сервера книг</source>
+        <translation>Enter the new password of the books server's user</translation>
+    </message>
+    <message>
+        <source>На сервере книг вход только с паролем. Пароль не изменён.</source>
+        <translation>The books server is entered with a password only. The password is not changed.</translation>
+    </message>
+    <message>
+        <source>Новый пароль пользователя %1 на сервере книг задан!</source>
+        <translation>The new password of the user %1 on the books server is set!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
