@@ -1020,6 +1020,22 @@ Added successfully!</translation>
         <source>использование: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] [--dry-run] [--keep-probable]</source>
         <translation>usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] [--dry-run] [--keep-probable]</translation>
     </message>
+    <message>
+        <source>сервер книг %1 требует пароль, а его нет ни в строке подключения, ни в PGPASSWORD, ни в ~/.pgpass; ничего не импортировано</source>
+        <translation>the books server %1 requires a password, and neither the connection string nor PGPASSWORD nor ~/.pgpass gives one; nothing imported</translation>
+    </message>
+    <message>
+        <source>книги на сервере %1 не открыты: %2; ничего не импортировано</source>
+        <translation>the books on the server %1 are not open: %2; nothing imported</translation>
+    </message>
+    <message>
+        <source>import: книги на сервере PostgreSQL CONNINFO (строка подключения libpq) вместо DATAFILE.</source>
+        <translation>import: the books on the PostgreSQL server CONNINFO (a libpq connection string) instead of DATAFILE.</translation>
+    </message>
+    <message>
+        <source>               saldiro-datafile import --server CONNINFO STATEMENT [...]</source>
+        <translation>               saldiro-datafile import --server CONNINFO STATEMENT [...]</translation>
+    </message>
 </context>
 <context>
     <name>ImportPlan</name>
@@ -2249,7 +2265,7 @@ The books are unchanged.</translation>
     </message>
     <message>
         <source>Введите новый пароль пользователя сервера книг</source>
-        <translation>Enter the new password of the books server's user</translation>
+        <translation>Enter the new password of the books server&apos;s user</translation>
     </message>
     <message>
         <source>На сервере книг вход только с паролем. Пароль не изменён.</source>

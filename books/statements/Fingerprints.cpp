@@ -88,7 +88,10 @@ namespace {
 constexpr const char* kSeen =
     "SELECT s.F2, s.F3 FROM ImportSeen s WHERE s.F0 = ? AND ((s.F2 = 1 AND EXISTS (SELECT 1 FROM Bank b WHERE b.F0 = s.F3)) "
     "OR (s.F2 = 2 AND EXISTS (SELECT 1 FROM Bills e WHERE e.F0 = s.F3)))";
-constexpr const char* kRemember = "INSERT OR REPLACE INTO ImportSeen (F0, F1, F2, F3) VALUES (?, ?, ?, ?)";
+// A fingerprint seen before (its row taken away by an undo) is remembered anew: the old row
+// goes first, in the same text on both engines.
+constexpr const char* kForget = "DELETE FROM ImportSeen WHERE F0 = ?";
+constexpr const char* kRemember = "INSERT INTO ImportSeen (F0, F1, F2, F3) VALUES (?, ?, ?, ?)";
 
 }  // namespace
 
@@ -107,6 +110,7 @@ QHash<QString, ImportedRow> seenFingerprints(const data::Opening& db, const QStr
 
 FingerprintStore::FingerprintStore(const data::Opening& db)
     : seen_(db.select(kSeen)),
+      forget_(db.select(kForget)),
       insert_(db.select(kRemember)),
       // Numbers only grow (AUTOINCREMENT): the newest row is the one just entered.
       newestBank_(db.select("SELECT max(F0) FROM Bank")),
@@ -129,6 +133,9 @@ void FingerprintStore::rememberNewest(const QString& fingerprint, const QDate& d
     newest.reset();
     const qint64 number = newest.next() ? newest.value(0).toLongLong() : 0;
     newest.reset();
+    forget_.reset();
+    forget_.bind(1, fingerprint);
+    data::RunStatement(forget_);
     insert_.reset();
     insert_.bindAll({fingerprint, date, static_cast<int>(kind), number});
     data::RunStatement(insert_);

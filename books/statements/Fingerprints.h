@@ -76,7 +76,7 @@ public:
     void rememberNewest(const QString& fingerprint, const QDate& date, ImportedAs kind);
 
 private:
-    data::Statement seen_, insert_, newestBank_, newestExpense_;
+    data::Statement seen_, forget_, insert_, newestBank_, newestExpense_;
 };
 
 }  // namespace saldiro::statements
