@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -109,6 +110,9 @@ public:
     ServerWindow* serverWindow() const { return server_; }
     bool useServerBooks(const QString& conninfo);
     bool useDataFile();
+    // What the run must hold before it works on the data file (the folder's and the books'
+    // locks, taken by the start-up): false when another copy of the program works there.
+    void setDataFileGuard(std::function<bool()> guard) { dataFileGuard_ = std::move(guard); }
     // The frame's title: the program, and `link` (the server and whether the link is
     // encrypted) when the books are on a server.
     void showBooksPlace(const QString& link);
@@ -159,6 +163,7 @@ private:
     QPointer<ServerWindow> server_;
     QPointer<QObject> listener_;  // the server's change listener, while on a server
     QString baseTitle_;
+    std::function<bool()> dataFileGuard_;
     QAction* fileSeparator_ = nullptr;  // the file menu's items go above it, "Выход" below
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -15,6 +15,7 @@
 #include "data/ServerBooks.h"
 #include "data/ServerListener.h"
 #include "data/KeyDerivation.h"
+#include "ui/DialogService.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -77,6 +78,12 @@ bool MainFrame::useDataFile()
 {
     if (!data::booksOnServer())
         return true;
+    if (dataFileGuard_ && !dataFileGuard_()) {
+        ui::dialogs().information(this, QCoreApplication::translate("ServerMenu", "Сальдиро"),
+                                  QCoreApplication::translate("ServerMenu", "С файлом данных уже работает другая копия программы; "
+                                                                            "книги остаются на сервере."));
+        return false;
+    }
     const QString server = data::serverConnectionString();
     data::useServer({});
     // The file may be locked by a login password: then only its password window opens it, and

@@ -2054,6 +2054,17 @@ The data file does not open with this password: the password is wrong, or the fi
     </message>
 </context>
 <context>
+    <name>ServerMenu</name>
+    <message>
+        <source>Сальдиро</source>
+        <translation type="unfinished">Saldiro</translation>
+    </message>
+    <message>
+        <source>С файлом данных уже работает другая копия программы; книги остаются на сервере.</source>
+        <translation>Another copy of the program works on the data file; the books stay on the server.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceTexts</name>
     <message>
         <source>ВНИМАНИЕ!!!</source>

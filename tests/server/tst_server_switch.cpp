@@ -7,14 +7,17 @@
 #include "support/WindowDriving.h"
 
 #include "data/ConnectionString.h"
+#include "data/DataFile.h"
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
 #include "data/Sqlite.h"
+#include "shell/DataFolderLocks.h"
 #include "shell/MainFrame.h"
 #include "ui/ServerForm.h"
 
 #include <QPushButton>
 
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +64,8 @@ private slots:
     void movesToTheServerAndBack();
     void aRefusedServerChangesNothing_data();
     void aRefusedServerChangesNothing();
+    void backToTheFileTakesItsLocks_data();
+    void backToTheFileTakesItsLocks();
 
 private:
     QTemporaryDir settings_;
@@ -163,6 +168,43 @@ void ServerSwitchTest::aRefusedServerChangesNothing()
         QVERIFY2(texts.last().startsWith(said), qPrintable(texts.last()));
     }
     QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ServerSwitchTest::backToTheFileTakesItsLocks_data()
+{
+    QTest::addColumn<bool>("otherCopy");  // another copy of the program holds the data folder
+    QTest::newRow("the folder free") << false;
+    QTest::newRow("another copy on the folder") << true;
+}
+
+void ServerSwitchTest::backToTheFileTakesItsLocks()
+{
+    QFETCH(bool, otherCopy);
+    TestData data;
+    data.setRemainder(250);
+    data::useServer({});
+    data.setRemainder(100);
+    // The run started on the server: it holds no lock of the data folder.
+    data::useServer(TestData::testServer());
+    QLockFile other(data::lockFilePath());
+    if (otherCopy)
+        QVERIFY(other.tryLock(0));
+    shell::DataFolderLocks locks;
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.setDataFileGuard([&locks] { return locks.take(); });
+    frame.show();
+    QWidget* operations = frame.showOperationsWindow();
+    QCOMPARE(control<QLineEdit>(operations, "T11")->text(), QStringLiteral("250"));
+
+    QCOMPARE(frame.useDataFile(), !otherCopy);
+    QCOMPARE(data::booksOnServer(), otherCopy);
+    QCOMPARE(locks.held(), !otherCopy);
+    QTRY_COMPARE(control<QLineEdit>(operations, "T11")->text(), otherCopy ? QStringLiteral("250") : QStringLiteral("100"));
+    if (otherCopy)
+        QCOMPARE(dialogs.texts(), QStringList{"С файлом данных уже работает другая копия программы; книги остаются на сервере."});
+    else
+        QVERIFY(dialogs.texts().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(ServerSwitchTest)
