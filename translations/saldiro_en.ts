@@ -2057,7 +2057,7 @@ The data file does not open with this password: the password is wrong, or the fi
     <name>ServerMenu</name>
     <message>
         <source>Сальдиро</source>
-        <translation type="unfinished">Saldiro</translation>
+        <translation>Saldiro</translation>
     </message>
     <message>
         <source>С файлом данных уже работает другая копия программы; книги остаются на сервере.</source>
