@@ -36,6 +36,8 @@ ServerWindow::ServerWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(tr("Сальдиро (общие книги на сервере)"));
     ServerBooksNow = ui::named<QLabel>("ServerBooksNow", this);
     ServerBooksNow->setWordWrap(true);
+    // Room for two lines: the server's name is as long as its socket's folder.
+    ServerBooksNow->setMinimumHeight(2 * ServerBooksNow->fontMetrics().lineSpacing());
     ServerForm = ui::named<ui::ServerForm>("ServerForm", this);
     ServerConnectButton = ui::button("ServerConnectButton", tr("Подключить"), this);
     ServerFileButton = ui::button("ServerFileButton", tr("Вернуться к файлу данных"), this);
@@ -56,6 +58,7 @@ ServerWindow::ServerWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(ServerBooksNow);
     layout->addWidget(ServerForm);
     layout->addLayout(buttons);
+    showWhereTheBooksAre();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
     connect(ServerConnectButton, &QPushButton::clicked, this, [this] {
@@ -64,7 +67,6 @@ ServerWindow::ServerWindow(QWidget* parent) : QWidget(parent)
     });
     connect(ServerFileButton, &QPushButton::clicked, this, &ServerWindow::dataFileRequested);
     connect(ServerCloseButton, &QPushButton::clicked, this, &QWidget::close);
-    showWhereTheBooksAre();
 }
 
 void ServerWindow::showWhereTheBooksAre()
