@@ -157,7 +157,7 @@ void AnalyticsWindow::buildControls()
     B2 = ui::button("B2", texts::kReceipts());
     B3 = ui::button("B3", texts::kExpenses());
     B3->setEnabled(false);
-    B5 = ui::button("B5", QStringLiteral("Теги…"));
+    B5 = ui::button("B5", QCoreApplication::translate("AnalyticsWindow", "Теги…"));
     // Outside the window's own order of the Tab key, which stays as it is.
     B5->setFocusPolicy(Qt::ClickFocus);
     auto* reportsLayout = new QVBoxLayout(Frame6);

@@ -44,6 +44,27 @@ QString kNote()
 {
     return QCoreApplication::translate("FigureTables", "Примечание");
 }
+QString kTag()
+{
+    return QCoreApplication::translate("FigureTables", "Тег");
+}
+QString kCount()
+{
+    return QCoreApplication::translate("FigureTables", "Операций");
+}
+
+// A table of these named columns with one row per figure, which `fill` sets by the columns' names.
+template <typename Figure, typename Fill>
+std::unique_ptr<MemoryTable> tableOf(QList<Column> columns, const QList<Figure>& figures, Fill fill)
+{
+    auto table = std::make_unique<MemoryTable>(std::move(columns));
+    for (const Figure& figure : figures) {
+        MemoryTable::Row row = table->newRow();
+        fill(row, figure);
+        table->save(std::move(row));
+    }
+    return table;
+}
 
 QList<Column> yearlyColumns()
 {
@@ -85,63 +106,44 @@ std::unique_ptr<MemoryTable> makeYearlyTable(const books::YearlyTable& figures)
 
 std::unique_ptr<MemoryTable> makeReceiptsTable(const QList<books::ReceiptRow>& rows)
 {
-    auto table = std::make_unique<MemoryTable>(QList<Column>{
-        {kDate(), ColumnKind::Date},
-        {kAmount(), ColumnKind::Currency},
-        {kComment(), ColumnKind::Text, 100, false, 3500},
-        {kNumber(), ColumnKind::Currency, 0, true, 1200},
-    });
-    for (const books::ReceiptRow& receipt : rows) {
-        MemoryTable::Row row = table->newRow();
-        row.setDate(kDate(), receipt.date)
-            .setMoney(kAmount(), receipt.amount)
-            .set(kComment(), receipt.comment)
-            .set(kNumber(), numberCell(receipt.number));
-        table->save(std::move(row));
-    }
-    return table;
+    return tableOf({{kDate(), ColumnKind::Date},
+                    {kAmount(), ColumnKind::Currency},
+                    {kComment(), ColumnKind::Text, 100, false, 3500},
+                    {kNumber(), ColumnKind::Currency, 0, true, 1200}},
+                   rows, [](MemoryTable::Row& row, const books::ReceiptRow& receipt) {
+                       row.setDate(kDate(), receipt.date)
+                           .setMoney(kAmount(), receipt.amount)
+                           .set(kComment(), receipt.comment)
+                           .set(kNumber(), numberCell(receipt.number));
+                   });
 }
 
 std::unique_ptr<MemoryTable> makeExpensesTable(const QList<books::ExpenseRow>& rows)
 {
-    auto table = std::make_unique<MemoryTable>(QList<Column>{
-        {kDate(), ColumnKind::Date},
-        {kAmount(), ColumnKind::Currency},
-        {kComment(), ColumnKind::Text, 100, false, 3500},
-        {kPurse(), ColumnKind::Text, 100, false, 1500},
-        {kNumber(), ColumnKind::Currency, 0, true, 1200},
-        {kNote(), ColumnKind::Text, 100, false, 3500},
-    });
-    for (const books::ExpenseRow& expense : rows) {
-        MemoryTable::Row row = table->newRow();
-        row.setDate(kDate(), expense.date)
-            .setMoney(kAmount(), expense.amount)
-            .set(kComment(), expense.comment)
-            .set(kPurse(), expense.purse)
-            .set(kNumber(), numberCell(expense.number))
-            .set(kNote(), expense.note);
-        table->save(std::move(row));
-    }
-    return table;
+    return tableOf({{kDate(), ColumnKind::Date},
+                    {kAmount(), ColumnKind::Currency},
+                    {kComment(), ColumnKind::Text, 100, false, 3500},
+                    {kPurse(), ColumnKind::Text, 100, false, 1500},
+                    {kNumber(), ColumnKind::Currency, 0, true, 1200},
+                    {kNote(), ColumnKind::Text, 100, false, 3500}},
+                   rows, [](MemoryTable::Row& row, const books::ExpenseRow& expense) {
+                       row.setDate(kDate(), expense.date)
+                           .setMoney(kAmount(), expense.amount)
+                           .set(kComment(), expense.comment)
+                           .set(kPurse(), expense.purse)
+                           .set(kNumber(), numberCell(expense.number))
+                           .set(kNote(), expense.note);
+                   });
 }
-
-}  // namespace saldiro::analytics
-
-namespace saldiro::analytics {
 
 std::unique_ptr<MemoryTable> makeTagSumsTable(const QList<books::TagSum>& sums)
 {
-    const QString tag = QCoreApplication::translate("FigureTables", "Тег");
-    const QString count = QCoreApplication::translate("FigureTables", "Операций");
-    auto table = std::make_unique<MemoryTable>(QList<Column>{{tag, ColumnKind::Text, 255, false, 3000},
-                                                             {kAmount(), ColumnKind::Currency, 0, false, 1800},
-                                                             {count, ColumnKind::Currency, 0, true, 1300}});
-    for (const books::TagSum& sum : sums) {
-        MemoryTable::Row row = table->newRow();
-        row.setText(tag, sum.tag).set(kAmount(), sum.sum.currency()).set(count, numberCell(sum.count));
-        table->save(std::move(row));
-    }
-    return table;
+    return tableOf({{kTag(), ColumnKind::Text, 255, false, 3000},
+                    {kAmount(), ColumnKind::Currency, 0, false, 1800},
+                    {kCount(), ColumnKind::Currency, 0, true, 1300}},
+                   sums, [](MemoryTable::Row& row, const books::TagSum& sum) {
+                       row.setText(kTag(), sum.tag).setMoney(kAmount(), sum.sum).set(kCount(), numberCell(sum.count));
+                   });
 }
 
 }  // namespace saldiro::analytics

@@ -10,6 +10,7 @@
 #include "ui/ChangeFollowing.h"
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,17 +26,17 @@ TagSumsWindow::TagSumsWindow(std::function<books::Period()> period, QWidget* par
     : QDialog(parent), period_(std::move(period))
 {
     setObjectName(QStringLiteral("TagSums"));
-    setWindowTitle(QStringLiteral("Сальдиро (расходы по тегам)"));
-    TagMonth = ui::named<QRadioButton>("TagMonth", QStringLiteral("За месяц"), this);
-    TagYear = ui::named<QRadioButton>("TagYear", QStringLiteral("За год"), this);
+    setWindowTitle(QCoreApplication::translate("TagSumsWindow", "Сальдиро (расходы по тегам)"));
+    TagMonth = ui::named<QRadioButton>("TagMonth", QCoreApplication::translate("TagSumsWindow", "За месяц"), this);
+    TagYear = ui::named<QRadioButton>("TagYear", QCoreApplication::translate("TagSumsWindow", "За год"), this);
     TagMonth->setChecked(true);
     TagPeriod = ui::named<QLabel>("TagPeriod", this);
     TagSumsGrid = ui::gridView("TagSumsGrid", this);
-    TagSumsGrid->setAccessibleName(QStringLiteral("Расходы по тегам"));
+    TagSumsGrid->setAccessibleName(QCoreApplication::translate("TagSumsWindow", "Расходы по тегам"));
     TagSumsGrid->verticalHeader()->hide();
     TagSumsGrid->horizontalHeader()->setStretchLastSection(true);
-    TagReport = ui::button("TagReport", QStringLiteral("Отчет"), this);
-    TagClose = ui::button("TagClose", QStringLiteral("Закрыть"), this);
+    TagReport = ui::button("TagReport", QCoreApplication::translate("TagSumsWindow", "Отчет"), this);
+    TagClose = ui::button("TagClose", QCoreApplication::translate("TagSumsWindow", "Закрыть"), this);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(TagMonth);
@@ -88,7 +89,7 @@ void TagSumsWindow::showReport()
     refresh();
     reports::ReportRequest request;
     request.layout = QStringLiteral("DataReport3");
-    request.windowTitle = QStringLiteral("Расходы по тегам");
+    request.windowTitle = QCoreApplication::translate("TagSumsWindow", "Расходы по тегам");
     request.labels = {{QStringLiteral("L6"), TagPeriod->text()}};
     request.details = table_;
     QWidget* preview = reports::showReportPreview(this, request);

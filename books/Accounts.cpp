@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Recording.h"
 #include "Rows.h"
+#include "Schedules.h"
 
 namespace saldiro::books {
 
@@ -41,6 +42,8 @@ AccountChange deleteAccount(const data::Opening& db, qint64 account)
     recording.remove("Bills_Dict", "F0 = ?", {account});
     // Its budget goes with it: a later account under the same code starts without one.
     recording.remove("Budget", "F0 = ?", {account});
+    // What is charged to it can no longer be posted: paused, not deleted.
+    pauseUsing(db, schedulesUsingAccount(db, account));
     return data::done;
 }
 

@@ -59,8 +59,10 @@ void fillMonths(const StoredFigures& stored, int lastMonth, std::array<MonthFigu
         figure.figure = holding.value_or(data::Money());
         if (figure.hasBudget && stored.carryOver && m > 0) {
             const MonthFigure& before = months[static_cast<size_t>(m - 1)];
+            // What was not spent of the budget: never more than the budget itself, so a
+            // refund beyond the month's spending makes no budget of its own.
             if (before.hasBudget && before.left() > data::Money())
-                figure.carried = before.left();
+                figure.carried = std::min(before.left(), before.budget());
         }
     }
 }
@@ -232,13 +234,42 @@ MonthFigure accountMonth(const data::Opening& db, qint64 account, const BudgetMo
 std::optional<BudgetPassed> budgetPassedBy(const data::Opening& db, qint64 account, const BudgetMonth& month,
                                            data::Money amount)
 {
-    const MonthFigure figure = accountMonth(db, account, month);
-    if (!figure.hasBudget || amount.isNegative())
+    if (amount.isNegative())
         return std::nullopt;
-    const data::Money before = figure.spent - amount;
-    if (before > figure.budget() || figure.spent <= figure.budget())
+    QHash<qint64, StoredFigures> figures;
+    readFigures(db, month.year, "SELECT F0, F1, F2, F3 FROM Budget WHERE F0 = ? AND (F1 = 0 OR (F1 >= ? AND F1 <= ?))",
+                {account, month.year * 100 + 1, month.year * 100 + month.month}, figures);
+    const StoredFigures stored = figures.value(account);
+    const auto holding = [&](int m) {
+        const std::optional<data::Money>& own = stored.own[static_cast<size_t>(m - 1)];
+        return own ? own : stored.everyMonth;
+    };
+    const std::optional<data::Money> figure = holding(month.month);
+    if (!figure)
         return std::nullopt;
-    return BudgetPassed{accountName(db, account), month, figure.spent - figure.budget()};
+    data::Money spent;
+    if (data::Statement st = db.select("SELECT SUM(F3) FROM Bills WHERE F2 = ? AND F1 >= ? AND F1 < ?",
+                                       {account, isoDate(month.year, month.month, 1), dayAfter(month.year, month.month)});
+        st.next())
+        spent = st.money(0);
+    // What was carried is never below nothing: within the figure alone nothing is passed.
+    if (spent <= *figure)
+        return std::nullopt;
+    const data::Money before = spent - amount;
+    data::Money budget = *figure;
+    if (stored.carryOver && month.month > 1 && holding(month.month - 1)) {
+        // A month carries at most its budget, so at most the figures of the unbroken months
+        // before can have come over: past that, the budget was passed before this expense.
+        data::Money most;
+        for (int m = month.month - 1; m >= 1 && holding(m); --m)
+            most += *holding(m);
+        if (before > *figure + most)
+            return std::nullopt;
+        budget = accountMonth(db, account, month).budget();
+    }
+    if (before > budget || spent <= budget)
+        return std::nullopt;
+    return BudgetPassed{accountName(db, account), month, spent - budget};
 }
 
 data::Money budgetRest(const data::Opening& db, const BudgetMonth& month)
@@ -250,6 +281,55 @@ data::Money budgetRest(const data::Opening& db, const BudgetMonth& month)
             rest += figure.left();
     }
     return rest;
+}
+
+QList<QHash<qint64, data::Money>> budgetRests(const data::Opening& db, const BudgetMonth& first, int count)
+{
+    QList<QHash<qint64, data::Money>> rests;
+    if (count <= 0)
+        return rests;
+    // The first month account by account, on each one's own index: only the accounts that have
+    // a budget are read, and a file without budgets reads no expense at all.
+    QHash<qint64, data::Money> firstRest;
+    data::Statement accounts = db.select("SELECT DISTINCT F0 FROM Budget WHERE F1 = 0 OR (F1 >= ? AND F1 <= ?)",
+                                         {first.year * 100 + 1, first.year * 100 + first.month});
+    QList<qint64> budgeted;
+    while (accounts.next())
+        budgeted.append(accounts.value(0).toLongLong());
+    for (qint64 account : budgeted) {
+        const MonthFigure figure = accountMonth(db, account, first);
+        if (figure.hasBudget && figure.left() > data::Money())
+            firstRest.insert(account, figure.left());
+    }
+    rests.append(firstRest);
+    // The later months, year by year: their figures and what is entered for them already.
+    QDate month = QDate(first.year, first.month, 1).addMonths(1);
+    const QDate end = QDate(first.year, first.month, 1).addMonths(count);
+    while (month < end) {
+        const int year = month.year();
+        const int lastMonth = end.year() == year ? end.month() - 1 : 12;
+        QHash<qint64, StoredFigures> figures;
+        readFigures(db, year, "SELECT F0, F1, F2, F3 FROM Budget WHERE F1 = 0 OR (F1 >= ? AND F1 <= ?)",
+                    {year * 100 + month.month(), year * 100 + lastMonth}, figures);
+        if (!figures.isEmpty())
+            readSpent(db,
+                      "SELECT F2, substr(F1, 6, 2), SUM(F3) FROM Bills WHERE F1 >= ? AND F1 < ? "
+                      "GROUP BY F2, substr(F1, 6, 2)",
+                      {isoDate(year, month.month(), 1), dayAfter(year, lastMonth)}, figures);
+        for (int m = month.month(); m <= lastMonth; ++m) {
+            QHash<qint64, data::Money> rest;
+            for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
+                const std::optional<data::Money>& own = it->own[static_cast<size_t>(m - 1)];
+                const std::optional<data::Money> holding = own ? own : it->everyMonth;
+                const data::Money left = holding.value_or(data::Money()) - it->spent[static_cast<size_t>(m - 1)];
+                if (holding && left > data::Money())
+                    rest.insert(it.key(), left);
+            }
+            rests.append(rest);
+        }
+        month = QDate(year + 1, 1, 1);
+    }
+    return rests;
 }
 
 bool accountHasBudget(const data::Opening& db, qint64 account)

@@ -1,12 +1,13 @@
 #pragma once
 // Budgets by expense account (table Budget). An account has a figure for every month, and may
 // have a month's own figure, which holds for that month instead. With carry-over, what was not
-// spent of a month's budget is added to the next month's, within the calendar year (January
-// starts afresh). A year's budget is the sum of its twelve monthly figures; carried money only
+// spent of a month's budget (at most that budget) is added to the next month's, within the
+// calendar year (January starts afresh). A year's budget is the sum of its twelve monthly figures; carried money only
 // moves between months, so it is not counted twice.
 
 #include "data/Money.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -96,6 +97,11 @@ std::optional<BudgetPassed> budgetPassedBy(const data::Opening& db, qint64 accou
 // What the budgets of the month still expect to be spent: the sum of what is left of each
 // account's budget, an overspent account counting 0 (for a forecast of the month).
 data::Money budgetRest(const data::Opening& db, const BudgetMonth& month);
+
+// What each account's budget still expects to be spent in `count` months from `first` on, by
+// account (accounts with nothing left are absent). The first month counts what was carried into
+// it; the later ones count their own figure only, since the rest before them is taken as spent.
+QList<QHash<qint64, data::Money>> budgetRests(const data::Opening& db, const BudgetMonth& first, int count);
 
 // Whether the account has any budget figure (its deletion takes them).
 bool accountHasBudget(const data::Opening& db, qint64 account);

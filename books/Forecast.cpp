@@ -1,5 +1,6 @@
 #include "Forecast.h"
 
+#include "Budget.h"
 #include "DueOperations.h"
 #include "Lists.h"
 #include "Purses.h"
@@ -40,6 +41,22 @@ data::Money sum(const QList<data::Money>& amounts)
     return total;
 }
 
+// The rest of each account's budget less the regular expenses of the month charged to it.
+data::Money expectedBeyond(QHash<qint64, data::Money> rests, QList<DueOccurrence>::const_iterator from,
+                           QList<DueOccurrence>::const_iterator to)
+{
+    for (auto one = from; one != to; ++one) {
+        if (one->fields.kind != ScheduleKind::Expense || !rests.contains(one->fields.account))
+            continue;
+        data::Money& rest = rests[one->fields.account];
+        rest = std::max(data::Money(), rest - one->fields.amount.value_or(data::Money()));
+    }
+    data::Money total;
+    for (data::Money rest : std::as_const(rests))
+        total += rest;
+    return total;
+}
+
 }  // namespace
 
 Forecast forecast(const data::Opening& db, const QDate& today, int months)
@@ -59,13 +76,18 @@ Forecast forecast(const data::Opening& db, const QDate& today, int months)
             result.askedAmounts.append(one.fields.name);
     }
 
+    const QList<QHash<qint64, data::Money>> rests = budgetRests(db, {start.year(), start.month()}, months);
+
     auto next = coming.cbegin();
     for (int i = 0; i < months; ++i) {
         ForecastMonth month;
         month.month = start.addMonths(i);
         const QDate end = month.month.addMonths(1).addDays(-1);
+        const auto monthEnd = std::find_if(next, coming.cend(), [&](const DueOccurrence& one) { return one.due > end; });
+        month.budgetRest = expectedBeyond(rests.value(i), next, monthEnd);
+        money -= month.budgetRest;
         month.lowestFree = money - sum(purses);
-        for (; next != coming.cend() && next->due <= end; ++next) {
+        for (; next != monthEnd; ++next) {
             const Movement moved = movementOf(next->fields.kind, next->fields.amount.value_or(data::Money()));
             money += moved.remainder;
             for (int p = 0; p < result.purses.size(); ++p) {

@@ -163,10 +163,13 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
         return rows;
     // Ordered by date, the engine walks the date indexes and sorts only the rows of one day:
     // within a day by the order of entry, then (those without a place) by their numbers.
+    // A missing value (the account of a bank operation, a note, a date) sorts below every value
+    // on both engines.
+    const data::Connection& connection = db.connection();
     const std::string direction = sort.descending ? " DESC" : "";
-    query.sql += std::string(" ORDER BY ") + orderColumn(sort.column) + direction;
+    query.sql += " ORDER BY " + connection.orderTerm(orderColumn(sort.column), sort.descending);
     if (sort.column != JournalColumn::Date)
-        query.sql += ", D" + direction;
+        query.sql += ", " + connection.orderTerm("D", sort.descending);
     query.sql += ", E" + direction + ", N" + direction + ", K LIMIT ? OFFSET ?";
     query.params.emplace_back(limit);
     query.params.emplace_back(offset);

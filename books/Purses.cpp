@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Recording.h"
 #include "Rows.h"
+#include "Schedules.h"
 
 
 namespace saldiro::books {
@@ -70,6 +71,8 @@ void deletePurse(const data::Opening& db, qint64 purse)
                 .arg(textOrEmpty(lastValue(db, "SELECT F1 FROM Purse_Dict WHERE F0 = ?", {purse}))));
     recording.remove("Purse_Dict", "F0 = ?", {purse});
     recording.remove("Purse", "F0 = ?", {purse});
+    // What pays from it or moves its cash can no longer be posted: paused, not deleted.
+    pauseUsing(db, schedulesUsingPurse(db, purse));
 }
 
 qint64 addPurse(const data::Opening& db, const QString& name)

@@ -1,5 +1,6 @@
 #include "RecycleBin.h"
 
+#include "HistoryTables.h"
 #include "Purses.h"
 #include "Receipts.h"
 #include "Recording.h"
@@ -7,6 +8,8 @@
 #include "Rows.h"
 
 #include "data/Clock.h"
+#include "data/Opening.h"
+#include "data/Sqlite.h"
 #include "data/Values.h"
 
 #include <QSet>
@@ -71,6 +74,21 @@ QList<BinRow> withWholeReceipts(const data::Opening& db, const QList<BinRow>& ro
     return whole;
 }
 
+// An expense's image (F4..F9) read back as the columns F1..F6 of Bills, each as its column's
+// type (the server keeps images as text); the purse only when it still has its balance.
+std::string expenseValues(const data::Connection& connection, bool withPurse)
+{
+    std::string values;
+    for (int column = 1; column <= 6; ++column) {
+        const std::string image = "F" + std::to_string(3 + column);
+        const std::string value =
+            column == 6 && !withPurse ? std::string("NULL")
+                                      : connection.valueFor(image, "Bills", "F" + std::to_string(column));
+        values += (values.empty() ? "" : ", ") + value;
+    }
+    return values;
+}
+
 }  // namespace
 
 QList<BinRow> binRows(const data::Opening& db, qint64 offset, int limit)
@@ -120,19 +138,21 @@ Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows)
     if (missing.isEmpty())
         return done;
     const Recording recording(db, QStringLiteral("Восстановление из корзины: %1").arg(missing.size()));
+    const data::Connection& connection = db.connection();
     for (const BinRow& row : missing) {
         if (!row.expense) {
             // The stored row as it was: the amount and comment as kept, null included.
             recording.insertFrom("Bank", "F0, F1, F2, F3",
-                                 "SELECT F2, F4, F5, F6 FROM History_Rows WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
+                                 "SELECT F2, " + imageValues(connection, recordedTable("Bank"))
+                                     + " FROM History_Rows WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
                                  {row.entry, row.number});
             moveRemainder(db, row.amount);
         } else {
             const bool purseLives = row.purse && purseBalance(db, *row.purse).has_value();
             recording.insertFrom("Bills", "F0, F1, F2, F3, F4, F5, F6",
-                                 "SELECT F2, F4, F5, F6, F7, F8, CASE WHEN ? THEN F9 END FROM History_Rows "
-                                 "WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
-                                 {purseLives, row.entry, row.number});
+                                 "SELECT F2, " + expenseValues(connection, purseLives)
+                                     + " FROM History_Rows WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
+                                 {row.entry, row.number});
             moveRemainder(db, -row.amount);
             if (purseLives)
                 movePurseBalance(db, *row.purse, -row.amount, MissingBalance::LeaveAlone);

@@ -167,6 +167,36 @@ data::Result<void, ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 
     return data::done;
 }
 
+QList<Schedule> schedulesUsingAccount(const data::Opening& db, qint64 account)
+{
+    QList<Schedule> found;
+    for (const Schedule& one : schedules(db)) {
+        if (!one.fields.paused && hasAccount(one.fields.kind) && one.fields.account == account)
+            found.append(one);
+    }
+    return found;
+}
+
+QList<Schedule> schedulesUsingPurse(const data::Opening& db, qint64 purse)
+{
+    QList<Schedule> found;
+    for (const Schedule& one : schedules(db)) {
+        if (!one.fields.paused && hasPurse(one.fields.kind) && one.fields.purse == purse)
+            found.append(one);
+    }
+    return found;
+}
+
+void pauseUsing(const data::Opening& db, const QList<Schedule>& using_)
+{
+    for (const Schedule& one : using_) {
+        ScheduleFields fields = one.fields;
+        fields.paused = true;
+        const Recording recording(db, QStringLiteral("Пауза регулярной операции — %1").arg(fields.name));
+        recording.update("Schedule", "F6 = ?", {flagsOf(fields)}, "F0 = ?", {one.code});
+    }
+}
+
 data::Result<void, ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code)
 {
     const std::optional<Schedule> found = schedule(db, code);

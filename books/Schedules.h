@@ -68,6 +68,14 @@ data::Result<qint64, ScheduleCheck> addSchedule(const data::Opening& db, const S
 data::Result<void, ScheduleCheck> changeSchedule(const data::Opening& db, qint64 code, const ScheduleFields& fields);
 // Paused, it is never due and never forecast; resumed, what fell due meanwhile is due.
 data::Result<void, ScheduleCheck> pauseSchedule(const data::Opening& db, qint64 code, bool paused);
+// The regular operations not paused that use the account (an expense charged to it) or the
+// purse (paid from it, or cash put into or taken from it), by code.
+QList<Schedule> schedulesUsingAccount(const data::Opening& db, qint64 account);
+QList<Schedule> schedulesUsingPurse(const data::Opening& db, qint64 purse);
+// Pauses them within the caller's action: deleting an account or a purse pauses what uses it,
+// and the deletion's undo resumes them with it.
+void pauseUsing(const data::Opening& db, const QList<Schedule>& using_);
+
 // Removes it with its record of occurrences; the operations it posted stay.
 data::Result<void, ScheduleCheck> deleteSchedule(const data::Opening& db, qint64 code);
 

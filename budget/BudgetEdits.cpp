@@ -9,6 +9,7 @@
 #include "data/Opening.h"
 #include "ui/ChangeFollowing.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QSpinBox>
 
@@ -24,7 +25,7 @@ void BudgetWindow::storeFigure(qint64 account, bool ownMonth, const QString& tex
             return;
         }
         if (amount->isNegative()) {
-            info(texts::kError(), texts::kNegative);
+            info(texts::kError(), texts::kNegative());
             return;
         }
     }
@@ -39,7 +40,7 @@ void BudgetWindow::storeFigure(qint64 account, bool ownMonth, const QString& tex
     });
     refresh();
     if (ran && change == books::BudgetChange::Gone)
-        info(texts::kError(), texts::kAccountGone);
+        info(texts::kError(), texts::kAccountGone());
     following_->settleOthers();
 }
 
@@ -53,7 +54,7 @@ void BudgetWindow::storeCarryOver(qint64 account, bool carryOver)
     });
     refresh();
     if (ran && change == books::BudgetChange::Gone)
-        info(texts::kError(), texts::kAccountGone);
+        info(texts::kError(), texts::kAccountGone());
     following_->settleOthers();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BudgetBar.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace saldiro::budget {
@@ -63,7 +64,7 @@ QVariant BudgetModel::monthData(const books::BudgetLine& line, int column, int r
     if (role == Qt::CheckStateRole && column == CarryOver)
         return line.carryOver ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ToolTipRole && column == Budget && figure.hasBudget && !figure.carried.isZero())
-        return QStringLiteral("%1 и перенос %2").arg(figure.figure.groupedText(), figure.carried.groupedText());
+        return QCoreApplication::translate("BudgetModel", "%1 и перенос %2").arg(figure.figure.groupedText(), figure.carried.groupedText());
     if (role == Qt::EditRole) {
         if (column == EveryMonth)
             return line.everyMonth ? line.everyMonth->text() : QString();
@@ -100,7 +101,7 @@ QVariant BudgetModel::yearData(const books::BudgetLine& line, int column, int ro
         if (role == Qt::DisplayRole)
             return figure.spent.groupedText();
         if (role == Qt::ToolTipRole && figure.hasBudget)
-            return QStringLiteral("Бюджет %1, осталось %2").arg(figure.budget().groupedText(), figure.left().groupedText());
+            return QCoreApplication::translate("BudgetModel", "Бюджет %1, осталось %2").arg(figure.budget().groupedText(), figure.left().groupedText());
         if (role == Qt::ForegroundRole && figure.hasBudget && figure.spent > figure.budget())
             return shareColour(101);
         return {};
@@ -129,18 +130,18 @@ QVariant BudgetModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == Account)
-        return QStringLiteral("Счет");
+        return QCoreApplication::translate("BudgetModel", "Счет");
     if (month_ == 0) {
         if (section >= 1 && section <= 12)
             return monthHeader(section);
-        static const QStringList year{QStringLiteral("Бюджет"), QStringLiteral("Потрачено"), QStringLiteral("Осталось"),
-                                      QStringLiteral("Доля")};
+        const QStringList year{QCoreApplication::translate("BudgetModel", "Бюджет"), QCoreApplication::translate("BudgetModel", "Потрачено"), QCoreApplication::translate("BudgetModel", "Осталось"),
+                                      QCoreApplication::translate("BudgetModel", "Доля")};
         return section >= YearBudget && section < YearColumns ? year[section - YearBudget] : QVariant();
     }
-    static const QStringList month{QStringLiteral("Каждый месяц"), QStringLiteral("Этот месяц"),
-                                   QStringLiteral("Перенос"),      QStringLiteral("Бюджет"),
-                                   QStringLiteral("Потрачено"),    QStringLiteral("Осталось"),
-                                   QStringLiteral("Доля")};
+    const QStringList month{QCoreApplication::translate("BudgetModel", "Каждый месяц"), QCoreApplication::translate("BudgetModel", "Этот месяц"),
+                                   QCoreApplication::translate("BudgetModel", "Перенос"),      QCoreApplication::translate("BudgetModel", "Бюджет"),
+                                   QCoreApplication::translate("BudgetModel", "Потрачено"),    QCoreApplication::translate("BudgetModel", "Осталось"),
+                                   QCoreApplication::translate("BudgetModel", "Доля")};
     return section >= EveryMonth && section < MonthColumns ? month[section - EveryMonth] : QVariant();
 }
 

@@ -33,8 +33,8 @@ void BudgetWindow::showReport()
                            new QStandardItem((budget - spent).groupedText())});
     }
     const QString year = QString::number(BudgetYear->value());
-    const QString period = month == 0 ? year + QStringLiteral(" год") : books::budgetMonthName(month) + u' ' + year;
-    reports::showReportPreview(this, {QStringLiteral("BudgetReport"), QStringLiteral("Сальдиро (отчет: бюджет)"),
+    const QString period = month == 0 ? year + QCoreApplication::translate("BudgetReport", " год") : books::budgetMonthName(month) + u' ' + year;
+    reports::showReportPreview(this, {QStringLiteral("BudgetReport"), QCoreApplication::translate("BudgetReport", "Сальдиро (отчет: бюджет)"),
                                       {{QStringLiteral("L6"), period}}, &details});
 }
 

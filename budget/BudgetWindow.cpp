@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ namespace saldiro::budget {
 BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(texts::kTitle);
+    setWindowTitle(texts::kTitle());
     const QDate today = data::today();
 
     BudgetMonth = ui::dropDown("BudgetMonth", this, 9);
@@ -40,8 +41,8 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     BudgetYear = ui::named<QSpinBox>("BudgetYear", this);
     BudgetYear->setRange(1900, 9999);
     BudgetYear->setValue(today.year());
-    BudgetYearView = ui::named<QCheckBox>("BudgetYearView", texts::kYearView, this);
-    BudgetReport = ui::button("BudgetReport", QStringLiteral("Отчет"), this);
+    BudgetYearView = ui::named<QCheckBox>("BudgetYearView", texts::kYearView(), this);
+    BudgetReport = ui::button("BudgetReport", QCoreApplication::translate("BudgetWindow", "Отчет"), this);
 
     model_ = new BudgetModel(this);
     BudgetGrid = ui::named<QTableView>("BudgetGrid", this);
@@ -54,13 +55,13 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     BudgetGrid->horizontalHeader()->setStretchLastSection(true);
     BudgetTotals = ui::named<QLabel>("BudgetTotals", this);
     BudgetTotals->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    BudgetRule = ui::named<QLabel>("BudgetRule", texts::kRule, this);
+    BudgetRule = ui::named<QLabel>("BudgetRule", texts::kRule(), this);
     BudgetRule->setWordWrap(true);
 
     auto* period = new QHBoxLayout;
-    period->addWidget(ui::caption(QStringLiteral("Месяц:"), BudgetMonth, this));
+    period->addWidget(ui::caption(QCoreApplication::translate("BudgetWindow", "Месяц:"), BudgetMonth, this));
     period->addWidget(BudgetMonth);
-    period->addWidget(ui::caption(QStringLiteral("Год:"), BudgetYear, this));
+    period->addWidget(ui::caption(QCoreApplication::translate("BudgetWindow", "Год:"), BudgetYear, this));
     period->addWidget(BudgetYear);
     period->addWidget(BudgetYearView);
     period->addStretch();
@@ -114,7 +115,7 @@ void BudgetWindow::refresh()
     if (current.isValid())
         BudgetGrid->setCurrentIndex(model_->index(current.row(), current.column()));
     const books::BudgetTotals totals = books::budgetTotals(lines, month);
-    BudgetTotals->setText(QStringLiteral("Итого: бюджет %1, потрачено %2, осталось %3")
+    BudgetTotals->setText(QCoreApplication::translate("BudgetWindow", "Итого: бюджет %1, потрачено %2, осталось %3")
                               .arg(totals.budget.groupedText(), totals.spent.groupedText(), totals.left().groupedText()));
     BudgetGrid->resizeColumnsToContents();
     following_->shown();

@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ ChartsWindow::ChartsWindow(PeriodSource periodSource, QWidget* parent)
     ui::caption(Label2, T2);
     T1->setMinimumWidth(150);
     T2->setMaximumWidth(90);
-    ChartByTags = ui::named<QCheckBox>("ChartByTags", QStringLiteral("По тегам"));
+    ChartByTags = ui::named<QCheckBox>("ChartByTags", QCoreApplication::translate("ChartsWindow", "По тегам"));
     auto* period = new QHBoxLayout(Frame2);
     period->addWidget(Label1);
     period->addWidget(T1, 2);
@@ -156,9 +157,11 @@ void ChartsWindow::ChartBegin()
     });
     if (!read)
         return;
-    const QString by = ChartByTags->isChecked() ? QStringLiteral("тегам") : QStringLiteral("счетам");
-    Frame1->setTitle(QStringLiteral("Диаграмма расходов по %1 ЗА МЕСЯЦ").arg(by));
-    Frame3->setTitle(QStringLiteral("Диаграмма расходов по %1 ЗА ГОД").arg(by));
+    const bool byTags = ChartByTags->isChecked();
+    Frame1->setTitle(byTags ? QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по тегам ЗА МЕСЯЦ")
+                            : QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по счетам ЗА МЕСЯЦ"));
+    Frame3->setTitle(byTags ? QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по тегам ЗА ГОД")
+                            : QCoreApplication::translate("ChartsWindow", "Диаграмма расходов по счетам ЗА ГОД"));
     MSChart1->draw(month);
     MSChart2->draw(year);
 }

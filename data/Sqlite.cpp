@@ -280,6 +280,16 @@ std::string Connection::valueFor(std::string_view expression, std::string_view t
     return "CAST(" + std::string(expression) + " AS " + type + ")";
 }
 
+std::string Connection::orderTerm(std::string_view column, bool descending) const
+{
+    std::string term(column);
+    if (descending)
+        term += " DESC";
+    if (kind() == EngineKind::Server)
+        term += descending ? " NULLS LAST" : " NULLS FIRST";
+    return term;
+}
+
 EngineError Connection::lastError() const
 {
     return engine_->lastError();

@@ -55,6 +55,9 @@ public:
     // `expression` read back into `column` of `table`: as it is on the file, whose columns keep
     // any value; cast to the column's type on the server (a row image kept as text).
     std::string valueFor(std::string_view expression, std::string_view table, std::string_view column) const;
+    // An ORDER BY term of `column` on which a missing value sorts below every value, as the file
+    // sorts it (the server's own rule puts it above): one order on both engines.
+    std::string orderTerm(std::string_view column, bool descending) const;
 
     EngineError lastError() const;
     // The rowid of the last row an INSERT added on this connection (no statement needed).

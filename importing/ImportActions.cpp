@@ -115,7 +115,7 @@ void ImportWindow::importRows()
         return;
     if (!*result) {
         ui::dialogs().information(this, texts::kError(), result->kind() == statements::ImportRefusal::NoPurseBalance ? texts::kNoPurseBalance()
-                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit
+                                                       : result->kind() == statements::ImportRefusal::BadSplit     ? texts::kBadSplit()
                                                                                                                   : texts::kAccountGone());
         return;
     }

@@ -114,6 +114,8 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
         return row.account ? accountItems_.value(*row.account, QString::number(*row.account)) : QString();
     case Reason:
         return statements::leftOutReason(row);
+    case Regular:
+        return row.occurrenceSchedule != 0 ? row.occurrenceOf : QString();
     default:
         return {};
     }
@@ -135,7 +137,8 @@ QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, i
 {
     const QStringList names{QCoreApplication::translate("ImportRowsModel", "Импорт"), QCoreApplication::translate("ImportRowsModel", "Дата"), QCoreApplication::translate("ImportRowsModel", "Сумма"),
                                    QCoreApplication::translate("ImportRowsModel", "Описание"), QCoreApplication::translate("ImportRowsModel", "Станет"), QCoreApplication::translate("ImportRowsModel", "Счет"),
-                                   QCoreApplication::translate("ImportRowsModel", "Причина пропуска")};
+                                   QCoreApplication::translate("ImportRowsModel", "Причина пропуска"),
+                                   QCoreApplication::translate("ImportRowsModel", "Регулярная операция")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names.size())
         return names[section];
     return QAbstractTableModel::headerData(section, orientation, role);

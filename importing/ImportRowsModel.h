@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the statement in the preview: whether each is imported, its date, amount and
-// description, what it becomes, its expense account and why it is left out.
+// description, what it becomes, its expense account, why it is left out and the regular
+// operation's occurrence it is posted as.
 
 #include "books/statements/ImportPlan.h"
 
@@ -14,7 +15,8 @@ namespace saldiro::importing {
 class ImportRowsModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Chosen, Date, Amount, Description, Becomes, Account, Reason, ColumnCount };
+    // Regular: the occurrence of a regular operation the row is posted as.
+    enum Column { Chosen, Date, Amount, Description, Becomes, Account, Reason, Regular, ColumnCount };
 
     explicit ImportRowsModel(QObject* parent = nullptr);
 

@@ -60,16 +60,31 @@ inline QString kAccountGone()
 {
     return QCoreApplication::translate("ImportTexts", "Счета одной из операций больше нет в справочнике. Ничего не импортировано.");
 }
-inline const QString kBadSplit = QStringLiteral(
-    "Части разделенной операции не составляют ее сумму. Ничего не импортировано.");
+inline QString kBadSplit()
+{
+    return QCoreApplication::translate("ImportTexts", "Части разделенной операции не составляют ее сумму. Ничего не импортировано.");
+}
 // A row of money out split over accounts ("Разделить…").
-inline const QString kSplitNeedsPurse = QStringLiteral(
-    "Разделить можно списание, которое станет расходом: выберите кошелек, из которого оплачены расходы.");
-inline const QString kPartIncomplete = QStringLiteral(
-    "Для каждой части необходимо выбрать счет и указать сумму числом!");
-inline const QString kTooFewParts = QStringLiteral("Частей должно быть не меньше двух!");
-inline const QString kZeroPart = QStringLiteral("Часть не может быть равна 0!");
-inline const QString kPartsNotTheAmount = QStringLiteral("Сумма частей (%1) не равна сумме операции (%2)!");
+inline QString kSplitNeedsPurse()
+{
+    return QCoreApplication::translate("ImportTexts", "Разделить можно списание, которое станет расходом: выберите кошелек, из которого оплачены расходы.");
+}
+inline QString kPartIncomplete()
+{
+    return QCoreApplication::translate("ImportTexts", "Для каждой части необходимо выбрать счет и указать сумму числом!");
+}
+inline QString kTooFewParts()
+{
+    return QCoreApplication::translate("ImportTexts", "Частей должно быть не меньше двух!");
+}
+inline QString kZeroPart()
+{
+    return QCoreApplication::translate("ImportTexts", "Часть не может быть равна 0!");
+}
+inline QString kPartsNotTheAmount()
+{
+    return QCoreApplication::translate("ImportTexts", "Сумма частей (%1) не равна сумме операции (%2)!");
+}
 inline QString kChooseColumns()
 {
     return QCoreApplication::translate("ImportTexts", "Укажите столбцы даты, суммы и описания.");

@@ -75,7 +75,7 @@ void ImportWindow::buildControls()
     RowsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RowsGrid->horizontalHeader()->setSectionResizeMode(ImportRowsModel::Description, QHeaderView::Stretch);
     RowAccountCombo = ui::dropDown("RowAccountCombo", this, 24);
-    ImportSplitButton = ui::button("ImportSplitButton", QStringLiteral("Разделить…"), this);
+    ImportSplitButton = ui::button("ImportSplitButton", QCoreApplication::translate("ImportWindow", "Разделить…"), this);
     ImportSplitButton->setEnabled(false);
     RulePatternBox = ui::named<QLineEdit>("RulePatternBox", this);
     RulePatternBox->setMaxLength(255);
@@ -84,6 +84,8 @@ void ImportWindow::buildControls()
     SaveRuleButton = ui::button("SaveRuleButton", QCoreApplication::translate("ImportWindow", "Запомнить правило"), this);
     SummaryLabel = ui::named<QLabel>("SummaryLabel", this);
     SummaryLabel->setWordWrap(true);
+    ImportOccurrences = ui::named<QLabel>("ImportOccurrences", this);
+    ImportOccurrences->setWordWrap(true);
     // The lists are as wide as their longest choice: "Определить автоматически", "(нет: расходы
     // станут снятием из банка)", the names of presets, purses and accounts are read whole.
     for (QComboBox* list : {EncodingCombo, PresetCombo, DateColumnCombo, AmountColumnCombo, DescriptionColumnCombo,
@@ -141,6 +143,7 @@ void ImportWindow::buildLayout()
     layout->addLayout(purse);
     layout->addWidget(RowsGrid, 1);
     layout->addLayout(rule);
+    layout->addWidget(ImportOccurrences);
     layout->addLayout(bottom);
 }
 
@@ -280,6 +283,18 @@ void ImportWindow::fillColumnChoosers(const QStringList& header)
     }
 }
 
+void ImportWindow::showOccurrences()
+{
+    QStringList names;
+    for (const statements::PlannedRow& row : rows_->plan().rows) {
+        if (row.chosen && row.occurrenceSchedule != 0)
+            names.append(row.occurrenceOf);
+    }
+    ImportOccurrences->setText(names.isEmpty() ? QString()
+                                               : QCoreApplication::translate("ImportWindow", "Будут проведены как регулярные операции: %1").arg(names.join(QStringLiteral("; "))));
+    ImportOccurrences->setVisible(!names.isEmpty());
+}
+
 void ImportWindow::showSummary()
 {
     const statements::ImportPlan& plan = rows_->plan();
@@ -308,6 +323,7 @@ void ImportWindow::showSummary()
                               .arg(other)
                               .arg(probable));
     ImportButton->setEnabled(chosen > 0);
+    showOccurrences();
 }
 
 void ImportWindow::currentRowChanged()
@@ -339,7 +355,7 @@ void ImportWindow::splitRow()
     if (row < 0 || row >= rows_->plan().rows.size())
         return;
     if (!chosenPurse()) {
-        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse);
+        ui::dialogs().information(this, texts::kError(), texts::kSplitNeedsPurse());
         return;
     }
     const statements::PlannedRow& planned = rows_->plan().rows[row];
@@ -356,11 +372,11 @@ void ImportWindow::splitRow()
     splitRow_ = row;
     const data::Money total = -planned.row.amount;
     if (planned.split.isEmpty()) {
-        split_->start(total, accounts, planned.account, planned.row.description);
+        split_->start(total, accounts, planned.account, planned.row.description, planned.row.note);
     } else {
         QList<ui::ReceiptSplitDialog::TypedPart> parts;
         for (const statements::PlannedRow::SplitPart& part : planned.split)
-            parts.append({part.account, data::Money::fromKopecks(part.kopecks).text(), part.name});
+            parts.append({part.account, data::Money::fromKopecks(part.kopecks).text(), part.name, part.note});
         split_->start(total, accounts, parts);
     }
     split_->open();
@@ -373,21 +389,21 @@ void ImportWindow::keepSplit()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete());
             return;
         }
         amounts.append(*amount);
-        parts.append({*typed.account, amount->kopecks(), typed.name});
+        parts.append({*typed.account, amount->kopecks(), typed.name, typed.note});
     }
     if (const std::optional<books::ReceiptRefusal> refusal = books::amountsRefusal(amounts, split_->total())) {
         data::Money sum;
         for (data::Money amount : amounts)
             sum += amount;
         ui::dialogs().information(this, texts::kError(),
-                                  *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts
+                                  *refusal == books::ReceiptRefusal::TooFewParts ? texts::kTooFewParts()
                                   : *refusal == books::ReceiptRefusal::ZeroPart
-                                      ? texts::kZeroPart
-                                      : texts::kPartsNotTheAmount.arg(sum.groupedText(), split_->total().groupedText()));
+                                      ? texts::kZeroPart()
+                                      : texts::kPartsNotTheAmount().arg(sum.groupedText(), split_->total().groupedText()));
         return;
     }
     rows_->setSplit(splitRow_, parts);

@@ -50,6 +50,8 @@ private:
     void fillColumnChoosers(const QStringList& header);
     void fillLists();
     void showSummary();
+    // The chosen rows that post a due regular operation, named under the rows.
+    void showOccurrences();
     void currentRowChanged();
     std::optional<qint64> chosenPurse() const;
     statements::ReadOptions readOptions() const;
@@ -92,6 +94,7 @@ private:
     QLineEdit* RuleMccBox = nullptr;
     QPushButton* SaveRuleButton = nullptr;
     QLabel* SummaryLabel = nullptr;
+    QLabel* ImportOccurrences = nullptr;
     QPushButton* ImportButton = nullptr;
     QPushButton* CloseButton = nullptr;
 };

@@ -102,7 +102,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Date: return data::dateText(row.date);
     case books::JournalColumn::Kind:
         if (row.parts > 0)
-            return QStringLiteral("Чек (%1)").arg(row.parts);
+            return QCoreApplication::translate("JournalModel", "Чек (%1)").arg(row.parts);
         return row.expense ? QCoreApplication::translate("JournalModel", "Расход") : QCoreApplication::translate("JournalModel", "Банк");
     case books::JournalColumn::Amount: return row.amount.groupedText();
     case books::JournalColumn::Account: return itemOf(accountItems_, row.account);

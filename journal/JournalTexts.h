@@ -27,12 +27,26 @@ inline QString kGone()
     return QCoreApplication::translate("JournalTexts", "Операции уже нет в базе данных.");
 }
 // A receipt edited in the split grid.
-inline const QString kPartIncomplete = QStringLiteral(
-    "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
-inline const QString kTooFewParts = QStringLiteral("В чеке должно быть не меньше двух частей!");
-inline const QString kZeroPart = QStringLiteral("Часть чека не может быть равна 0!");
-inline const QString kPartsNotTheTotal = QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!");
-inline const QString kPartAccountGone = QStringLiteral("Счета одной из частей чека уже нет в справочнике счетов!");
+inline QString kPartIncomplete()
+{
+    return QCoreApplication::translate("JournalTexts", "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
+}
+inline QString kTooFewParts()
+{
+    return QCoreApplication::translate("JournalTexts", "В чеке должно быть не меньше двух частей!");
+}
+inline QString kZeroPart()
+{
+    return QCoreApplication::translate("JournalTexts", "Часть чека не может быть равна 0!");
+}
+inline QString kPartsNotTheTotal()
+{
+    return QCoreApplication::translate("JournalTexts", "Сумма частей (%1) не равна сумме чека (%2)!");
+}
+inline QString kPartAccountGone()
+{
+    return QCoreApplication::translate("JournalTexts", "Счета одной из частей чека уже нет в справочнике счетов!");
+}
 inline QString kDeletion()
 {
     return QCoreApplication::translate("JournalTexts", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");

@@ -86,7 +86,7 @@ void JournalWindow::buildControls()
     JournalTag = ui::named<QLineEdit>("JournalTag", this);
     // A tag is a word of a name: it is never longer than a name.
     JournalTag->setMaxLength(data::textLimit("Bills", 4));
-    JournalTag->setPlaceholderText(QStringLiteral("#тег"));
+    JournalTag->setPlaceholderText(QCoreApplication::translate("JournalWindow", "#тег"));
     JournalGrid = ui::gridView("JournalGrid", this);
     JournalGrid->setModel(model_);
     JournalGrid->setAccessibleName(QCoreApplication::translate("JournalWindow", "Журнал операций"));
@@ -122,10 +122,10 @@ void JournalWindow::buildControls()
     add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
-    JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),
-                                                    QStringLiteral("Наименование"), QStringLiteral("Примечание"),
+    JournalReceiptParts->setHorizontalHeaderLabels({QCoreApplication::translate("JournalWindow", "Счет"), QCoreApplication::translate("JournalWindow", "Сумма"),
+                                                    QCoreApplication::translate("JournalWindow", "Наименование"), QCoreApplication::translate("JournalWindow", "Примечание"),
                                                     QStringLiteral("N")});
-    JournalReceiptParts->setAccessibleName(QStringLiteral("Части чека"));
+    JournalReceiptParts->setAccessibleName(QCoreApplication::translate("JournalWindow", "Части чека"));
     JournalReceiptParts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     JournalReceiptParts->setSelectionBehavior(QAbstractItemView::SelectRows);
     JournalReceiptParts->verticalHeader()->hide();
@@ -140,7 +140,7 @@ void JournalWindow::buildControls()
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalSums);
     bottom->addStretch(1);
-    bottom->addWidget(ui::caption(QStringLiteral("Тег"), JournalTag, this));
+    bottom->addWidget(ui::caption(QCoreApplication::translate("JournalWindow", "Тег"), JournalTag, this));
     bottom->addWidget(JournalTag);
     bottom->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("00")));
     bottom->addWidget(JournalEdit);
@@ -264,7 +264,7 @@ void JournalWindow::editReceipt(qint64 receipt)
     editedStored_ = *stored;
     QList<ui::ReceiptSplitDialog::TypedPart> parts;
     for (const books::ReceiptPart& part : stored->parts)
-        parts.append({part.account, part.amount.text(), part.name});
+        parts.append({part.account, part.amount.text(), part.name, part.note});
     // Window-modal and not blocking: no transaction is open while it is shown.
     receiptEditor_->start(stored->total, accounts, parts);
     receiptEditor_->open();
@@ -279,13 +279,11 @@ void JournalWindow::saveReceipt()
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const std::optional<data::Money> amount = data::Money::fromText(typed[i].amount);
         if (!typed[i].account || !amount) {
-            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete);
+            ui::dialogs().information(this, texts::kError(), texts::kPartIncomplete());
             return;
         }
         sum += *amount;
-        // A part keeps its note; a new one takes the note of the first.
-        const QString note = editedStored_.parts.value(i < editedStored_.parts.size() ? i : 0).note;
-        fields.parts.append({*typed[i].account, *amount, typed[i].name, note});
+        fields.parts.append({*typed[i].account, *amount, typed[i].name, typed[i].note});
     }
     std::optional<books::ReceiptRefusal> refusal;
     if (!data::runAction([&] {
@@ -300,12 +298,12 @@ void JournalWindow::saveReceipt()
     if (refusal) {
         QString text;
         switch (*refusal) {
-        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts; break;
-        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart; break;
+        case books::ReceiptRefusal::TooFewParts: text = texts::kTooFewParts(); break;
+        case books::ReceiptRefusal::ZeroPart: text = texts::kZeroPart(); break;
         case books::ReceiptRefusal::NotTheTotal:
-            text = texts::kPartsNotTheTotal.arg(sum.groupedText(), fields.total.groupedText());
+            text = texts::kPartsNotTheTotal().arg(sum.groupedText(), fields.total.groupedText());
             break;
-        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone; break;
+        case books::ReceiptRefusal::AccountGone: text = texts::kPartAccountGone(); break;
         case books::ReceiptRefusal::NoPurseBalance: text = texts::kNoPurseBalance(); break;
         case books::ReceiptRefusal::Gone: text = texts::kGone(); break;
         }

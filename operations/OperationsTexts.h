@@ -42,14 +42,29 @@ inline QString budgetLeft(const QString& left)
     return QStringLiteral("Остаток бюджета: %1").arg(left);
 }
 // A receipt split over accounts ("Разделить…").
-inline const QString kNoReceiptTotal = QStringLiteral(
-    "Необходимо указать сумму чека и выбрать кошелек!");
-inline const QString kPartIncomplete = QStringLiteral(
-    "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
-inline const QString kTooFewParts = QStringLiteral("В чеке должно быть не меньше двух частей!");
-inline const QString kZeroPart = QStringLiteral("Часть чека не может быть равна 0!");
-inline const QString kPartAccountGone = QStringLiteral(
-    "Счета одной из частей чека уже нет в справочнике счетов!");
-inline const QString kReceiptGone = QStringLiteral("Чека уже нет в базе данных!");
+inline QString kNoReceiptTotal()
+{
+    return QCoreApplication::translate("OperationsTexts", "Необходимо указать сумму чека и выбрать кошелек!");
+}
+inline QString kPartIncomplete()
+{
+    return QCoreApplication::translate("OperationsTexts", "Для каждой части чека необходимо выбрать счет и указать сумму числом!");
+}
+inline QString kTooFewParts()
+{
+    return QCoreApplication::translate("OperationsTexts", "В чеке должно быть не меньше двух частей!");
+}
+inline QString kZeroPart()
+{
+    return QCoreApplication::translate("OperationsTexts", "Часть чека не может быть равна 0!");
+}
+inline QString kPartAccountGone()
+{
+    return QCoreApplication::translate("OperationsTexts", "Счета одной из частей чека уже нет в справочнике счетов!");
+}
+inline QString kReceiptGone()
+{
+    return QCoreApplication::translate("OperationsTexts", "Чека уже нет в базе данных!");
+}
 
 }  // namespace saldiro::operations::texts

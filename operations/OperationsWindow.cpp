@@ -98,7 +98,7 @@ void OperationsWindow::buildControls()
     R4 = ui::named<QLineEdit>("R4", this);
     B3 = ui::button("B3", QCoreApplication::translate("OperationsWindow", "Ввод"), this);
     BudgetLeft = ui::named<QLabel>("BudgetLeft", this);
-    SplitReceipt = ui::button("SplitReceipt", QStringLiteral("Разделить…"), this);
+    SplitReceipt = ui::button("SplitReceipt", QCoreApplication::translate("OperationsWindow", "Разделить…"), this);
 
     L5 = ui::named<QLabel>("L5", QCoreApplication::translate("OperationsWindow", "Выбор кошелька"), this);
     Combo1 = ui::dropDown("Combo1", this, 12);

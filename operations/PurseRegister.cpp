@@ -5,6 +5,7 @@
 #include "OperationsTexts.h"
 
 #include "books/Purses.h"
+#include "books/Schedules.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -68,6 +69,20 @@ void OperationsWindow::savePurse()
         finish);
 }
 
+namespace {
+
+// The regular operations the purse's deletion pauses, as the question's last line.
+QString pausedLine(qint64 purse)
+{
+    QStringList names;
+    data::Opening db;
+    for (const books::Schedule& one : books::schedulesUsingPurse(db, purse))
+        names.append(one.fields.name);
+    return names.isEmpty() ? QString() : QStringLiteral("\r\n") + ui::texts::schedulesPausedLine(names);
+}
+
+}  // namespace
+
 void OperationsWindow::deletePurse()
 {
     const auto finish = [this] {
@@ -81,7 +96,8 @@ void OperationsWindow::deletePurse()
             } else if (const std::optional<qint64> code = chosenPurse(); !code) {
                 reportNoPurseChosen();
             } else if (ui::dialogs().question(this, QCoreApplication::translate("PurseRegister", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!"),
-                                              QCoreApplication::translate("PurseRegister", "Подтвердите удаление кошелька!"),
+                                              QCoreApplication::translate("PurseRegister", "Подтвердите удаление кошелька!")
+                                                  + pausedLine(*code),
                                               ui::DefaultAnswer::No)) {
                 {
                     data::Opening db;

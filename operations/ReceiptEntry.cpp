@@ -11,6 +11,7 @@
 #include "data/Values.h"
 #include "ui/Choosers.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -20,15 +21,15 @@ namespace {
 QString refusalText(books::ReceiptRefusal refusal, data::Money parts, data::Money total)
 {
     switch (refusal) {
-    case books::ReceiptRefusal::TooFewParts: return texts::kTooFewParts;
-    case books::ReceiptRefusal::ZeroPart: return texts::kZeroPart;
+    case books::ReceiptRefusal::TooFewParts: return texts::kTooFewParts();
+    case books::ReceiptRefusal::ZeroPart: return texts::kZeroPart();
     case books::ReceiptRefusal::NotTheTotal:
-        return QStringLiteral("Сумма частей (%1) не равна сумме чека (%2)!").arg(parts.groupedText(), total.groupedText());
-    case books::ReceiptRefusal::AccountGone: return texts::kPartAccountGone;
+        return QCoreApplication::translate("ReceiptEntry", "Сумма частей (%1) не равна сумме чека (%2)!").arg(parts.groupedText(), total.groupedText());
+    case books::ReceiptRefusal::AccountGone: return texts::kPartAccountGone();
     case books::ReceiptRefusal::NoPurseBalance: return texts::kNoPurseBalance();
     case books::ReceiptRefusal::Gone: break;
     }
-    return texts::kReceiptGone;
+    return texts::kReceiptGone();
 }
 
 QList<data::ListItem> itemsOf(const QComboBox* chooser)
@@ -72,7 +73,7 @@ void OperationsWindow::splitReceipt()
     // The receipt's total is the expense's amount; the purse as for an expense.
     const std::optional<data::Money> total = data::Money::fromText(R1->text());
     if (T1->text().isEmpty() || !total) {
-        info(texts::kError(), texts::kNoReceiptTotal);
+        info(texts::kError(), texts::kNoReceiptTotal());
         return;
     }
     if (!receiptPlace())
@@ -80,7 +81,7 @@ void OperationsWindow::splitReceipt()
     if (!split_)
         split_ = new ui::ReceiptSplitDialog(this);
     connect(split_, &ui::ReceiptSplitDialog::enterRequested, this, &OperationsWindow::enterReceipt, Qt::UniqueConnection);
-    split_->start(*total, itemsOf(R2), ui::chosenCode(R2), R3->text());
+    split_->start(*total, itemsOf(R2), ui::chosenCode(R2), R3->text(), R4->text());
     split_->open();
 }
 
@@ -93,10 +94,12 @@ void OperationsWindow::enterReceipt()
     for (const ui::ReceiptSplitDialog::TypedPart& typed : split_->typedParts()) {
         const std::optional<data::Money> amount = data::Money::fromText(typed.amount);
         if (!typed.account || !amount) {
-            info(texts::kError(), texts::kPartIncomplete);
+            info(texts::kError(), texts::kPartIncomplete());
             return;
         }
-        receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name, R4->text()});
+        // A part without a name or a note takes the expense's.
+        receipt.parts.append({*typed.account, *amount, typed.name.isEmpty() ? R3->text() : typed.name,
+                              typed.note.isEmpty() ? R4->text() : typed.note});
     }
     data::Money sum;
     for (const books::ReceiptPart& part : receipt.parts)
@@ -123,9 +126,9 @@ void OperationsWindow::enterReceipt()
             T4->setText(entered.purseBalance.text());
             T10->setText(entered.purseTotal.text());
             split_->accept();
-            info(texts::kInformation(), QStringLiteral("Чек на сумму - ") + receipt.total.text()
-                                          + QStringLiteral("\r\nЧастей - ") + QString::number(receipt.parts.size())
-                                          + QStringLiteral("\r\nУспешно добавлен!"));
+            info(texts::kInformation(), QCoreApplication::translate("ReceiptEntry", "Чек на сумму - %1\r\nЧастей - %2\r\nУспешно добавлен!")
+                                              .arg(receipt.total.text())
+                                              .arg(receipt.parts.size()));
             R1->setText(QString());
             R3->setText(QString());
             R4->setText(QString());

@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,8 +26,12 @@
 namespace saldiro::plans {
 namespace {
 
-const QStringList kHeaders{QStringLiteral("Дата"), QStringLiteral("Наименование"), QStringLiteral("Вид"),
-                           QStringLiteral("Сумма"), QStringLiteral("Примечание")};
+// The grid's headers, asked after the catalogue is in.
+QStringList headers()
+{
+    return {QCoreApplication::translate("DueWindow", "Дата"), QCoreApplication::translate("DueWindow", "Наименование"), QCoreApplication::translate("DueWindow", "Вид"),
+                           QCoreApplication::translate("DueWindow", "Сумма"), QCoreApplication::translate("DueWindow", "Примечание")};
+}
 
 QList<books::DueOccurrence> readDue()
 {
@@ -62,20 +67,20 @@ std::optional<QString> post(const books::DueOccurrence& one, std::optional<data:
 DueWindow::DueWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(texts::kDueTitle);
-    model_ = new QStandardItemModel(0, kHeaders.size(), this);
-    model_->setHorizontalHeaderLabels(kHeaders);
+    setWindowTitle(texts::kDueTitle());
+    model_ = new QStandardItemModel(0, headers().size(), this);
+    model_->setHorizontalHeaderLabels(headers());
     DueGrid = ui::gridView("DueGrid", this);
     DueGrid->setModel(model_);
-    DueGrid->setAccessibleName(QStringLiteral("К проведению"));
+    DueGrid->setAccessibleName(QCoreApplication::translate("DueWindow", "К проведению"));
     DueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DueGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DueGrid->horizontalHeader()->setStretchLastSection(true);
     DueCount = ui::named<QLabel>("DueCount", this);
-    DuePost = ui::button("DuePost", QStringLiteral("Провести"), this);
-    DuePostOther = ui::button("DuePostOther", QStringLiteral("Провести с другой суммой"), this);
-    DueSkip = ui::button("DueSkip", QStringLiteral("Пропустить"), this);
-    DuePostpone = ui::button("DuePostpone", QStringLiteral("Отложить"), this);
+    DuePost = ui::button("DuePost", QCoreApplication::translate("DueWindow", "Провести"), this);
+    DuePostOther = ui::button("DuePostOther", QCoreApplication::translate("DueWindow", "Провести с другой суммой"), this);
+    DueSkip = ui::button("DueSkip", QCoreApplication::translate("DueWindow", "Пропустить"), this);
+    DuePostpone = ui::button("DuePostpone", QCoreApplication::translate("DueWindow", "Отложить"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DueCount);
     buttons->addStretch();
@@ -104,7 +109,7 @@ void DueWindow::refresh()
     model_->removeRows(0, model_->rowCount());
     for (const books::DueOccurrence& one : due_) {
         const QStringList cells{data::dateText(one.due), one.fields.name, kindName(one.fields.kind), amountText(one.fields),
-                                one.postponed ? QStringLiteral("отложена, за %1").arg(data::dateText(one.date)) : QString()};
+                                one.postponed ? QCoreApplication::translate("DueWindow", "отложена, за %1").arg(data::dateText(one.date)) : QString()};
         QList<QStandardItem*> items;
         for (const QString& cell : cells) {
             auto* item = new QStandardItem(cell);
@@ -114,7 +119,7 @@ void DueWindow::refresh()
         model_->appendRow(items);
     }
     DueGrid->resizeColumnsToContents();
-    DueCount->setText(QStringLiteral("К проведению: %1").arg(due_.size()));
+    DueCount->setText(QCoreApplication::translate("DueWindow", "К проведению: %1").arg(due_.size()));
 }
 
 QList<books::DueOccurrence> DueWindow::chosen() const
@@ -128,7 +133,7 @@ QList<books::DueOccurrence> DueWindow::chosen() const
             list.append(due_[row]);
     }
     if (list.isEmpty())
-        ui::dialogs().information(const_cast<DueWindow*>(this), texts::kError(), texts::kChooseDue);
+        ui::dialogs().information(const_cast<DueWindow*>(this), texts::kError(), texts::kChooseDue());
     return list;
 }
 
@@ -141,7 +146,7 @@ void DueWindow::postChosen(bool otherAmount)
         if (otherAmount || !one.fields.amount) {
             // Asked before the action: no transaction stays open over a prompt.
             const QString typed = ui::dialogs().prompt(this, texts::kInformation(),
-                                                       texts::kAmountPrompt.arg(one.fields.name, data::dateText(one.due)));
+                                                       texts::kAmountPrompt().arg(one.fields.name, data::dateText(one.due)));
             if (typed.trimmed().isEmpty())
                 continue;
             amount = data::Money::fromText(typed);
@@ -177,7 +182,7 @@ void DueWindow::postponeChosen()
 {
     const QList<books::DueOccurrence> list = chosen();
     for (const books::DueOccurrence& one : list) {
-        const QString typed = ui::dialogs().prompt(this, texts::kInformation(), texts::kPostponePrompt.arg(one.fields.name));
+        const QString typed = ui::dialogs().prompt(this, texts::kInformation(), texts::kPostponePrompt().arg(one.fields.name));
         if (typed.trimmed().isEmpty())
             continue;
         const std::optional<QDate> to = data::dateOf(typed);
@@ -197,8 +202,8 @@ void DueWindow::postponeChosen()
         if (refused)
             ui::dialogs().information(this, texts::kError(),
                                       *refused == books::PostponeRefusal::NotAfterToday
-                                          ? texts::kNotAfterToday
-                                          : texts::kNotOpen.arg(one.fields.name, data::dateText(one.date)));
+                                          ? texts::kNotAfterToday()
+                                          : texts::kNotOpen().arg(one.fields.name, data::dateText(one.date)));
     }
     refresh();
     following_->settleOthers();
@@ -220,7 +225,7 @@ int postThoseThatPostThemselves(QWidget* caller)
     if (!posted.isEmpty()) {
         data::settleChanges();
         ui::dialogs().information(caller, texts::kInformation(),
-                                  texts::kPostedThemselves + QStringLiteral("\r\n") + posted.join(QStringLiteral("\r\n")));
+                                  texts::kPostedThemselves() + QStringLiteral("\r\n") + posted.join(QStringLiteral("\r\n")));
     }
     return waiting;
 }

@@ -7,20 +7,22 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace saldiro::plans {
 
 QString shortMonthText(const QDate& month)
 {
-    static const QStringList names{QStringLiteral("янв"), QStringLiteral("фев"), QStringLiteral("мар"), QStringLiteral("апр"),
-                                   QStringLiteral("май"), QStringLiteral("июн"), QStringLiteral("июл"), QStringLiteral("авг"),
-                                   QStringLiteral("сен"), QStringLiteral("окт"), QStringLiteral("ноя"), QStringLiteral("дек")};
+    const QStringList names{QCoreApplication::translate("ForecastChart", "янв"), QCoreApplication::translate("ForecastChart", "фев"), QCoreApplication::translate("ForecastChart", "мар"), QCoreApplication::translate("ForecastChart", "апр"),
+                                   QCoreApplication::translate("ForecastChart", "май"), QCoreApplication::translate("ForecastChart", "июн"), QCoreApplication::translate("ForecastChart", "июл"), QCoreApplication::translate("ForecastChart", "авг"),
+                                   QCoreApplication::translate("ForecastChart", "сен"), QCoreApplication::translate("ForecastChart", "окт"), QCoreApplication::translate("ForecastChart", "ноя"), QCoreApplication::translate("ForecastChart", "дек")};
     return names[month.month() - 1] + QLatin1Char(' ') + QString::number(month.year());
 }
 
 ForecastChart::ForecastChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("ForecastChart"));
-    setAccessibleName(QStringLiteral("График прогноза"));
+    setAccessibleName(QCoreApplication::translate("ForecastChart", "График прогноза"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
 }
@@ -29,9 +31,9 @@ void ForecastChart::show(const books::Forecast& forecast)
 {
     auto* chart = new QChart;
     auto* remainder = new QLineSeries;
-    remainder->setName(QStringLiteral("Остаток"));
+    remainder->setName(QCoreApplication::translate("ForecastChart", "Остаток"));
     auto* free = new QLineSeries;
-    free->setName(QStringLiteral("Свободные деньги"));
+    free->setName(QCoreApplication::translate("ForecastChart", "Свободные деньги"));
     QStringList months;
     double low = 0;
     double high = 0;

@@ -3,6 +3,7 @@
 
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace saldiro::plans::texts {
@@ -10,35 +11,112 @@ namespace saldiro::plans::texts {
 using ui::texts::kError;
 using ui::texts::kInformation;
 using ui::texts::kNotANumber;
-inline const QString kScheduleTitle = QStringLiteral("Сальдиро (регулярные операции)");
-inline const QString kDueTitle = QStringLiteral("Сальдиро (к проведению)");
-inline const QString kForecastTitle = QStringLiteral("Сальдиро (прогноз)");
-inline const QString kDeletion = QStringLiteral("ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
-inline const QString kAsk = QStringLiteral("спрашивать при проведении");
+inline QString kScheduleTitle()
+{
+    return QCoreApplication::translate("PlansTexts", "Сальдиро (регулярные операции)");
+}
+inline QString kDueTitle()
+{
+    return QCoreApplication::translate("PlansTexts", "Сальдиро (к проведению)");
+}
+inline QString kForecastTitle()
+{
+    return QCoreApplication::translate("PlansTexts", "Сальдиро (прогноз)");
+}
+inline QString kDeletion()
+{
+    return QCoreApplication::translate("PlansTexts", "ВНИМАНИЕ!!! УДАЛЕНИЕ!!!");
+}
+inline QString kAsk()
+{
+    return QCoreApplication::translate("PlansTexts", "спрашивать при проведении");
+}
 
-inline const QString kNoName = QStringLiteral("Необходимо указать наименование (не длиннее 255 знаков)!");
-inline const QString kNoAmount = QStringLiteral("Необходимо указать сумму или выбрать «спрашивать при проведении»!");
-inline const QString kAmountNotPositive = QStringLiteral("Сумма должна быть больше нуля!");
-inline const QString kNoAccount = QStringLiteral("Необходимо выбрать счет расхода из справочника!");
-inline const QString kNoPurse = QStringLiteral("Необходимо выбрать кошелек из справочника!");
-inline const QString kBadFirstDate = QStringLiteral("Необходимо задать правильную первую дату!");
-inline const QString kBadEndDate = QStringLiteral("Необходимо задать правильную дату окончания!");
-inline const QString kEveryBelowOne = QStringLiteral("Повтор «каждые N» должен быть не меньше 1!");
-inline const QString kOverHundredYears = QStringLiteral("Следующая дата была бы дальше, чем через 100 лет!");
-inline const QString kEndBeforeStart = QStringLiteral("Дата окончания раньше первой даты!");
-inline const QString kEndCountBelowOne = QStringLiteral("Число раз должно быть не меньше 1!");
-inline const QString kGone = QStringLiteral("Регулярной операции уже нет в базе данных.");
-inline const QString kChooseSchedule = QStringLiteral("Необходимо выбрать регулярную операцию в списке!");
-inline const QString kDeleteQuestion = QStringLiteral("Удалить регулярную операцию «%1»? Проведенные ею операции останутся.");
+inline QString kNoName()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо указать наименование (не длиннее 255 знаков)!");
+}
+inline QString kNoAmount()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо указать сумму или выбрать «спрашивать при проведении»!");
+}
+inline QString kAmountNotPositive()
+{
+    return QCoreApplication::translate("PlansTexts", "Сумма должна быть больше нуля!");
+}
+inline QString kNoAccount()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо выбрать счет расхода из справочника!");
+}
+inline QString kNoPurse()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо выбрать кошелек из справочника!");
+}
+inline QString kBadFirstDate()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо задать правильную первую дату!");
+}
+inline QString kBadEndDate()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо задать правильную дату окончания!");
+}
+inline QString kEveryBelowOne()
+{
+    return QCoreApplication::translate("PlansTexts", "Повтор «каждые N» должен быть не меньше 1!");
+}
+inline QString kOverHundredYears()
+{
+    return QCoreApplication::translate("PlansTexts", "Следующая дата была бы дальше, чем через 100 лет!");
+}
+inline QString kEndBeforeStart()
+{
+    return QCoreApplication::translate("PlansTexts", "Дата окончания раньше первой даты!");
+}
+inline QString kEndCountBelowOne()
+{
+    return QCoreApplication::translate("PlansTexts", "Число раз должно быть не меньше 1!");
+}
+inline QString kGone()
+{
+    return QCoreApplication::translate("PlansTexts", "Регулярной операции уже нет в базе данных.");
+}
+inline QString kChooseSchedule()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо выбрать регулярную операцию в списке!");
+}
+inline QString kDeleteQuestion()
+{
+    return QCoreApplication::translate("PlansTexts", "Удалить регулярную операцию «%1»? Проведенные ею операции останутся.");
+}
 
-inline const QString kChooseDue = QStringLiteral("Необходимо выбрать операции к проведению в списке!");
-inline const QString kNotOpen = QStringLiteral("Операция «%1» за %2 уже проведена или пропущена.");
-inline const QString kNoPurseBalance = QStringLiteral(
-    "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
-    "в рамке «Кошельки» и повторите проведение.");
-inline const QString kAmountPrompt = QStringLiteral("Сумма для «%1» за %2:");
-inline const QString kPostponePrompt = QStringLiteral("Отложить «%1» до даты (дд.мм.гггг):");
-inline const QString kNotAfterToday = QStringLiteral("Отложить можно только на дату после сегодняшней!");
-inline const QString kPostedThemselves = QStringLiteral("Проведены регулярные операции:");
+inline QString kChooseDue()
+{
+    return QCoreApplication::translate("PlansTexts", "Необходимо выбрать операции к проведению в списке!");
+}
+inline QString kNotOpen()
+{
+    return QCoreApplication::translate("PlansTexts", "Операция «%1» за %2 уже проведена или пропущена.");
+}
+inline QString kNoPurseBalance()
+{
+    return QCoreApplication::translate("PlansTexts", "У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» "
+                                   "в рамке «Кошельки» и повторите проведение.");
+}
+inline QString kAmountPrompt()
+{
+    return QCoreApplication::translate("PlansTexts", "Сумма для «%1» за %2:");
+}
+inline QString kPostponePrompt()
+{
+    return QCoreApplication::translate("PlansTexts", "Отложить «%1» до даты (дд.мм.гггг):");
+}
+inline QString kNotAfterToday()
+{
+    return QCoreApplication::translate("PlansTexts", "Отложить можно только на дату после сегодняшней!");
+}
+inline QString kPostedThemselves()
+{
+    return QCoreApplication::translate("PlansTexts", "Проведены регулярные операции:");
+}
 
 }  // namespace saldiro::plans::texts

@@ -4,6 +4,8 @@
 
 #include "data/Values.h"
 
+#include <QCoreApplication>
+
 namespace saldiro::plans {
 namespace {
 
@@ -26,27 +28,27 @@ QString stepText(const books::RepeatRule& rule)
     const int n = rule.every;
     using books::RepeatUnit;
     if (rule.unit == RepeatUnit::MonthEnd)
-        return n == 1 ? QStringLiteral("в последний день месяца")
-                      : QStringLiteral("в последний день каждого %1-го месяца").arg(n);
+        return n == 1 ? QCoreApplication::translate("ScheduleDescriptions", "в последний день месяца")
+                      : QCoreApplication::translate("ScheduleDescriptions", "в последний день каждого %1-го месяца").arg(n);
     if (n == 1) {
         switch (rule.unit) {
-        case RepeatUnit::Days: return QStringLiteral("каждый день");
-        case RepeatUnit::Weeks: return QStringLiteral("каждую неделю");
-        case RepeatUnit::Months: return QStringLiteral("каждый месяц");
-        case RepeatUnit::Years: return QStringLiteral("каждый год");
+        case RepeatUnit::Days: return QCoreApplication::translate("ScheduleDescriptions", "каждый день");
+        case RepeatUnit::Weeks: return QCoreApplication::translate("ScheduleDescriptions", "каждую неделю");
+        case RepeatUnit::Months: return QCoreApplication::translate("ScheduleDescriptions", "каждый месяц");
+        case RepeatUnit::Years: return QCoreApplication::translate("ScheduleDescriptions", "каждый год");
         case RepeatUnit::MonthEnd: break;
         }
     }
-    const QString every = counted(n, QStringLiteral("каждый"), QStringLiteral("каждые"), QStringLiteral("каждые"));
+    const QString every = counted(n, QCoreApplication::translate("ScheduleDescriptions", "каждый"), QCoreApplication::translate("ScheduleDescriptions", "каждые"), QCoreApplication::translate("ScheduleDescriptions", "каждые"));
     switch (rule.unit) {
-    case RepeatUnit::Days: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QStringLiteral("день"), QStringLiteral("дня"), QStringLiteral("дней")));
+    case RepeatUnit::Days: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QCoreApplication::translate("ScheduleDescriptions", "день"), QCoreApplication::translate("ScheduleDescriptions", "дня"), QCoreApplication::translate("ScheduleDescriptions", "дней")));
     case RepeatUnit::Weeks:
         return QStringLiteral("%1 %2 %3")
-            .arg(counted(n, QStringLiteral("каждую"), QStringLiteral("каждые"), QStringLiteral("каждые")))
+            .arg(counted(n, QCoreApplication::translate("ScheduleDescriptions", "каждую"), QCoreApplication::translate("ScheduleDescriptions", "каждые"), QCoreApplication::translate("ScheduleDescriptions", "каждые")))
             .arg(n)
-            .arg(counted(n, QStringLiteral("неделю"), QStringLiteral("недели"), QStringLiteral("недель")));
-    case RepeatUnit::Months: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QStringLiteral("месяц"), QStringLiteral("месяца"), QStringLiteral("месяцев")));
-    case RepeatUnit::Years: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QStringLiteral("год"), QStringLiteral("года"), QStringLiteral("лет")));
+            .arg(counted(n, QCoreApplication::translate("ScheduleDescriptions", "неделю"), QCoreApplication::translate("ScheduleDescriptions", "недели"), QCoreApplication::translate("ScheduleDescriptions", "недель")));
+    case RepeatUnit::Months: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QCoreApplication::translate("ScheduleDescriptions", "месяц"), QCoreApplication::translate("ScheduleDescriptions", "месяца"), QCoreApplication::translate("ScheduleDescriptions", "месяцев")));
+    case RepeatUnit::Years: return QStringLiteral("%1 %2 %3").arg(every).arg(n).arg(counted(n, QCoreApplication::translate("ScheduleDescriptions", "год"), QCoreApplication::translate("ScheduleDescriptions", "года"), QCoreApplication::translate("ScheduleDescriptions", "лет")));
     case RepeatUnit::MonthEnd: break;
     }
     return {};
@@ -54,55 +56,56 @@ QString stepText(const books::RepeatRule& rule)
 
 }  // namespace
 
-const QStringList& kindNames()
+QStringList kindNames()
 {
-    static const QStringList names{QStringLiteral("Поступление в банк"), QStringLiteral("Снятие из банка"),
-                                   QStringLiteral("Расход"), QStringLiteral("В кошелек"), QStringLiteral("Из кошелька")};
+    const QStringList names{QCoreApplication::translate("ScheduleDescriptions", "Поступление в банк"), QCoreApplication::translate("ScheduleDescriptions", "Снятие из банка"),
+                                   QCoreApplication::translate("ScheduleDescriptions", "Расход"), QCoreApplication::translate("ScheduleDescriptions", "В кошелек"), QCoreApplication::translate("ScheduleDescriptions", "Из кошелька")};
     return names;
 }
 
 QString kindName(books::ScheduleKind kind)
 {
     const int index = static_cast<int>(kind) - 1;
-    return index >= 0 && index < kindNames().size() ? kindNames()[index] : QString();
+    const QStringList names = kindNames();
+    return index >= 0 && index < names.size() ? names[index] : QString();
 }
 
 QString repeatText(const books::RepeatRule& rule)
 {
-    QString text = stepText(rule) + QStringLiteral(" с ") + data::dateText(rule.first);
+    QString text = stepText(rule) + QCoreApplication::translate("ScheduleDescriptions", " с ") + data::dateText(rule.first);
     if (rule.weekend == books::WeekendRule::Before)
-        text += QStringLiteral(", выходной — на пятницу");
+        text += QCoreApplication::translate("ScheduleDescriptions", ", выходной — на пятницу");
     else if (rule.weekend == books::WeekendRule::After)
-        text += QStringLiteral(", выходной — на понедельник");
+        text += QCoreApplication::translate("ScheduleDescriptions", ", выходной — на понедельник");
     if (rule.endCount > 0)
-        text += QStringLiteral(", %1 раз").arg(rule.endCount);
+        text += QCoreApplication::translate("ScheduleDescriptions", ", %1 раз").arg(rule.endCount);
     if (rule.endDate.isValid())
-        text += QStringLiteral(", до ") + data::dateText(rule.endDate);
+        text += QCoreApplication::translate("ScheduleDescriptions", ", до ") + data::dateText(rule.endDate);
     return text;
 }
 
 QString amountText(const books::ScheduleFields& fields)
 {
-    return fields.amount ? fields.amount->groupedText() : texts::kAsk;
+    return fields.amount ? fields.amount->groupedText() : texts::kAsk();
 }
 
 QString refusalText(const books::ScheduleCheck& check)
 {
     using books::ScheduleRefusal;
     switch (check.refusal) {
-    case ScheduleRefusal::NoName: return texts::kNoName;
-    case ScheduleRefusal::AmountNotPositive: return texts::kAmountNotPositive;
-    case ScheduleRefusal::NoAccount: return texts::kNoAccount;
-    case ScheduleRefusal::NoPurse: return texts::kNoPurse;
-    case ScheduleRefusal::Gone: return texts::kGone;
+    case ScheduleRefusal::NoName: return texts::kNoName();
+    case ScheduleRefusal::AmountNotPositive: return texts::kAmountNotPositive();
+    case ScheduleRefusal::NoAccount: return texts::kNoAccount();
+    case ScheduleRefusal::NoPurse: return texts::kNoPurse();
+    case ScheduleRefusal::Gone: return texts::kGone();
     case ScheduleRefusal::Rule: break;
     }
     switch (check.rule.value_or(books::RuleRefusal::NoFirstDate)) {
-    case books::RuleRefusal::NoFirstDate: return texts::kBadFirstDate;
-    case books::RuleRefusal::EveryBelowOne: return texts::kEveryBelowOne;
-    case books::RuleRefusal::StepOverHundredYears: return texts::kOverHundredYears;
-    case books::RuleRefusal::EndBeforeStart: return texts::kEndBeforeStart;
-    case books::RuleRefusal::EndCountBelowOne: return texts::kEndCountBelowOne;
+    case books::RuleRefusal::NoFirstDate: return texts::kBadFirstDate();
+    case books::RuleRefusal::EveryBelowOne: return texts::kEveryBelowOne();
+    case books::RuleRefusal::StepOverHundredYears: return texts::kOverHundredYears();
+    case books::RuleRefusal::EndBeforeStart: return texts::kEndBeforeStart();
+    case books::RuleRefusal::EndCountBelowOne: return texts::kEndCountBelowOne();
     }
     return {};
 }
@@ -111,13 +114,13 @@ QString refusalText(books::PostRefusal refusal, const books::DueOccurrence& occu
 {
     using books::PostRefusal;
     switch (refusal) {
-    case PostRefusal::Gone: return texts::kGone;
-    case PostRefusal::NotOpen: return texts::kNotOpen.arg(occurrence.fields.name, data::dateText(occurrence.date));
-    case PostRefusal::AmountNeeded: return texts::kNoAmount;
-    case PostRefusal::AmountNotPositive: return texts::kAmountNotPositive;
-    case PostRefusal::NoAccount: return texts::kNoAccount;
-    case PostRefusal::NoPurse: return texts::kNoPurse;
-    case PostRefusal::NoPurseBalance: return texts::kNoPurseBalance;
+    case PostRefusal::Gone: return texts::kGone();
+    case PostRefusal::NotOpen: return texts::kNotOpen().arg(occurrence.fields.name, data::dateText(occurrence.date));
+    case PostRefusal::AmountNeeded: return texts::kNoAmount();
+    case PostRefusal::AmountNotPositive: return texts::kAmountNotPositive();
+    case PostRefusal::NoAccount: return texts::kNoAccount();
+    case PostRefusal::NoPurse: return texts::kNoPurse();
+    case PostRefusal::NoPurseBalance: return texts::kNoPurseBalance();
     }
     return {};
 }

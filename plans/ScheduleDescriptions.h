@@ -10,7 +10,7 @@
 namespace saldiro::plans {
 
 // In the order of the kind list (ScheduleKind 1..5).
-const QStringList& kindNames();
+QStringList kindNames();
 QString kindName(books::ScheduleKind kind);
 // "каждый месяц", "каждые 2 недели", "в последний день месяца", with the weekend rule and the end.
 QString repeatText(const books::RepeatRule& rule);

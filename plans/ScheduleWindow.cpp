@@ -14,6 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,9 +34,13 @@ namespace {
 constexpr int kCodeRole = Qt::UserRole;
 enum EndChoice { kNever = 0, kAfterTimes = 1, kOnDate = 2 };
 
-const QStringList kHeaders{QStringLiteral("Наименование"), QStringLiteral("Вид"),       QStringLiteral("Сумма"),
-                           QStringLiteral("Повтор"),       QStringLiteral("Следующая"), QStringLiteral("Проведение"),
-                           QStringLiteral("Состояние")};
+// The grid's headers, asked after the catalogue is in.
+QStringList headers()
+{
+    return {QCoreApplication::translate("ScheduleWindow", "Наименование"), QCoreApplication::translate("ScheduleWindow", "Вид"),       QCoreApplication::translate("ScheduleWindow", "Сумма"),
+                           QCoreApplication::translate("ScheduleWindow", "Повтор"),       QCoreApplication::translate("ScheduleWindow", "Следующая"), QCoreApplication::translate("ScheduleWindow", "Проведение"),
+                           QCoreApplication::translate("ScheduleWindow", "Состояние")};
+}
 
 void fillTexts(QComboBox* box, const QStringList& texts)
 {
@@ -56,12 +61,12 @@ QSpinBox* spinBox(QAnyStringView name, int maximum, QWidget* parent)
 ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form10"));
-    setWindowTitle(texts::kScheduleTitle);
-    model_ = new QStandardItemModel(0, kHeaders.size(), this);
-    model_->setHorizontalHeaderLabels(kHeaders);
+    setWindowTitle(texts::kScheduleTitle());
+    model_ = new QStandardItemModel(0, headers().size(), this);
+    model_->setHorizontalHeaderLabels(headers());
     ScheduleGrid = ui::gridView("ScheduleGrid", this);
     ScheduleGrid->setModel(model_);
-    ScheduleGrid->setAccessibleName(QStringLiteral("Регулярные операции"));
+    ScheduleGrid->setAccessibleName(QCoreApplication::translate("ScheduleWindow", "Регулярные операции"));
     ScheduleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ScheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ScheduleGrid->horizontalHeader()->setStretchLastSection(true);
@@ -71,27 +76,27 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
     ScheduleName = ui::named<QLineEdit>("ScheduleName", this);
     ScheduleName->setMaxLength(255);
     ScheduleAmount = ui::named<QLineEdit>("ScheduleAmount", this);
-    ScheduleAsk = ui::named<QCheckBox>("ScheduleAsk", texts::kAsk, this);
+    ScheduleAsk = ui::named<QCheckBox>("ScheduleAsk", texts::kAsk(), this);
     ScheduleAccount = ui::dropDown("ScheduleAccount", this, 20);
     SchedulePurse = ui::dropDown("SchedulePurse", this, 20);
     ScheduleFirst = ui::named<QLineEdit>("ScheduleFirst", this);
     ScheduleEvery = spinBox("ScheduleEvery", 36525, this);
     ScheduleUnit = ui::dropDown("ScheduleUnit", this, 16);
-    fillTexts(ScheduleUnit, {QStringLiteral("дней"), QStringLiteral("недель"), QStringLiteral("месяцев"), QStringLiteral("лет"),
-                             QStringLiteral("последний день месяца")});
+    fillTexts(ScheduleUnit, {QCoreApplication::translate("ScheduleWindow", "дней"), QCoreApplication::translate("ScheduleWindow", "недель"), QCoreApplication::translate("ScheduleWindow", "месяцев"), QCoreApplication::translate("ScheduleWindow", "лет"),
+                             QCoreApplication::translate("ScheduleWindow", "последний день месяца")});
     ScheduleUnit->setCurrentIndex(2);
     ScheduleWeekend = ui::dropDown("ScheduleWeekend", this, 16);
-    fillTexts(ScheduleWeekend, {QStringLiteral("оставить"), QStringLiteral("на пятницу перед ним"),
-                                QStringLiteral("на понедельник после него")});
+    fillTexts(ScheduleWeekend, {QCoreApplication::translate("ScheduleWindow", "оставить"), QCoreApplication::translate("ScheduleWindow", "на пятницу перед ним"),
+                                QCoreApplication::translate("ScheduleWindow", "на понедельник после него")});
     ScheduleEnd = ui::dropDown("ScheduleEnd", this, 12);
-    fillTexts(ScheduleEnd, {QStringLiteral("никогда"), QStringLiteral("после N раз"), QStringLiteral("в дату")});
+    fillTexts(ScheduleEnd, {QCoreApplication::translate("ScheduleWindow", "никогда"), QCoreApplication::translate("ScheduleWindow", "после N раз"), QCoreApplication::translate("ScheduleWindow", "в дату")});
     ScheduleEndCount = spinBox("ScheduleEndCount", 100000, this);
     ScheduleEndDate = ui::named<QLineEdit>("ScheduleEndDate", this);
-    ScheduleAuto = ui::named<QCheckBox>("ScheduleAuto", QStringLiteral("проводить без подтверждения"), this);
-    ScheduleAdd = ui::button("ScheduleAdd", QStringLiteral("Добавить"), this);
-    ScheduleChange = ui::button("ScheduleChange", QStringLiteral("Изменить"), this);
-    SchedulePause = ui::button("SchedulePause", QStringLiteral("Приостановить"), this);
-    ScheduleDelete = ui::button("ScheduleDelete", QStringLiteral("Удалить"), this);
+    ScheduleAuto = ui::named<QCheckBox>("ScheduleAuto", QCoreApplication::translate("ScheduleWindow", "проводить без подтверждения"), this);
+    ScheduleAdd = ui::button("ScheduleAdd", QCoreApplication::translate("ScheduleWindow", "Добавить"), this);
+    ScheduleChange = ui::button("ScheduleChange", QCoreApplication::translate("ScheduleWindow", "Изменить"), this);
+    SchedulePause = ui::button("SchedulePause", QCoreApplication::translate("ScheduleWindow", "Приостановить"), this);
+    ScheduleDelete = ui::button("ScheduleDelete", QCoreApplication::translate("ScheduleWindow", "Удалить"), this);
 
     auto* form = new QFormLayout;
     const auto row = [&](const QString& text, QWidget* control, QWidget* more = nullptr) {
@@ -104,19 +109,19 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
         line->addWidget(more);
         form->addRow(ui::caption(text, control, this), line);
     };
-    row(QStringLiteral("Вид"), ScheduleKind);
-    row(QStringLiteral("Наименование"), ScheduleName);
-    row(QStringLiteral("Сумма"), ScheduleAmount, ScheduleAsk);
-    row(QStringLiteral("Счет расхода"), ScheduleAccount);
-    row(QStringLiteral("Кошелек"), SchedulePurse);
-    row(QStringLiteral("Первая дата"), ScheduleFirst);
-    row(QStringLiteral("Каждые"), ScheduleEvery, ScheduleUnit);
-    row(QStringLiteral("В субботу, воскресенье"), ScheduleWeekend);
+    row(QCoreApplication::translate("ScheduleWindow", "Вид"), ScheduleKind);
+    row(QCoreApplication::translate("ScheduleWindow", "Наименование"), ScheduleName);
+    row(QCoreApplication::translate("ScheduleWindow", "Сумма"), ScheduleAmount, ScheduleAsk);
+    row(QCoreApplication::translate("ScheduleWindow", "Счет расхода"), ScheduleAccount);
+    row(QCoreApplication::translate("ScheduleWindow", "Кошелек"), SchedulePurse);
+    row(QCoreApplication::translate("ScheduleWindow", "Первая дата"), ScheduleFirst);
+    row(QCoreApplication::translate("ScheduleWindow", "Каждые"), ScheduleEvery, ScheduleUnit);
+    row(QCoreApplication::translate("ScheduleWindow", "В субботу, воскресенье"), ScheduleWeekend);
     auto* end = new QHBoxLayout;
     end->addWidget(ScheduleEnd);
     end->addWidget(ScheduleEndCount);
     end->addWidget(ScheduleEndDate);
-    form->addRow(ui::caption(QStringLiteral("Окончание"), ScheduleEnd, this), end);
+    form->addRow(ui::caption(QCoreApplication::translate("ScheduleWindow", "Окончание"), ScheduleEnd, this), end);
     form->addRow(QString(), ScheduleAuto);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -176,8 +181,8 @@ void ScheduleWindow::refresh()
                                 amountText(s.fields),
                                 repeatText(s.fields.rule),
                                 next[i] ? data::dateText(next[i]->due) : QStringLiteral("—"),
-                                s.fields.postsItself ? QStringLiteral("сама") : QStringLiteral("с подтверждением"),
-                                s.fields.paused ? QStringLiteral("приостановлена") : QStringLiteral("действует")};
+                                s.fields.postsItself ? QCoreApplication::translate("ScheduleWindow", "сама") : QCoreApplication::translate("ScheduleWindow", "с подтверждением"),
+                                s.fields.paused ? QCoreApplication::translate("ScheduleWindow", "приостановлена") : QCoreApplication::translate("ScheduleWindow", "действует")};
         QList<QStandardItem*> items;
         for (const QString& cell : cells) {
             auto* item = new QStandardItem(cell);
@@ -229,7 +234,7 @@ void ScheduleWindow::showChosen()
     ScheduleEndCount->setValue(std::max(1, f.rule.endCount));
     ScheduleEndDate->setText(f.rule.endDate.isValid() ? data::dateText(f.rule.endDate) : QString());
     ScheduleAuto->setChecked(f.postsItself);
-    SchedulePause->setText(f.paused ? QStringLiteral("Возобновить") : QStringLiteral("Приостановить"));
+    SchedulePause->setText(f.paused ? QCoreApplication::translate("ScheduleWindow", "Возобновить") : QCoreApplication::translate("ScheduleWindow", "Приостановить"));
     enableFields();
 }
 
@@ -254,7 +259,7 @@ std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
     f.name = ScheduleName->text().trimmed();
     if (!ScheduleAsk->isChecked()) {
         if (ScheduleAmount->text().trimmed().isEmpty())
-            return refuse(texts::kNoAmount);
+            return refuse(texts::kNoAmount());
         const std::optional<data::Money> amount = data::Money::fromText(ScheduleAmount->text());
         if (!amount)
             return refuse(texts::kNotANumber());
@@ -266,7 +271,7 @@ std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
         f.purse = ui::chosenCode(SchedulePurse).value_or(0);
     const std::optional<QDate> first = data::dateOf(ScheduleFirst->text());
     if (!first)
-        return refuse(texts::kBadFirstDate);
+        return refuse(texts::kBadFirstDate());
     f.rule.first = *first;
     f.rule.every = ScheduleEvery->value();
     f.rule.unit = static_cast<books::RepeatUnit>(ScheduleUnit->currentIndex() + 1);
@@ -276,7 +281,7 @@ std::optional<books::ScheduleFields> ScheduleWindow::typedFields()
     if (ScheduleEnd->currentIndex() == kOnDate) {
         const std::optional<QDate> end = data::dateOf(ScheduleEndDate->text());
         if (!end)
-            return refuse(texts::kBadEndDate);
+            return refuse(texts::kBadEndDate());
         f.rule.endDate = *end;
     }
     f.postsItself = ScheduleAuto->isChecked();
@@ -333,7 +338,7 @@ void ScheduleWindow::changeChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule());
         return;
     }
     std::optional<books::ScheduleFields> fields = typedFields();
@@ -351,7 +356,7 @@ void ScheduleWindow::pauseChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule());
         return;
     }
     store([&](const data::Opening& db) -> data::Result<void, books::ScheduleCheck> {
@@ -367,11 +372,11 @@ void ScheduleWindow::deleteChosen()
 {
     const std::optional<qint64> code = chosenCode();
     if (!code) {
-        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule);
+        ui::dialogs().information(this, texts::kError(), texts::kChooseSchedule());
         return;
     }
     const QString name = ScheduleGrid->selectionModel()->selectedRows().first().data().toString();
-    if (!ui::dialogs().question(this, texts::kDeletion, texts::kDeleteQuestion.arg(name), ui::DefaultAnswer::No))
+    if (!ui::dialogs().question(this, texts::kDeletion(), texts::kDeleteQuestion().arg(name), ui::DefaultAnswer::No))
         return;
     store([&](const data::Opening& db) { return books::deleteSchedule(db, *code); });
 }

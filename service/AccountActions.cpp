@@ -5,6 +5,7 @@
 
 #include "books/Accounts.h"
 #include "books/Budget.h"
+#include "books/Schedules.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -81,18 +82,23 @@ void ServiceWindow::deleteAccount()
         finish();
         return;
     }
-    // An account with a budget takes it along: that is asked first, outside the action.
+    // An account with a budget takes it along and pauses the regular operations charged to it:
+    // that is asked first, outside the action.
     bool hasBudget = false;
     QString name;
+    QStringList schedules;
     if (!data::runAction([&] {
             data::Opening db;
             hasBudget = books::accountHasBudget(db, *code);
             name = books::accountName(db, *code);
+            for (const books::Schedule& one : books::schedulesUsingAccount(db, *code))
+                schedules.append(one.fields.name);
         })) {
         finish();
         return;
     }
-    if (hasBudget && !ask(texts::deleteAccountWithBudget(name), ui::DefaultAnswer::No)) {
+    if ((hasBudget || !schedules.isEmpty())
+        && !ask(texts::deleteAccountQuestion(name, hasBudget, schedules), ui::DefaultAnswer::No)) {
         finish();
         return;
     }

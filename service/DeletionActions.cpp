@@ -5,6 +5,7 @@
 
 #include "books/Clearing.h"
 #include "books/Deletions.h"
+#include "books/Receipts.h"
 #include "data/Action.h"
 #include "data/Opening.h"
 #include "data/Values.h"
@@ -113,9 +114,20 @@ void ServiceWindow::deleteExpense()
         return;
     }
     std::optional<books::StoredExpense> row;
+    // A part of a receipt goes with its whole receipt: the question names it.
+    std::optional<qint64> receipt;
+    qsizetype parts = 0;
+    data::Money receiptTotal;
     if (!data::runAction([&] {
             data::Opening db;
             row = books::expenseRow(db, *number);
+            receipt = books::receiptOf(db, *number);
+            if (receipt) {
+                if (const std::optional<books::Receipt> stored = books::storedReceipt(db, *receipt)) {
+                    parts = stored->parts.size();
+                    receiptTotal = stored->total;
+                }
+            }
         }))
         return;
     const auto refuseGone = [&] {
@@ -127,25 +139,46 @@ void ServiceWindow::deleteExpense()
         refuseGone();
         return;
     }
-    if (!ask(question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Счету?"), *number, row->amount,
-                      row->name), ui::DefaultAnswer::No))
+    QString text = question(QCoreApplication::translate("DeletionActions", "Вы действительно хотите удалить операцию по Счету?"),
+                            *number, row->amount, row->name);
+    if (receipt) {
+        text += QCoreApplication::translate("DeletionActions",
+                                            "\r\n\r\nЭто часть чека N %1 из %2 частей на сумму %3; будет удален весь чек.")
+                    .arg(*receipt)
+                    .arg(parts)
+                    .arg(receiptTotal.text());
+    }
+    if (!ask(text, ui::DefaultAnswer::No))
         return;
     std::optional<books::Deletion> deletion;
+    int partsDeleted = 0;
+    qint64 deletedReceipt = 0;
     const bool ran = data::runAction(
         [&] {
             data::Opening db;
-            deletion = books::deleteExpense(db, *number);
+            // Looked up again inside the action: the receipt goes as it is now, as one action.
+            const std::optional<qint64> whole = books::receiptOf(db, *number);
+            if (whole && books::expenseRow(db, *number)) {
+                deletedReceipt = *whole;
+                partsDeleted = books::deleteReceipt(db, *whole);
+            } else {
+                deletion = books::deleteExpense(db, *number);
+            }
             db.commit();
         },
         [this] { refreshOperations(); });
     if (!ran)
         return;
-    if (deletion->refusedAs(books::DeletionRefusal::Gone)) {
+    if (deletion && deletion->refusedAs(books::DeletionRefusal::Gone)) {
         refuseGone();
         return;
     }
     refreshOperations();
-    info(texts::kInformation(), QCoreApplication::translate("DeletionActions", "Операция N ") + QString::number(*number) + QCoreApplication::translate("DeletionActions", " удалена!"));
+    if (partsDeleted > 0)
+        info(texts::kInformation(),
+             QCoreApplication::translate("DeletionActions", "Чек N %1 удален, частей: %2!").arg(deletedReceipt).arg(partsDeleted));
+    else
+        info(texts::kInformation(), QCoreApplication::translate("DeletionActions", "Операция N ") + QString::number(*number) + QCoreApplication::translate("DeletionActions", " удалена!"));
     ForDel();
 }
 

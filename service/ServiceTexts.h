@@ -47,10 +47,16 @@ inline QString accountHasExpenses(qint64 count)
         .arg(expenses);
 }
 
-// "Удалить" of an account that has a budget: the budget goes with it.
-inline QString deleteAccountWithBudget(const QString& name)
+// "Удалить" of an account that has a budget or regular operations charged to it: the budget goes
+// with it, the regular operations are paused.
+inline QString deleteAccountQuestion(const QString& name, bool hasBudget, const QStringList& schedules)
 {
-    return QStringLiteral("Удалить счет «%1»?\r\nБюджет счета будет удален вместе с ним.").arg(name);
+    QString question = QCoreApplication::translate("ServiceTexts", "Удалить счет «%1»?").arg(name);
+    if (hasBudget)
+        question += QStringLiteral("\r\n") + QCoreApplication::translate("ServiceTexts", "Бюджет счета будет удален вместе с ним.");
+    if (!schedules.isEmpty())
+        question += QStringLiteral("\r\n") + ui::texts::schedulesPausedLine(schedules);
+    return question;
 }
 
 }  // namespace saldiro::service::texts

@@ -10,6 +10,7 @@
 #include "data/KeyDerivation.h"
 #include "data/Opening.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -19,11 +20,11 @@ namespace {
 QString kindText(books::ScheduleKind kind)
 {
     switch (kind) {
-    case books::ScheduleKind::Deposit: return QStringLiteral("bank deposit");
-    case books::ScheduleKind::Withdrawal: return QStringLiteral("bank withdrawal");
-    case books::ScheduleKind::Expense: return QStringLiteral("expense");
-    case books::ScheduleKind::PursePut: return QStringLiteral("put into purse");
-    case books::ScheduleKind::PurseTake: return QStringLiteral("taken from purse");
+    case books::ScheduleKind::Deposit: return QCoreApplication::translate("DueCommand", "поступление в банк");
+    case books::ScheduleKind::Withdrawal: return QCoreApplication::translate("DueCommand", "снятие из банка");
+    case books::ScheduleKind::Expense: return QCoreApplication::translate("DueCommand", "расход");
+    case books::ScheduleKind::PursePut: return QCoreApplication::translate("DueCommand", "в кошелек");
+    case books::ScheduleKind::PurseTake: return QCoreApplication::translate("DueCommand", "из кошелька");
     }
     return {};
 }
@@ -31,13 +32,13 @@ QString kindText(books::ScheduleKind kind)
 QString refusalText(books::PostRefusal refusal)
 {
     switch (refusal) {
-    case books::PostRefusal::Gone: return QStringLiteral("the regular operation is gone");
-    case books::PostRefusal::NotOpen: return QStringLiteral("posted or skipped already");
-    case books::PostRefusal::AmountNeeded: return QStringLiteral("its amount is asked when posting");
-    case books::PostRefusal::AmountNotPositive: return QStringLiteral("the amount is not above zero");
-    case books::PostRefusal::NoAccount: return QStringLiteral("its account is no longer in the register");
-    case books::PostRefusal::NoPurse: return QStringLiteral("its purse is no longer in the register");
-    case books::PostRefusal::NoPurseBalance: return QStringLiteral("its purse has no balance row");
+    case books::PostRefusal::Gone: return QCoreApplication::translate("DueCommand", "регулярной операции уже нет");
+    case books::PostRefusal::NotOpen: return QCoreApplication::translate("DueCommand", "уже проведена или пропущена");
+    case books::PostRefusal::AmountNeeded: return QCoreApplication::translate("DueCommand", "ее сумма спрашивается при проведении");
+    case books::PostRefusal::AmountNotPositive: return QCoreApplication::translate("DueCommand", "сумма не больше нуля");
+    case books::PostRefusal::NoAccount: return QCoreApplication::translate("DueCommand", "ее счета больше нет в справочнике");
+    case books::PostRefusal::NoPurse: return QCoreApplication::translate("DueCommand", "ее кошелька больше нет в справочнике");
+    case books::PostRefusal::NoPurseBalance: return QCoreApplication::translate("DueCommand", "у ее кошелька нет записи об остатке");
     }
     return {};
 }
@@ -45,7 +46,7 @@ QString refusalText(books::PostRefusal refusal)
 QString lineOf(const books::DueOccurrence& one)
 {
     const QString amount = one.fields.amount ? QString::number(one.fields.amount->kopecks() / 100.0, 'f', 2)
-                                             : QStringLiteral("(amount asked)");
+                                             : QCoreApplication::translate("DueCommand", "(сумма спрашивается)");
     return QStringLiteral("%1 #%2 «%3» %4 %5").arg(one.due.toString(Qt::ISODate)).arg(one.schedule).arg(one.fields.name,
                                                                                                        kindText(one.fields.kind), amount);
 }
@@ -57,12 +58,12 @@ int dueCommand(const QString& dataFile, const DueCommandOptions& options, QTextS
     const QFileInfo target(dataFile);
     const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
     if (!target.isDir() && target.fileName() != QStringLiteral("sr.mdb")) {
-        err << QStringLiteral("saldiro-datafile: the data file must be sr.mdb (or name its folder): %1\n").arg(dataFile);
+        err << QCoreApplication::translate("DueCommand", "saldiro-datafile: файл данных должен называться sr.mdb (или укажите его папку): %1\n").arg(dataFile);
         return 1;
     }
     data::setProgramDirectory(folder);
     if (!QFileInfo::exists(data::dataFilePath())) {
-        err << QStringLiteral("saldiro-datafile: %1 does not exist\n").arg(data::dataFilePath());
+        err << QCoreApplication::translate("DueCommand", "saldiro-datafile: %1 не существует\n").arg(data::dataFilePath());
         return 1;
     }
     if (lockedByLoginPassword(data::dataFilePath())) {
@@ -85,25 +86,25 @@ int dueCommand(const QString& dataFile, const DueCommandOptions& options, QTextS
         int posted = 0;
         for (const books::DueOccurrence& one : due) {
             if (!options.post) {
-                out << lineOf(one) << QStringLiteral(": due\n");
+                out << lineOf(one) << QCoreApplication::translate("DueCommand", ": к проведению\n");
                 continue;
             }
             data::Opening db;
             const auto result = books::postOccurrence(db, one.schedule, one.date);
             if (!result) {
-                out << lineOf(one) << QStringLiteral(": not posted: ") << refusalText(result.kind()) << u'\n';
+                out << lineOf(one) << QCoreApplication::translate("DueCommand", ": не проведена: ") << refusalText(result.kind()) << u'\n';
                 continue;
             }
             db.commit();
             ++posted;
-            out << lineOf(one) << QStringLiteral(": posted\n");
+            out << lineOf(one) << QCoreApplication::translate("DueCommand", ": проведена\n");
         }
-        out << QStringLiteral("due %1, posted %2\n").arg(due.size()).arg(posted);
+        out << QCoreApplication::translate("DueCommand", "к проведению %1, проведено %2\n").arg(due.size()).arg(posted);
         return 0;
     } catch (const data::ActionAborted&) {
-        err << QStringLiteral("saldiro-datafile: a statement failed; what was posted before it stays posted\n");
+        err << QCoreApplication::translate("DueCommand", "saldiro-datafile: запрос не выполнен; проведенное до него остается проведенным\n");
     } catch (const data::FatalError& e) {
-        err << QStringLiteral("saldiro-datafile: error number %1: %2\n").arg(e.code).arg(e.description);
+        err << QCoreApplication::translate("DueCommand", "saldiro-datafile: ошибка номер %1: %2\n").arg(e.code).arg(e.description);
     }
     return 1;
 }

@@ -197,7 +197,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("create|rekey"));
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("make_data_file", "Файл данных."), QStringLiteral("FILE"));
     const saldiro::tools::ImportCommandLine importLine(parser);
-    const QCommandLineOption post(QStringLiteral("post"), QStringLiteral("due: post what is due (of a fixed amount)."));
+    const QCommandLineOption post(QStringLiteral("post"), QCoreApplication::translate("make_data_file", "due: провести то, что к проведению (с постоянной суммой)."));
     parser.addOption(post);
     if (!parser.parse(app.arguments())) {
         fail(parser.errorText());
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
         return importLine.run(parser, args);
     if (!args.isEmpty() && args[0] == u"due") {
         if (args.size() != 2) {
-            fail(QStringLiteral("usage: saldiro-datafile due DATAFILE [--post]"));
+            fail(QCoreApplication::translate("make_data_file", "использование: saldiro-datafile due DATAFILE [--post]"));
             return 2;
         }
         QTextStream out(stdout);

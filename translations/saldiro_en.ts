@@ -149,6 +149,10 @@ from account: </translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Теги…</source>
+        <translation>Tags…</translation>
+    </message>
 </context>
 <context>
     <name>BackupActions</name>
@@ -398,6 +402,102 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     </message>
 </context>
 <context>
+    <name>BudgetModel</name>
+    <message>
+        <source>%1 и перенос %2</source>
+        <translation>%1 and %2 carried over</translation>
+    </message>
+    <message>
+        <source>Бюджет %1, осталось %2</source>
+        <translation>Budget %1, %2 left</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Потрачено</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>Осталось</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Доля</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Каждый месяц</source>
+        <translation>Every month</translation>
+    </message>
+    <message>
+        <source>Этот месяц</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Перенос</source>
+        <translation>Carry over</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetReport</name>
+    <message>
+        <source> год</source>
+        <translation> (whole year)</translation>
+    </message>
+    <message>
+        <source>Сальдиро (отчет: бюджет)</source>
+        <translation>Saldiro (report: budget)</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetTexts</name>
+    <message>
+        <source>Сальдиро (бюджет)</source>
+        <translation>Saldiro (budget)</translation>
+    </message>
+    <message>
+        <source>Бюджет не может быть отрицательным!</source>
+        <translation>A budget cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Этого счета больше нет в базе данных!</source>
+        <translation>This account is no longer in the books!</translation>
+    </message>
+    <message>
+        <source>За год</source>
+        <translation>For the year</translation>
+    </message>
+    <message>
+        <source>Бюджет месяца — его собственная сумма, а без нее сумма «каждый месяц». С переносом к нему добавляется то, что осталось от прошлого месяца (с января заново). Бюджет года — сумма двенадцати месяцев.</source>
+        <translation>A month&apos;s budget is its own figure, or without one the &quot;every month&quot; figure. With carry-over, what was left of the month before is added to it (afresh from January). The budget of a year is the sum of its twelve months.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetWindow</name>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Месяц:</source>
+        <translation>Month:</translation>
+    </message>
+    <message>
+        <source>Год:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Итого: бюджет %1, потрачено %2, осталось %3</source>
+        <translation>Total: budget %1, spent %2, left %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartsTexts</name>
     <message>
         <source>Сальдиро (диаграммы)</source>
@@ -449,6 +549,18 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>По тегам</source>
+        <translation>By tags</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА МЕСЯЦ</source>
+        <translation>Expenses by tag FOR THE MONTH</translation>
+    </message>
+    <message>
+        <source>Диаграмма расходов по тегам ЗА ГОД</source>
+        <translation>Expenses by tag FOR THE YEAR</translation>
     </message>
 </context>
 <context>
@@ -619,6 +731,18 @@ ATTENTION! Everything entered will be DELETED!</translation>
         <source>База данных очищена</source>
         <translation>The books are cleared</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Это часть чека N %1 из %2 частей на сумму %3; будет удален весь чек.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+This is a part of receipt N %1 of %2 parts amounting to %3; the whole receipt will be deleted.</translation>
+    </message>
+    <message>
+        <source>Чек N %1 удален, частей: %2!</source>
+        <translation>Receipt N %1 deleted, parts: %2!</translation>
+    </message>
 </context>
 <context>
     <name>DelimitedStatement</name>
@@ -676,6 +800,158 @@ ATTENTION! Everything entered will be DELETED!</translation>
     <message>
         <source>Работа программы будет завершена.</source>
         <translation>The program will now end.</translation>
+    </message>
+</context>
+<context>
+    <name>DueCommand</name>
+    <message>
+        <source>поступление в банк</source>
+        <translation>bank deposit</translation>
+    </message>
+    <message>
+        <source>снятие из банка</source>
+        <translation>bank withdrawal</translation>
+    </message>
+    <message>
+        <source>расход</source>
+        <translation>expense</translation>
+    </message>
+    <message>
+        <source>в кошелек</source>
+        <translation>put into purse</translation>
+    </message>
+    <message>
+        <source>из кошелька</source>
+        <translation>taken from purse</translation>
+    </message>
+    <message>
+        <source>регулярной операции уже нет</source>
+        <translation>the regular operation is gone</translation>
+    </message>
+    <message>
+        <source>уже проведена или пропущена</source>
+        <translation>posted or skipped already</translation>
+    </message>
+    <message>
+        <source>ее сумма спрашивается при проведении</source>
+        <translation>its amount is asked when posting</translation>
+    </message>
+    <message>
+        <source>сумма не больше нуля</source>
+        <translation>the amount is not above zero</translation>
+    </message>
+    <message>
+        <source>ее счета больше нет в справочнике</source>
+        <translation>its account is no longer in the register</translation>
+    </message>
+    <message>
+        <source>ее кошелька больше нет в справочнике</source>
+        <translation>its purse is no longer in the register</translation>
+    </message>
+    <message>
+        <source>у ее кошелька нет записи об остатке</source>
+        <translation>its purse has no balance row</translation>
+    </message>
+    <message>
+        <source>(сумма спрашивается)</source>
+        <translation>(amount asked)</translation>
+    </message>
+    <message>
+        <source>saldiro-datafile: файл данных должен называться sr.mdb (или укажите его папку): %1
+</source>
+        <translation>saldiro-datafile: the data file must be sr.mdb (or name its folder): %1
+</translation>
+    </message>
+    <message>
+        <source>saldiro-datafile: %1 не существует
+</source>
+        <translation>saldiro-datafile: %1 does not exist
+</translation>
+    </message>
+    <message>
+        <source>: к проведению
+</source>
+        <translation>: due
+</translation>
+    </message>
+    <message>
+        <source>: не проведена: </source>
+        <translation>: not posted: </translation>
+    </message>
+    <message>
+        <source>: проведена
+</source>
+        <translation>: posted
+</translation>
+    </message>
+    <message>
+        <source>к проведению %1, проведено %2
+</source>
+        <translation>due %1, posted %2
+</translation>
+    </message>
+    <message>
+        <source>saldiro-datafile: запрос не выполнен; проведенное до него остается проведенным
+</source>
+        <translation>saldiro-datafile: a statement failed; what was posted before it stays posted
+</translation>
+    </message>
+    <message>
+        <source>saldiro-datafile: ошибка номер %1: %2
+</source>
+        <translation>saldiro-datafile: error number %1: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>DueWindow</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>К проведению</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Провести</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Провести с другой суммой</source>
+        <translation>Post with another amount</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Отложить</source>
+        <translation>Postpone</translation>
+    </message>
+    <message>
+        <source>отложена, за %1</source>
+        <translation>postponed, of %1</translation>
+    </message>
+    <message>
+        <source>К проведению: %1</source>
+        <translation>Due: %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1193,160 @@ Added successfully!</translation>
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>янв</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>фев</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>мар</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>апр</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июн</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>июл</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>авг</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>сен</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>окт</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>ноя</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>дек</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>График прогноза</source>
+        <translation>Forecast chart</translation>
+    </message>
+    <message>
+        <source>Остаток</source>
+        <translation>Remainder</translation>
+    </message>
+    <message>
+        <source>Свободные деньги</source>
+        <translation>Free money</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastWindow</name>
+    <message>
+        <source>январе</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>феврале</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>марте</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апреле</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>мае</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июне</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июле</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>августе</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентябре</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октябре</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноябре</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабре</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1 свободных денег не хватит: %2</source>
+        <translation>%1 the free money runs short: %2</translation>
+    </message>
+    <message>
+        <source>Остатков бюджетов в эти месяцы нет.</source>
+        <translation>No budget is left to spend in these months.</translation>
+    </message>
+    <message>
+        <source>Остаток бюджетов каждого месяца (сверх регулярных расходов по их счетам) считается расходом в начале месяца: всего %1.</source>
+        <translation>What is left of each month&apos;s budgets (beyond the regular expenses of their accounts) counts as spent at the month&apos;s start: %1 in all.</translation>
+    </message>
+    <message>
+        <source>Прогноз по месяцам</source>
+        <translation>Forecast by month</translation>
+    </message>
+    <message>
+        <source>Отчет…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Не учтены суммы, которые спрашиваются при проведении: </source>
+        <translation>Not counted, the amounts asked when posting: </translation>
+    </message>
+    <message>
+        <source>Прогноз на 12 месяцев</source>
+        <translation>Forecast for 12 months</translation>
+    </message>
+    <message>
+        <source>и еще месяцев без денег: %1</source>
+        <translation>and more months short of money: %1</translation>
+    </message>
+    <message>
+        <source>В %1 %2</source>
+        <translation>In %1 %2</translation>
+    </message>
+    <message>
+        <source>Остаток бюджетов</source>
+        <translation>Budgets left</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Сальдиро — помощь</source>
@@ -1094,6 +1524,10 @@ Added successfully!</translation>
         <source>Причина пропуска</source>
         <translation>Why left out</translation>
     </message>
+    <message>
+        <source>Регулярная операция</source>
+        <translation>Regular operation</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -1160,6 +1594,30 @@ Added successfully!</translation>
     <message>
         <source>Выберите счет расхода для операции и образец описания (или код MCC) для правила.</source>
         <translation>Choose an expense account for the operation and a description pattern (or an MCC code) for the rule.</translation>
+    </message>
+    <message>
+        <source>Части разделенной операции не составляют ее сумму. Ничего не импортировано.</source>
+        <translation>The parts of a split operation do not make its amount. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Разделить можно списание, которое станет расходом: выберите кошелек, из которого оплачены расходы.</source>
+        <translation>Only money out that becomes an expense can be split: choose the purse the expenses were paid from.</translation>
+    </message>
+    <message>
+        <source>Для каждой части необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>Частей должно быть не меньше двух!</source>
+        <translation>There must be at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть не может быть равна 0!</source>
+        <translation>A part cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Сумма частей (%1) не равна сумме операции (%2)!</source>
+        <translation>The parts add up to %1, not to the operation&apos;s amount %2!</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1693,14 @@ Added successfully!</translation>
     <message>
         <source>Строк: %1. К импорту: %2. Повторов пропущено: %3. Не проведено: %4. Не прочитано: %5. Заголовков и итогов: %6. Возможных повторов: %7.</source>
         <translation>Rows: %1. To import: %2. Repeats skipped: %3. Not completed: %4. Not read: %5. Headers and totals: %6. Possible repeats: %7.</translation>
+    </message>
+    <message>
+        <source>Будут проведены как регулярные операции: %1</source>
+        <translation>To be posted as regular operations: %1</translation>
+    </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1804,10 @@ Added successfully!</translation>
         <source>Банк</source>
         <translation>Bank</translation>
     </message>
+    <message>
+        <source>Чек (%1)</source>
+        <translation>Receipt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -1356,6 +1826,26 @@ Added successfully!</translation>
     <message>
         <source>ВНИМАНИЕ!!! УДАЛЕНИЕ!!!</source>
         <translation>ATTENTION!!! DELETION!!!</translation>
+    </message>
+    <message>
+        <source>Для каждой части чека необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part of the receipt needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>В чеке должно быть не меньше двух частей!</source>
+        <translation>A receipt must have at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть чека не может быть равна 0!</source>
+        <translation>A part of a receipt cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Сумма частей (%1) не равна сумме чека (%2)!</source>
+        <translation>The parts add up to %1, not to the receipt&apos;s total %2!</translation>
+    </message>
+    <message>
+        <source>Счета одной из частей чека уже нет в справочнике счетов!</source>
+        <translation>The account of one of the receipt&apos;s parts is no longer in the register of accounts!</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1921,30 @@ Added successfully!</translation>
     <message>
         <source>Удалить выбранные операции (%1) на сумму %2?</source>
         <translation>Delete the chosen operations (%1) amounting to %2?</translation>
+    </message>
+    <message>
+        <source>#тег</source>
+        <translation>#tag</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Части чека</source>
+        <translation>Parts of the receipt</translation>
+    </message>
+    <message>
+        <source>Тег</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +2069,30 @@ https://saldiro.example</translation>
     <message>
         <source>У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» в рамке «Кошельки», снова вызовите его на редакцию и повторите ввод расхода.</source>
         <translation>The purse has no remainder record! Put an amount into it (0 will do) with the «Operation» button in the «Purses» frame, load it for editing again and enter the expense again.</translation>
+    </message>
+    <message>
+        <source>Необходимо указать сумму чека и выбрать кошелек!</source>
+        <translation>The receipt&apos;s total is needed, and a purse must be chosen!</translation>
+    </message>
+    <message>
+        <source>Для каждой части чека необходимо выбрать счет и указать сумму числом!</source>
+        <translation>Every part of the receipt needs an account and an amount as a number!</translation>
+    </message>
+    <message>
+        <source>В чеке должно быть не меньше двух частей!</source>
+        <translation>A receipt must have at least two parts!</translation>
+    </message>
+    <message>
+        <source>Часть чека не может быть равна 0!</source>
+        <translation>A part of a receipt cannot be 0!</translation>
+    </message>
+    <message>
+        <source>Счета одной из частей чека уже нет в справочнике счетов!</source>
+        <translation>The account of one of the receipt&apos;s parts is no longer in the register of accounts!</translation>
+    </message>
+    <message>
+        <source>Чека уже нет в базе данных!</source>
+        <translation>The receipt is no longer in the books!</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +2229,10 @@ https://saldiro.example</translation>
         <source>Дополнительно</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Разделить…</source>
+        <translation>Split…</translation>
+    </message>
 </context>
 <context>
     <name>PasswordInput</name>
@@ -1730,6 +2272,113 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>Вход</source>
         <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>PlansTexts</name>
+    <message>
+        <source>Сальдиро (регулярные операции)</source>
+        <translation>Saldiro (regular operations)</translation>
+    </message>
+    <message>
+        <source>Сальдиро (к проведению)</source>
+        <translation>Saldiro (due)</translation>
+    </message>
+    <message>
+        <source>Сальдиро (прогноз)</source>
+        <translation>Saldiro (forecast)</translation>
+    </message>
+    <message>
+        <source>ВНИМАНИЕ!!! УДАЛЕНИЕ!!!</source>
+        <translation>ATTENTION!!! DELETION!!!</translation>
+    </message>
+    <message>
+        <source>спрашивать при проведении</source>
+        <translation>ask when posting</translation>
+    </message>
+    <message>
+        <source>Необходимо указать наименование (не длиннее 255 знаков)!</source>
+        <translation>A name is needed (at most 255 characters)!</translation>
+    </message>
+    <message>
+        <source>Необходимо указать сумму или выбрать «спрашивать при проведении»!</source>
+        <translation>An amount is needed, or choose &quot;ask when posting&quot;!</translation>
+    </message>
+    <message>
+        <source>Сумма должна быть больше нуля!</source>
+        <translation>The amount must be above zero!</translation>
+    </message>
+    <message>
+        <source>Необходимо выбрать счет расхода из справочника!</source>
+        <translation>Choose an expense account from the register!</translation>
+    </message>
+    <message>
+        <source>Необходимо выбрать кошелек из справочника!</source>
+        <translation>Choose a purse from the register!</translation>
+    </message>
+    <message>
+        <source>Необходимо задать правильную первую дату!</source>
+        <translation>A valid first date is needed!</translation>
+    </message>
+    <message>
+        <source>Необходимо задать правильную дату окончания!</source>
+        <translation>A valid end date is needed!</translation>
+    </message>
+    <message>
+        <source>Повтор «каждые N» должен быть не меньше 1!</source>
+        <translation>The repeat &quot;every N&quot; must be at least 1!</translation>
+    </message>
+    <message>
+        <source>Следующая дата была бы дальше, чем через 100 лет!</source>
+        <translation>The next date would be more than 100 years away!</translation>
+    </message>
+    <message>
+        <source>Дата окончания раньше первой даты!</source>
+        <translation>The end date is before the first date!</translation>
+    </message>
+    <message>
+        <source>Число раз должно быть не меньше 1!</source>
+        <translation>The number of times must be at least 1!</translation>
+    </message>
+    <message>
+        <source>Регулярной операции уже нет в базе данных.</source>
+        <translation>The regular operation is no longer in the books.</translation>
+    </message>
+    <message>
+        <source>Необходимо выбрать регулярную операцию в списке!</source>
+        <translation>Choose a regular operation in the list!</translation>
+    </message>
+    <message>
+        <source>Удалить регулярную операцию «%1»? Проведенные ею операции останутся.</source>
+        <translation>Delete the regular operation &quot;%1&quot;? The operations it posted stay.</translation>
+    </message>
+    <message>
+        <source>Необходимо выбрать операции к проведению в списке!</source>
+        <translation>Choose the due operations in the list!</translation>
+    </message>
+    <message>
+        <source>Операция «%1» за %2 уже проведена или пропущена.</source>
+        <translation>The operation &quot;%1&quot; of %2 is posted or skipped already.</translation>
+    </message>
+    <message>
+        <source>У кошелька нет записи об остатке! Положите в него сумму (можно 0) кнопкой «Операция» в рамке «Кошельки» и повторите проведение.</source>
+        <translation>The purse has no balance row! Put an amount into it (0 will do) with &quot;Operation&quot; in the frame &quot;Purses&quot; and post again.</translation>
+    </message>
+    <message>
+        <source>Сумма для «%1» за %2:</source>
+        <translation>Amount for &quot;%1&quot; of %2:</translation>
+    </message>
+    <message>
+        <source>Отложить «%1» до даты (дд.мм.гггг):</source>
+        <translation>Postpone &quot;%1&quot; to the date (dd.mm.yyyy):</translation>
+    </message>
+    <message>
+        <source>Отложить можно только на дату после сегодняшней!</source>
+        <translation>It can only be postponed to a date after today!</translation>
+    </message>
+    <message>
+        <source>Проведены регулярные операции:</source>
+        <translation>Regular operations posted:</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +2482,68 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>нулевая сумма</source>
         <translation>zero amount</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptEntry</name>
+    <message>
+        <source>Сумма частей (%1) не равна сумме чека (%2)!</source>
+        <translation>The parts add up to %1, not to the receipt&apos;s total %2!</translation>
+    </message>
+    <message>
+        <source>Чек на сумму - %1<byte value="xd"/>
+Частей - %2<byte value="xd"/>
+Успешно добавлен!</source>
+        <translation>Receipt of %1<byte value="xd"/>
+Parts - %2<byte value="xd"/>
+Added!</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptSplitDialog</name>
+    <message>
+        <source>Разделить чек</source>
+        <translation>Split the receipt</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Добавить часть</source>
+        <translation>Add a part</translation>
+    </message>
+    <message>
+        <source>Удалить часть</source>
+        <translation>Remove a part</translation>
+    </message>
+    <message>
+        <source>Ввод</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сумма чека: %1</source>
+        <translation>Receipt total: %1</translation>
+    </message>
+    <message>
+        <source>Осталось: %1</source>
+        <translation>Left: %1</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2750,276 @@ The data file does not open with this password: the password is wrong, or the fi
     </message>
 </context>
 <context>
+    <name>ScheduleDescriptions</name>
+    <message>
+        <source>в последний день месяца</source>
+        <translation>on the last day of the month</translation>
+    </message>
+    <message>
+        <source>в последний день каждого %1-го месяца</source>
+        <translation>on the last day of every %1th month</translation>
+    </message>
+    <message>
+        <source>каждый день</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>каждую неделю</source>
+        <translation>every week</translation>
+    </message>
+    <message>
+        <source>каждый месяц</source>
+        <translation>every month</translation>
+    </message>
+    <message>
+        <source>каждый год</source>
+        <translation>every year</translation>
+    </message>
+    <message>
+        <source>каждый</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>каждые</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>день</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>дня</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>дней</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>каждую</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>неделю</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>недели</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>недель</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>месяц</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>месяца</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>месяцев</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>год</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>года</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>лет</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Поступление в банк</source>
+        <translation>Bank deposit</translation>
+    </message>
+    <message>
+        <source>Снятие из банка</source>
+        <translation>Bank withdrawal</translation>
+    </message>
+    <message>
+        <source>Расход</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>В кошелек</source>
+        <translation>Into a purse</translation>
+    </message>
+    <message>
+        <source>Из кошелька</source>
+        <translation>Out of a purse</translation>
+    </message>
+    <message>
+        <source> с </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source>, выходной — на пятницу</source>
+        <translation>, weekend to the Friday</translation>
+    </message>
+    <message>
+        <source>, выходной — на понедельник</source>
+        <translation>, weekend to the Monday</translation>
+    </message>
+    <message>
+        <source>, %1 раз</source>
+        <translation>, %1 times</translation>
+    </message>
+    <message>
+        <source>, до </source>
+        <translation>, until </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Следующая</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Проведение</source>
+        <translation>Posting</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Регулярные операции</source>
+        <translation>Regular operations</translation>
+    </message>
+    <message>
+        <source>дней</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>недель</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>месяцев</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>лет</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>последний день месяца</source>
+        <translation>last day of the month</translation>
+    </message>
+    <message>
+        <source>оставить</source>
+        <translation>keep</translation>
+    </message>
+    <message>
+        <source>на пятницу перед ним</source>
+        <translation>to the Friday before</translation>
+    </message>
+    <message>
+        <source>на понедельник после него</source>
+        <translation>to the Monday after</translation>
+    </message>
+    <message>
+        <source>никогда</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>после N раз</source>
+        <translation>after N times</translation>
+    </message>
+    <message>
+        <source>в дату</source>
+        <translation>on a date</translation>
+    </message>
+    <message>
+        <source>проводить без подтверждения</source>
+        <translation>post without confirmation</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Приостановить</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Счет расхода</source>
+        <translation>Expense account</translation>
+    </message>
+    <message>
+        <source>Кошелек</source>
+        <translation>Purse</translation>
+    </message>
+    <message>
+        <source>Первая дата</source>
+        <translation>First date</translation>
+    </message>
+    <message>
+        <source>Каждые</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>В субботу, воскресенье</source>
+        <translation>On a Saturday, Sunday</translation>
+    </message>
+    <message>
+        <source>Окончание</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>сама</source>
+        <translation>by itself</translation>
+    </message>
+    <message>
+        <source>с подтверждением</source>
+        <translation>with confirmation</translation>
+    </message>
+    <message>
+        <source>приостановлена</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>действует</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>Возобновить</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCheck</name>
     <message>
         <source>версия схемы %1, которой нет в Сальдиро</source>
@@ -2097,6 +3078,14 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>Счет не удален: на нем %1 %2! Сначала перенесите расходы на другой счет в рамке «Перенос расходов на другой счет», затем удалите счет.</source>
         <translation>The account was not deleted: it has %1 %2! First move the expenses to another account in the «Move expenses to another account» frame, then delete the account.</translation>
+    </message>
+    <message>
+        <source>Удалить счет «%1»?</source>
+        <translation>Delete the account &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Бюджет счета будет удален вместе с ним.</source>
+        <translation>The account&apos;s budget will be deleted with it.</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +3380,33 @@ The books are unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>TagSumsWindow</name>
+    <message>
+        <source>Сальдиро (расходы по тегам)</source>
+        <translation>Saldiro (expenses by tag)</translation>
+    </message>
+    <message>
+        <source>За месяц</source>
+        <translation>For the month</translation>
+    </message>
+    <message>
+        <source>За год</source>
+        <translation>For the year</translation>
+    </message>
+    <message>
+        <source>Расходы по тегам</source>
+        <translation>Expenses by tag</translation>
+    </message>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>Ошибка</source>
@@ -2407,6 +3423,10 @@ The books are unchanged.</translation>
     <message>
         <source>Необходимо задать правильную дату операции!</source>
         <translation>A correct operation date is needed!</translation>
+    </message>
+    <message>
+        <source>Регулярные операции, которые его используют, будут приостановлены: %1.</source>
+        <translation>The regular operations that use it will be paused: %1.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +3545,14 @@ the first line of standard input.</translation>
         <translation>Usage: saldiro-datafile [options] create|rekey FILE
        saldiro-datafile [options] import DATAFILE STATEMENT
        saldiro-datafile [options] due DATAFILE [--post]</translation>
+    </message>
+    <message>
+        <source>due: провести то, что к проведению (с постоянной суммой).</source>
+        <translation>due: post what is due (of a fixed amount).</translation>
+    </message>
+    <message>
+        <source>использование: saldiro-datafile due DATAFILE [--post]</source>
+        <translation>usage: saldiro-datafile due DATAFILE [--post]</translation>
     </message>
 </context>
 <context>

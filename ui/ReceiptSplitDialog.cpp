@@ -4,6 +4,7 @@
 #include "Choosers.h"
 #include "Controls.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,9 +17,10 @@
 namespace saldiro::ui {
 namespace {
 
-enum Column { AccountColumn, AmountColumn, NameColumn };
+enum Column { AccountColumn, AmountColumn, NameColumn, NoteColumn };
 
-// The controls of a part are named by its row, from 1: SplitAccount1, SplitAmount1, SplitName1.
+// The controls of a part are named by its row, from 1: SplitAccount1, SplitAmount1, SplitName1,
+// SplitNote1.
 QString partName(const char* control, int row)
 {
     return QString::fromLatin1(control) + QString::number(row + 1);
@@ -29,23 +31,25 @@ QString partName(const char* control, int row)
 ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReceiptSplit"));
-    setWindowTitle(QStringLiteral("Разделить чек"));
+    setWindowTitle(QCoreApplication::translate("ReceiptSplitDialog", "Разделить чек"));
     setWindowModality(Qt::WindowModal);
 
     SplitTotal = named<QLabel>("SplitTotal", this);
     SplitRest = named<QLabel>("SplitRest", this);
-    SplitGrid = named<QTableWidget>("SplitGrid", 0, 3, this);
-    SplitGrid->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"), QStringLiteral("Наименование")});
+    SplitGrid = named<QTableWidget>("SplitGrid", 0, 4, this);
+    SplitGrid->setHorizontalHeaderLabels({QCoreApplication::translate("ReceiptSplitDialog", "Счет"), QCoreApplication::translate("ReceiptSplitDialog", "Сумма"), QCoreApplication::translate("ReceiptSplitDialog", "Наименование"),
+                                          QCoreApplication::translate("ReceiptSplitDialog", "Примечание")});
     SplitGrid->verticalHeader()->setVisible(false);
     SplitGrid->horizontalHeader()->setSectionResizeMode(AccountColumn, QHeaderView::ResizeToContents);
     SplitGrid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    SplitGrid->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
     SplitGrid->setColumnWidth(AmountColumn, 110);
     SplitGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SplitGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SplitAddPart = button("SplitAddPart", QStringLiteral("Добавить часть"), this);
-    SplitRemovePart = button("SplitRemovePart", QStringLiteral("Удалить часть"), this);
-    SplitEnter = button("SplitEnter", QStringLiteral("Ввод"), this);
-    SplitCancel = button("SplitCancel", QStringLiteral("Отмена"), this);
+    SplitAddPart = button("SplitAddPart", QCoreApplication::translate("ReceiptSplitDialog", "Добавить часть"), this);
+    SplitRemovePart = button("SplitRemovePart", QCoreApplication::translate("ReceiptSplitDialog", "Удалить часть"), this);
+    SplitEnter = button("SplitEnter", QCoreApplication::translate("ReceiptSplitDialog", "Ввод"), this);
+    SplitCancel = button("SplitCancel", QCoreApplication::translate("ReceiptSplitDialog", "Отмена"), this);
 
     auto* figures = new QHBoxLayout;
     figures->addWidget(SplitTotal);
@@ -61,7 +65,7 @@ ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(figures);
     layout->addWidget(SplitGrid, 1);
     layout->addLayout(buttons);
-    resize(560, 260);
+    resize(720, 260);
 
     connect(SplitAddPart, &QPushButton::clicked, this, &ReceiptSplitDialog::addPart);
     connect(SplitRemovePart, &QPushButton::clicked, this, &ReceiptSplitDialog::removePart);
@@ -70,7 +74,7 @@ ReceiptSplitDialog::ReceiptSplitDialog(QWidget* parent) : QDialog(parent)
 }
 
 void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& accounts,
-                               std::optional<qint64> account, const QString& name)
+                               std::optional<qint64> account, const QString& name, const QString& note)
 {
     total_ = total;
     accounts_ = accounts;
@@ -83,13 +87,14 @@ void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& a
         chooser->setCurrentIndex(chooser->findData(*account));
     }
     static_cast<QLineEdit*>(SplitGrid->cellWidget(0, NameColumn))->setText(name);
-    SplitTotal->setText(QStringLiteral("Сумма чека: ") + total.groupedText());
+    static_cast<QLineEdit*>(SplitGrid->cellWidget(0, NoteColumn))->setText(note);
+    SplitTotal->setText(QCoreApplication::translate("ReceiptSplitDialog", "Сумма чека: %1").arg(total.groupedText()));
     showRest();
 }
 
 void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& accounts, const QList<TypedPart>& parts)
 {
-    start(total, accounts, std::nullopt, QString());
+    start(total, accounts, std::nullopt, QString(), QString());
     while (SplitGrid->rowCount() < parts.size())
         addPart();
     for (int row = 0; row < parts.size(); ++row) {
@@ -97,6 +102,7 @@ void ReceiptSplitDialog::start(data::Money total, const QList<data::ListItem>& a
         chooser->setCurrentIndex(parts[row].account ? chooser->findData(*parts[row].account) : -1);
         static_cast<QLineEdit*>(SplitGrid->cellWidget(row, AmountColumn))->setText(parts[row].amount);
         static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NameColumn))->setText(parts[row].name);
+        static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NoteColumn))->setText(parts[row].note);
     }
     showRest();
 }
@@ -107,7 +113,8 @@ QList<ReceiptSplitDialog::TypedPart> ReceiptSplitDialog::typedParts() const
     for (int row = 0; row < SplitGrid->rowCount(); ++row) {
         parts.append({chosenCode(static_cast<QComboBox*>(SplitGrid->cellWidget(row, AccountColumn))),
                       static_cast<QLineEdit*>(SplitGrid->cellWidget(row, AmountColumn))->text(),
-                      static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NameColumn))->text()});
+                      static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NameColumn))->text(),
+                      static_cast<QLineEdit*>(SplitGrid->cellWidget(row, NoteColumn))->text()});
     }
     return parts;
 }
@@ -123,9 +130,13 @@ void ReceiptSplitDialog::addPart()
     auto* name = new QLineEdit;
     name->setObjectName(partName("SplitName", row));
     name->setMaxLength(data::textLimit("Bills", 4));
+    auto* note = new QLineEdit;
+    note->setObjectName(partName("SplitNote", row));
+    note->setMaxLength(data::textLimit("Bills", 5));
     SplitGrid->setCellWidget(row, AccountColumn, account);
     SplitGrid->setCellWidget(row, AmountColumn, amount);
     SplitGrid->setCellWidget(row, NameColumn, name);
+    SplitGrid->setCellWidget(row, NoteColumn, note);
     connect(amount, &QLineEdit::textChanged, this, &ReceiptSplitDialog::showRest);
     SplitRemovePart->setEnabled(SplitGrid->rowCount() > 2);
     showRest();
@@ -142,6 +153,7 @@ void ReceiptSplitDialog::removePart()
         SplitGrid->cellWidget(row, AccountColumn)->setObjectName(partName("SplitAccount", row));
         SplitGrid->cellWidget(row, AmountColumn)->setObjectName(partName("SplitAmount", row));
         SplitGrid->cellWidget(row, NameColumn)->setObjectName(partName("SplitName", row));
+        SplitGrid->cellWidget(row, NoteColumn)->setObjectName(partName("SplitNote", row));
     }
     SplitRemovePart->setEnabled(SplitGrid->rowCount() > 2);
     showRest();
@@ -151,7 +163,7 @@ void ReceiptSplitDialog::dropPart(int row)
 {
     // The grid deletes a row's controls later: unnamed now, they are never taken for the
     // controls of the row that comes in their place.
-    for (int column : {AccountColumn, AmountColumn, NameColumn})
+    for (int column : {AccountColumn, AmountColumn, NameColumn, NoteColumn})
         SplitGrid->cellWidget(row, column)->setObjectName(QString());
     SplitGrid->removeRow(row);
 }
@@ -162,7 +174,7 @@ void ReceiptSplitDialog::showRest()
     data::Money rest = total_;
     for (const TypedPart& part : typedParts())
         rest -= data::Money::fromText(part.amount).value_or(data::Money());
-    SplitRest->setText(QStringLiteral("Осталось: ") + rest.groupedText());
+    SplitRest->setText(QCoreApplication::translate("ReceiptSplitDialog", "Осталось: %1").arg(rest.groupedText()));
 }
 
 }  // namespace saldiro::ui

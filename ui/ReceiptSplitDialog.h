@@ -1,5 +1,5 @@
 #pragma once
-// The grid of "Разделить…": the parts of one receipt (account, amount, name), the receipt's
+// The grid of "Разделить…": the parts of one receipt (account, amount, name, note), the receipt's
 // total and what is left of it as the parts are typed. It only collects the parts: what "Ввод"
 // of the grid does is its window's (the operations window enters the receipt, the import
 // window keeps the parts for the row).
@@ -24,9 +24,9 @@ public:
     explicit ReceiptSplitDialog(QWidget* parent);
 
     // A new split of `total` in two empty parts over `accounts`; the first part is charged to
-    // `account` under `name` (what the expense boxes hold).
+    // `account` under `name` with `note` (what the expense boxes hold).
     void start(data::Money total, const QList<data::ListItem>& accounts, std::optional<qint64> account,
-               const QString& name);
+               const QString& name, const QString& note);
     struct TypedPart;
     // The same with these parts in the grid (a split made before); two parts at least.
     void start(data::Money total, const QList<data::ListItem>& accounts, const QList<TypedPart>& parts);
@@ -35,6 +35,7 @@ public:
         std::optional<qint64> account;  // nullopt: none chosen
         QString amount;                 // as typed
         QString name;
+        QString note;
     };
     QList<TypedPart> typedParts() const;
     data::Money total() const { return total_; }

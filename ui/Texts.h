@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace saldiro::ui::texts {
 
@@ -22,6 +23,16 @@ inline QString kNotANumber()
 inline QString kBadDate()
 {
     return QCoreApplication::translate("Texts", "Необходимо задать правильную дату операции!");
+}
+
+// The line a deletion's question adds when regular operations use what is deleted; empty when
+// none does.
+inline QString schedulesPausedLine(const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    return QCoreApplication::translate("Texts", "Регулярные операции, которые его используют, будут приостановлены: %1.")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 }  // namespace saldiro::ui::texts

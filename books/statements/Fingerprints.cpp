@@ -88,8 +88,8 @@ namespace {
 constexpr const char* kSeen =
     "SELECT s.F2, s.F3 FROM ImportSeen s WHERE s.F0 = ? AND ((s.F2 = 1 AND EXISTS (SELECT 1 FROM Bank b WHERE b.F0 = s.F3)) "
     "OR (s.F2 = 2 AND EXISTS (SELECT 1 FROM Bills e WHERE e.F0 = s.F3)))";
-// A fingerprint seen before (its row taken away by an undo) is remembered anew: the old row
-// goes first, in the same text on both engines.
+// A fingerprint seen again names its newest row: the old row goes first (the same two
+// statements on both engines; the file's SQLite has no upsert).
 constexpr const char* kForget = "DELETE FROM ImportSeen WHERE F0 = ?";
 constexpr const char* kRemember = "INSERT INTO ImportSeen (F0, F1, F2, F3) VALUES (?, ?, ?, ?)";
 
@@ -134,7 +134,7 @@ void FingerprintStore::rememberNewest(const QString& fingerprint, const QDate& d
     const qint64 number = newest.next() ? newest.value(0).toLongLong() : 0;
     newest.reset();
     forget_.reset();
-    forget_.bind(1, fingerprint);
+    forget_.bindAll({fingerprint});
     data::RunStatement(forget_);
     insert_.reset();
     insert_.bindAll({fingerprint, date, static_cast<int>(kind), number});
@@ -144,6 +144,7 @@ void FingerprintStore::rememberNewest(const QString& fingerprint, const QDate& d
 void rememberFingerprint(const data::Opening& db, const QString& fingerprint, const QDate& date, ImportedAs kind,
                          qint64 number)
 {
+    db.run(kForget, {fingerprint});
     db.run(kRemember, {fingerprint, date, static_cast<int>(kind), number});
 }
 

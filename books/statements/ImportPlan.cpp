@@ -166,7 +166,8 @@ data::Result<ImportDone, ImportRefusal> importPlan(const data::Opening& db, cons
                 books::Receipt receipt{row.date, *purse, row.amount.isNegative() ? -row.amount : row.amount, {}};
                 for (const PlannedRow::SplitPart& part : planned.split) {
                     receipt.parts.append({part.account, data::Money::fromKopecks(part.kopecks),
-                                          part.name.isEmpty() ? name : part.name.left(kTextLimit), note});
+                                          part.name.isEmpty() ? name : part.name.left(kTextLimit),
+                                          part.note.isEmpty() ? note : part.note.left(kTextLimit)});
                 }
                 const auto entered = books::enterReceipt(db, receipt);
                 if (!entered) {

@@ -46,6 +46,7 @@ struct PlannedRow {
         qint64 account = 0;
         qint64 kopecks = 0;  // positive
         QString name;        // empty: the row's description
+        QString note;        // empty: the bank's note
     };
     QList<SplitPart> split;
 

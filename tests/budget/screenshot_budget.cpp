@@ -1,11 +1,12 @@
 // Opens the budget window in the main frame on a small set and saves pictures of the month and
-// of the year: screenshot_budget [directory] [dark]. "dark" paints it on a dark palette.
+// of the year, the charts and the forecast: screenshot_budget [directory] [dark]. "dark" paints it on a dark palette.
 // Run under a real X server, e.g. xvfb-run -a -s "-screen 0 1400x1000x24".
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
 
 #include "charts/ChartsWindow.h"
+#include "plans/ForecastWindow.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
@@ -68,5 +69,9 @@ int main(int argc, char** argv)
     QWidget* charts = frame.showChartsWindow();
     QTest::qWait(200);
     charts->grab().save(QDir(out).filePath(QStringLiteral("budget-charts%1.png").arg(suffix)));
+    // The forecast counts what is left of the budgets.
+    QWidget* forecast = frame.showForecastWindow();
+    QTest::qWait(200);
+    forecast->grab().save(QDir(out).filePath(QStringLiteral("budget-forecast%1.png").arg(suffix)));
     return 0;
 }

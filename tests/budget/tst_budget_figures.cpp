@@ -240,21 +240,37 @@ void BudgetFiguresTest::theLineAtEntryComesOnlyAtTheCrossing_data()
 {
     QTest::addColumn<QList<double>>("amounts");  // entered one after another in March
     QTest::addColumn<QList<double>>("over");     // -1: no line after that expense
+    QTest::addColumn<bool>("carryOver");
+    QTest::addColumn<double>("february");        // spent in February; nothing in January
     QTest::newRow("passed by one expense, not again after")
-        << QList<double>{600, 500, 50} << QList<double>{-1, 100, -1};
-    QTest::newRow("reaching the budget is no passing") << QList<double>{1000, 0.01} << QList<double>{-1, 0.01};
-    QTest::newRow("one expense beyond the whole budget") << QList<double>{1200} << QList<double>{200};
+        << QList<double>{600, 500, 50} << QList<double>{-1, 100, -1} << false << 5000.0;
+    QTest::newRow("reaching the budget is no passing") << QList<double>{1000, 0.01} << QList<double>{-1, 0.01} << false << 5000.0;
+    QTest::newRow("one expense beyond the whole budget") << QList<double>{1200} << QList<double>{200} << false << 5000.0;
+    QTest::newRow("an overspent February carries nothing")
+        << QList<double>{600, 500} << QList<double>{-1, 100} << true << 5000.0;
+    // January's 1 000 comes over to February (2 000), whose 1 800 left comes to March (2 800).
+    QTest::newRow("carried money moves the line") << QList<double>{2000, 700, 200} << QList<double>{-1, -1, 100} << true << 200.0;
+    QTest::newRow("past all that could have come over")
+        << QList<double>{5000, 10} << QList<double>{2200, -1} << true << 200.0;
+    // A February of refunds leaves 5 000 of its 2 000: it carries its 2 000 only.
+    QTest::newRow("a month carries at most its budget")
+        << QList<double>{3000, 0.01} << QList<double>{-1, 0.01} << true << -3000.0;
 }
 
 void BudgetFiguresTest::theLineAtEntryComesOnlyAtTheCrossing()
 {
     QFETCH(QList<double>, amounts);
     QFETCH(QList<double>, over);
+    QFETCH(bool, carryOver);
+    QFETCH(double, february);
     TestData data;
     ui::ScriptedDialogService dialogs;
     fillBooks(data);
-    data.addExpense(QDate(2006, 2, 10), 1, 5000.0);  // February's do not count in March
-    inAction([](const data::Opening& db) { return books::setBudget(db, {1, std::nullopt}, rub(1000)); });
+    data.addExpense(QDate(2006, 2, 10), 1, february);  // February's do not count in March
+    inAction([&](const data::Opening& db) {
+        books::setBudget(db, {1, std::nullopt}, rub(1000));
+        return books::setCarryOver(db, 1, carryOver);
+    });
     for (int i = 0; i < amounts.size(); ++i) {
         const std::optional<books::BudgetPassed> passed = inAction([&](const data::Opening& db) {
             const auto entered = books::enterExpense(db, {QDate(2006, 3, 20), 1, rub(amounts[i]), QStringLiteral("Сыр"), {}, 1});

@@ -74,6 +74,7 @@ void ImportSplitTest::aSplitRowIsImportedAsOneReceipt()
     chooseIn(split, "SplitAccount2", QStringLiteral("8"));
     typeIn(split, "SplitAmount2", QStringLiteral("50"));
     typeIn(split, "SplitName2", QStringLiteral("Губки"));
+    typeIn(split, "SplitNote2", QStringLiteral("#дом"));
     clickIn(split, "SplitEnter");
     QVERIFY(!split->isVisible());
     QCOMPARE(f.cell(0, Column::Becomes), QStringLiteral("Чек (2)"));
@@ -81,12 +82,14 @@ void ImportSplitTest::aSplitRowIsImportedAsOneReceipt()
     // Opened again, the grid shows the split as it was kept.
     clickIn(f.window, "ImportSplitButton");
     QCOMPARE(control<QLineEdit>(split, "SplitAmount2")->text(), QStringLiteral("50"));
+    QCOMPARE(control<QLineEdit>(split, "SplitNote2")->text(), QStringLiteral("#дом"));
     clickIn(split, "SplitCancel");
 
     clickIn(f.window, "ImportButton");
     QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Импортировано операций: 5")});
-    QCOMPARE(f.data.rows("SELECT F2, F3, F4, F6 FROM Bills ORDER BY F0"),
-             (QList<QVariantList>{{7, 200.0, QStringLiteral("Продукты; у дома"), 3}, {8, 50.0, QStringLiteral("Губки"), 3}}));
+    QCOMPARE(f.data.rows("SELECT F2, F3, F4, F5, F6 FROM Bills ORDER BY F0"),
+             (QList<QVariantList>{{7, 200.0, QStringLiteral("Продукты; у дома"), QString(), 3},
+                                  {8, 50.0, QStringLiteral("Губки"), QStringLiteral("#дом"), 3}}));
     QCOMPARE(f.data.count("ReceiptPart"), qint64(2));
     QCOMPARE(f.data.remainder(), 15000.0 - 120.5 - 120.5 - 3000.0 - 250.0);
     verifyBooksInvariant(f.data, 3);

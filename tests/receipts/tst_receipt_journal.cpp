@@ -109,6 +109,7 @@ void ReceiptJournalTest::aReceiptIsEditedAsOneInTheSplitGrid()
     auto* split = control<QDialog>(journal, "ReceiptSplit");
     QVERIFY(split->isVisible());
     QCOMPARE(control<QLineEdit>(split, "SplitAmount2")->text(), QStringLiteral("300,5"));
+    QCOMPARE(control<QLineEdit>(split, "SplitNote2")->text(), QStringLiteral("#Дом"));
     // 700 becomes 600 and 100 goes to the children as a fourth part.
     typeIn(split, "SplitAmount1", QStringLiteral("600"));
     clickIn(split, "SplitAddPart");
@@ -120,11 +121,13 @@ void ReceiptJournalTest::aReceiptIsEditedAsOneInTheSplitGrid()
     QCOMPARE(data.count("Bills"), 4);
     typeIn(split, "SplitAmount4", QStringLiteral("100"));
     typeIn(split, "SplitName4", QStringLiteral("Тетради"));
+    typeIn(split, "SplitNote4", QStringLiteral("#школа"));
+    typeIn(split, "SplitNote2", QString());
     clickIn(split, "SplitEnter");
     QVERIFY(!split->isVisible());
     QCOMPARE(data.rows("SELECT F2, F3, F4, F5 FROM Bills WHERE F1 = '2006-03-10' ORDER BY F0"),
-             (QList<QVariantList>{{1, 600.0, "Ашан", ""}, {2, 300.5, "Порошок", "#Дом"}, {3, 234.06, "Карандаши", ""},
-                                  {3, 100.0, "Тетради", ""}}));
+             (QList<QVariantList>{{1, 600.0, "Ашан", ""}, {2, 300.5, "Порошок", ""}, {3, 234.06, "Карандаши", ""},
+                                  {3, 100.0, "Тетради", "#школа"}}));
     QCOMPARE(data.remainder(), 5000.0 - 50.0 - 1234.56);
     QCOMPARE(rowsOf(grid).first(), "Чек (4)|" + money(1234.56) + "||Ашан");
     QCOMPARE(action(frame, "UndoAction")->text().remove(u'&'), QStringLiteral("Отменить: Изменение чека N 2 на сумму 1234,56, частей: 4"));

@@ -43,6 +43,7 @@ void typeThreeParts(OperationsFixture& f)
     f.choose("SplitAccount2", QStringLiteral("2 - "));
     f.type("SplitAmount2", QStringLiteral("300,5"));
     f.type("SplitName2", QStringLiteral("Порошок"));
+    f.type("SplitNote2", QStringLiteral("#дом"));
     f.choose("SplitAccount3", QStringLiteral("3 - "));
     f.type("SplitAmount3", QStringLiteral("234,06"));
 }
@@ -67,6 +68,8 @@ void ReceiptSplitTest::aReceiptOfThreePartsFromTheLoadedPurse()
     QVERIFY(grid->isVisible());
     QCOMPARE(f.combo("SplitAccount1")->currentText(), QStringLiteral("1 - Еда"));
     QCOMPARE(f.text("SplitName1"), QStringLiteral("Ашан"));
+    QCOMPARE(f.text("SplitNote1"), QStringLiteral("#неделя"));
+    QVERIFY(f.text("SplitNote2").isEmpty());
     QCOMPARE(f.find<QLabel>("SplitTotal")->text(), QStringLiteral("Сумма чека: ") + data::Money::fromRoubles(1234.56).groupedText());
     QCOMPARE(f.find<QLabel>("SplitRest")->text(), rest(1234.56));
     f.type("SplitAmount1", QStringLiteral("700"));
@@ -79,7 +82,7 @@ void ReceiptSplitTest::aReceiptOfThreePartsFromTheLoadedPurse()
     QVERIFY(!grid->isVisible());
     QCOMPARE(f.data.rows("SELECT F1, F2, F3, F4, F5, F6 FROM Bills ORDER BY F0"),
              (QList<QVariantList>{{"2006-03-15", 1, 700.0, "Ашан", "#неделя", 1},
-                                  {"2006-03-15", 2, 300.5, "Порошок", "#неделя", 1},
+                                  {"2006-03-15", 2, 300.5, "Порошок", "#дом", 1},
                                   {"2006-03-15", 3, 234.06, "Ашан", "#неделя", 1}}));
     QCOMPARE(f.data.count("ReceiptPart"), 3);
     QCOMPARE(f.data.remainder(), 3765.44);

@@ -9,6 +9,7 @@
 #include "books/ChartFigures.h"
 #include "books/Details.h"
 #include "books/History.h"
+#include "books/Journal.h"
 #include "books/OperationEdits.h"
 #include "books/OperationsFigures.h"
 #include "books/Purses.h"
@@ -97,7 +98,11 @@ private slots:
     void undoAndRedoTakeTheWholeReceipt();
     void deletingOnePartDeletesTheReceiptAndTheBinRestoresItWhole();
     void anEditReplacesThePartsAsOneAction();
+    void theBinRestoresAnOperationAsItWas_data();
+    void theBinRestoresAnOperationAsItWas();
     void aVersionFourFileGetsReceiptsOnItsFirstOpening();
+    void rowsWithoutAnAccountSortBelowEveryAccount_data();
+    void rowsWithoutAnAccountSortBelowEveryAccount();
 };
 
 void ReceiptsTest::aReceiptThatCannotBeEnteredWritesNothing_data()
@@ -290,8 +295,38 @@ void ReceiptsTest::anEditReplacesThePartsAsOneAction()
     QCOMPARE(booksOf(data), entered);
 }
 
+void ReceiptsTest::theBinRestoresAnOperationAsItWas_data()
+{
+    QTest::addColumn<bool>("expense");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a bank operation") << false << "Bank";
+    QTest::newRow("an expense without a note") << true << "Bills";
+}
+
+void ReceiptsTest::theBinRestoresAnOperationAsItWas()
+{
+    QFETCH(bool, expense);
+    QFETCH(QString, table);
+    TestData data;
+    fillBooks(data);
+    data.exec("INSERT INTO Bills (F1, F2, F3, F4, F5, F6) VALUES ('2006-03-05', 2, 12.34, 'Мыло', NULL, 1)");
+    const QByteArray rows = QStringLiteral("SELECT * FROM %1 ORDER BY F0").arg(table).toUtf8();
+    const QList<QVariantList> before = data.rows(rows.constData());
+    const double remainder = data.remainder();
+    const QVariant purse = data.scalar("SELECT F1 FROM Purse WHERE F0 = 1");
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::deleteOperations(db, {{expense, 1}}); }), 1);
+    const QList<books::BinRow> bin = inAction([](const data::Opening& db) { return books::binRows(db, 0, 10); });
+    QCOMPARE(bin.size(), 1);
+    QCOMPARE(inAction([&](const data::Opening& db) { return books::restoreFromBin(db, bin); }).restored, 1);
+    QCOMPARE(data.rows(rows.constData()), before);
+    QCOMPARE(data.remainder(), remainder);
+    QCOMPARE(data.scalar("SELECT F1 FROM Purse WHERE F0 = 1"), purse);
+}
+
 void ReceiptsTest::aVersionFourFileGetsReceiptsOnItsFirstOpening()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("the upgrade of an older version is the data file's");
     TestData data;
     ui::ScriptedDialogService dialogs;
     fillBooks(data);
@@ -303,6 +338,36 @@ void ReceiptsTest::aVersionFourFileGetsReceiptsOnItsFirstOpening()
     QVERIFY(dialogs.shown().isEmpty());
     QCOMPARE(data.rows("SELECT F0, F1 FROM ReceiptPart ORDER BY F0"),
              (QList<QVariantList>{{receipt, receipt}, {receipt + 1, receipt}, {receipt + 2, receipt}}));
+}
+
+void ReceiptsTest::rowsWithoutAnAccountSortBelowEveryAccount_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("order");
+    // The bank's salary of 1 March and the receipt of three accounts have no account; a tie
+    // goes by the date.
+    QTest::newRow("ascending") << false << QStringList{"bank 1", "receipt 1", "expense 5", "expense 4"};
+    QTest::newRow("descending") << true << QStringList{"expense 4", "expense 5", "receipt 1", "bank 1"};
+}
+
+void ReceiptsTest::rowsWithoutAnAccountSortBelowEveryAccount()
+{
+    QFETCH(bool, descending);
+    QFETCH(QStringList, order);
+    TestData data;
+    fillBooks(data);
+    enter(supermarket());  // expenses 1-3, receipt 1
+    data.addExpense(QDate(2006, 3, 12), 3, 50.0, QStringLiteral("Тетради"));  // 4
+    data.addExpense(QDate(2006, 3, 11), 2, 20.0, QStringLiteral("Мыло"));  // 5
+    const QList<books::JournalRow> rows = inAction([&](const data::Opening& db) {
+        return books::journalRows(db, {}, {books::JournalColumn::Account, descending}, 0, 10);
+    });
+    QStringList shown;
+    for (const books::JournalRow& row : rows) {
+        const char* kind = row.parts > 0 ? "receipt" : row.expense ? "expense" : "bank";
+        shown.append(QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(row.number));
+    }
+    QCOMPARE(shown, order);
 }
 
 SALDIRO_TEST_MAIN(ReceiptsTest)

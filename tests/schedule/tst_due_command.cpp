@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace saldiro;
@@ -24,9 +25,14 @@ struct Run {
     QString err;
 };
 
-Run tool(const QStringList& arguments)
+// The tool speaks English under `locale` "en_US.UTF-8", Russian under "ru_RU.UTF-8".
+Run tool(const QStringList& arguments, const QString& locale = QStringLiteral("en_US.UTF-8"))
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(SALDIRO_DATAFILE_TOOL), arguments);
     process.waitForStarted();
     process.closeWriteChannel();
@@ -64,6 +70,9 @@ void DueCommandTest::listsThenPostsOnce()
     QVERIFY2(listed.out.endsWith(QStringLiteral("due 5, posted 0\n")), qPrintable(listed.out));
     QVERIFY(listed.out.contains(QStringLiteral("«Связь» bank withdrawal 25.50: due")));
     QVERIFY(listed.out.contains(QStringLiteral("«Подработка» bank deposit (amount asked): due")));
+    const Run russian = tool({QStringLiteral("due"), data.dataFile()}, QStringLiteral("ru_RU.UTF-8"));
+    QVERIFY2(russian.out.endsWith(QStringLiteral("к проведению 5, проведено 0\n")), qPrintable(russian.out));
+    QVERIFY(russian.out.contains(QStringLiteral("«Подработка» поступление в банк (сумма спрашивается): к проведению")));
     QCOMPARE(data.fileBytes(), before);
 
     const Run posted = tool({QStringLiteral("due"), data.dataFile(), QStringLiteral("--post")});

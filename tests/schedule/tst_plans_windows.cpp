@@ -10,15 +10,21 @@
 #include "support/WindowDriving.h"
 
 #include "books/DueOperations.h"
+#include "books/Budget.h"
 #include "data/Clock.h"
+#include "importing/ImportRowsModel.h"
+#include "importing/ImportWindow.h"
 #include "plans/ForecastWindow.h"
 #include "reports/ReportPages.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPreview.h"
+#include "service/ServiceWindow.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPrintPreviewDialog>
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,6 +90,10 @@ private slots:
     void whatIsDueIsShownAfterTheStartAndAtMidnight();
     void postingSkippingAndPostponingFromTheWindowAreUndone();
     void theForecastNamesTheMonthsWithoutMoney();
+    void theForecastSaysHowTheBudgetsCount();
+    void deletingWhatARegularOperationUsesNamesItAndPausesIt_data();
+    void deletingWhatARegularOperationUsesNamesItAndPausesIt();
+    void aStatementRowOfADueOperationIsMarkedAndPostsIt();
 };
 
 void PlansWindowsTest::thePlansMenuStandsBetweenEditAndHelp()
@@ -355,6 +365,128 @@ void PlansWindowsTest::theForecastNamesTheMonthsWithoutMoney()
     QCOMPARE(free[7], QStringLiteral("-3\u00A0200,00"));
     preview->close();
     QVERIFY(dialogs.shown().isEmpty());
+}
+
+void PlansWindowsTest::theForecastSaysHowTheBudgetsCount()
+{
+    TestData data(kToday);
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* forecast = frame.showForecastWindow();
+    QCOMPARE(control<QLabel>(forecast, "ForecastBudgets")->text(), QStringLiteral("Остатков бюджетов в эти месяцы нет."));
+
+    // 200 a month for "Квартира", 50 of January's spent: the window follows the change.
+    data.addExpense(QDate(2027, 1, 3), 7, 50.0);
+    inAction([](const data::Opening& db) { books::setBudget(db, {7, std::nullopt}, data::Money::fromRoubles(200)); });
+    QTRY_COMPARE(cell(forecast, "ForecastGrid", 0, 5), QStringLiteral("150,00"));
+    QCOMPARE(cell(forecast, "ForecastGrid", 1, 5), QStringLiteral("200,00"));
+    QCOMPARE(cell(forecast, "ForecastGrid", 0, 1), QStringLiteral("850,00"));
+    QCOMPARE(cell(forecast, "ForecastGrid", 1, 1), QStringLiteral("650,00"));
+    const QString line = QStringLiteral("Остаток бюджетов каждого месяца (сверх регулярных расходов по их счетам) "
+                                        "считается расходом в начале месяца: всего 2\u00A0350,00.");
+    QCOMPARE(control<QLabel>(forecast, "ForecastBudgets")->text(), line);
+
+    clickIn(forecast, "ForecastPrint");
+    auto* preview = forecast->findChild<QPrintPreviewDialog*>(QStringLiteral("ForecastReport"));
+    QVERIFY(preview);
+    const reports::Report* report = reports::previewedReport(preview);
+    const QList<reports::ReportPage> pages = reports::paginate(report->layout, report->data);
+    QCOMPARE(pages[0].first(QStringLiteral("L9"))->text, line);
+    preview->close();
+}
+
+void PlansWindowsTest::deletingWhatARegularOperationUsesNamesItAndPausesIt_data()
+{
+    QTest::addColumn<bool>("purse");  // Form1's purse, else Form2's account
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    const QString purse = QStringLiteral("Подтвердите удаление кошелька!\r\n"
+                                         "Регулярные операции, которые его используют, будут приостановлены: Продукты, Наличные.");
+    const QString account = QStringLiteral("Удалить счет «Квартира»?\r\n"
+                                           "Регулярные операции, которые его используют, будут приостановлены: Продукты.");
+    QTest::newRow("a purse, no") << true << false << purse;
+    QTest::newRow("a purse, yes") << true << true << purse;
+    QTest::newRow("an account, no") << false << false << account;
+    QTest::newRow("an account, yes") << false << true << account;
+}
+
+void PlansWindowsTest::deletingWhatARegularOperationUsesNamesItAndPausesIt()
+{
+    QFETCH(bool, purse);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    TestData data(kToday);
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    const qint64 food = addSchedule(scheduleOf(ScheduleKind::Expense, QStringLiteral("Продукты"), 100.0, QDate(2027, 1, 5),
+                                               books::RepeatUnit::Months, 7, 1));
+    const qint64 cash = addSchedule(scheduleOf(ScheduleKind::PursePut, QStringLiteral("Наличные"), 100.0, QDate(2027, 1, 5),
+                                               books::RepeatUnit::Months, 0, 1));
+    const auto paused = [&](qint64 code) {
+        return inAction([&](const data::Opening& db) { return books::schedule(db, code); })->fields.paused;
+    };
+    shell::MainFrame frame;
+    frame.show();
+    QWidget* window = frame.showOperationsWindow();
+    if (!purse)
+        window = frame.showServiceWindow();
+    dialogs.answerQuestion(yes);
+    chooseIn(window, purse ? "Combo1" : "Combo1A", purse ? QStringLiteral("1") : QStringLiteral("7"));
+    clickIn(window, purse ? "VC1" : "VC1A");
+    clickIn(window, purse ? "VC3" : "VC3A");
+    QCOMPARE(dialogs.texts().value(0), question);
+    QCOMPARE(dialogs.shown()[0].defaultButton, ui::DialogButton::No);
+    QCOMPARE(paused(food), yes);
+    QCOMPARE(paused(cash), yes && purse);
+    QCOMPARE(data.count(purse ? "Purse_Dict" : "Bills_Dict"), yes ? 0 : 1);
+    if (yes) {
+        action(frame, "UndoAction")->trigger();
+        QCOMPARE(data.count(purse ? "Purse_Dict" : "Bills_Dict"), 1);
+        QVERIFY(!paused(food));
+        QVERIFY(!paused(cash));
+    }
+}
+
+void PlansWindowsTest::aStatementRowOfADueOperationIsMarkedAndPostsIt()
+{
+    using Column = importing::ImportRowsModel::Column;
+    TestData data(kToday);
+    fillBooks(data);
+    data.setRemainder(100000.0);
+    ui::ScriptedDialogService dialogs;
+    const qint64 rent = addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Аренда"), 30000.0, QDate(2027, 1, 5)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("statement.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("Дата;Сумма;Описание\n06.01.2027;-30000,00;АРЕНДА ИП Иванов\n07.01.2027;-120,00;Кофейня\n").toUtf8());
+    file.close();
+    shell::MainFrame frame;
+    frame.setFileChooser([&](QWidget*, const ui::FileChoice&) { return path; });
+    frame.show();
+    frame.showOperationsWindow();
+    action(frame, "ImportAction")->trigger();
+    importing::ImportWindow* window = frame.importWindow();
+    QVERIFY(window);
+    QCOMPARE(rows(window, "RowsGrid"), 2);
+    QCOMPARE(cell(window, "RowsGrid", 0, Column::Regular), QStringLiteral("Аренда за 05.01.2027"));
+    QCOMPARE(cell(window, "RowsGrid", 1, Column::Regular), QString());
+    QCOMPARE(control<QLabel>(window, "ImportOccurrences")->text(),
+             QStringLiteral("Будут проведены как регулярные операции: Аренда за 05.01.2027"));
+
+    clickIn(window, "ImportButton");
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(dialogs.texts().front().contains(QStringLiteral("Из них проведены как регулярные операции: 1")),
+             qPrintable(dialogs.texts().front()));
+    // Entered once, as the statement dates it, and the occurrence is no longer due.
+    QCOMPARE(data.rows("SELECT F1, F2 FROM Bank ORDER BY F0"),
+             (QList<QVariantList>{{QStringLiteral("2027-01-06"), -30000.0}, {QStringLiteral("2027-01-07"), -120.0}}));
+    QCOMPARE(data.rows("SELECT F1, F2 FROM ScheduleDone WHERE F0 = ?", {rent}),
+             (QList<QVariantList>{{QStringLiteral("2027-01-05"), 1}}));
+    QVERIFY(inAction([](const data::Opening& db) { return books::dueOccurrences(db, kToday); }).isEmpty());
 }
 
 SALDIRO_TEST_MAIN(PlansWindowsTest)

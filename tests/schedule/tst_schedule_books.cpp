@@ -8,9 +8,12 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "books/Accounts.h"
+#include "books/Budget.h"
 #include "books/DueOperations.h"
 #include "books/Forecast.h"
 #include "books/History.h"
+#include "books/Purses.h"
 #include "data/Clock.h"
 #include "data/DataFileCheck.h"
 #include "data/Schema.h"
@@ -72,6 +75,38 @@ Money rub(double roubles)
     return Money::fromRoubles(roubles);
 }
 
+// An account 7, two purses, a remainder of 20 000 and regular operations of every kind: one due
+// yesterday, one paused, one with its amount asked.
+void fillHandCheckedSet(TestData& data)
+{
+    data.addAccount(7, QStringLiteral("Продукты"));
+    data.addPurse(1, QStringLiteral("Наличные"), 2000.0);
+    data.addPurse(2, QStringLiteral("Копилка"), 500.0);
+    data.setRemainder(20000.0);
+    addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Зарплата"), 40000.0, QDate(2027, 1, 25)));
+    addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Аренда"), 30000.0, QDate(2027, 2, 5)));
+    // Due yesterday and not posted: counted today.
+    addSchedule(scheduleOf(ScheduleKind::PursePut, QStringLiteral("Наличные"), 10000.0, QDate(2027, 1, 9),
+                           books::RepeatUnit::Months, 0, 1));
+    addSchedule(scheduleOf(ScheduleKind::Expense, QStringLiteral("Продукты"), 9000.0, QDate(2027, 2, 1),
+                           books::RepeatUnit::Months, 7, 1));
+    addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Страховка"), 45000.0, QDate(2027, 8, 10), books::RepeatUnit::Years));
+    books::ScheduleFields paused = scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Кредит"), 99999.0, QDate(2027, 1, 15));
+    paused.paused = true;
+    addSchedule(paused);
+    addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Подработка"), std::nullopt, QDate(2027, 1, 20)));
+}
+
+// The set above worked by hand, day by day from 10 January 2027: month, remainder, Наличные,
+// free money at its end, its lowest (both before the 500 of Копилка).
+const QList<QList<double>> kHandChecked{
+    {1, 60000, 12000, 48000, 8000},    {2, 61000, 13000, 48000, 8000},    {3, 62000, 14000, 48000, 8000},
+    {4, 63000, 15000, 48000, 8000},    {5, 64000, 16000, 48000, 8000},    {6, 65000, 17000, 48000, 8000},
+    {7, 66000, 18000, 48000, 8000},    {8, 22000, 19000, 3000, -37000},   {9, 23000, 20000, 3000, -37000},
+    {10, 24000, 21000, 3000, -37000},  {11, 25000, 22000, 3000, -37000},  {12, 26000, 23000, 3000, -37000},
+    {1, 27000, 24000, 3000, -37000},   {2, 28000, 25000, 3000, -37000},
+};
+
 }  // namespace
 
 class ScheduleBooksTest : public QObject {
@@ -88,7 +123,10 @@ private slots:
     void skippingAndPostponingAreUndone();
     void anAskedAmountIsGivenWhenPosting();
     void aRegisterEntryGoneMeanwhileRefusesThePosting();
+    void deletingWhatARegularOperationUsesPausesIt_data();
+    void deletingWhatARegularOperationUsesPausesIt();
     void theForecastOfAHandCheckedSet();
+    void theForecastCountsTheRestOfTheBudgets();
     void aVersionFourFileGetsTheTables();
 };
 
@@ -360,46 +398,114 @@ void ScheduleBooksTest::aRegisterEntryGoneMeanwhileRefusesThePosting()
     QCOMPARE((post()).kind(), books::PostRefusal::Gone);
 }
 
+void ScheduleBooksTest::deletingWhatARegularOperationUsesPausesIt_data()
+{
+    QTest::addColumn<bool>("purse");  // else the account
+    QTest::addColumn<QStringList>("paused");
+    QTest::newRow("the account") << false << QStringList{QStringLiteral("Продукты"), QStringLiteral("Кафе")};
+    QTest::newRow("the purse") << true << QStringList{QStringLiteral("Продукты"), QStringLiteral("Наличные")};
+}
+
+void ScheduleBooksTest::deletingWhatARegularOperationUsesPausesIt()
+{
+    QFETCH(bool, purse);
+    QFETCH(QStringList, paused);
+    TestData data(kToday);
+    ui::ScriptedDialogService dialogs;
+    fillBooks(data);
+    data.addPurse(2, QStringLiteral("Карта"), 100.0);
+    addSchedule(scheduleOf(ScheduleKind::Expense, QStringLiteral("Продукты"), 100.0, QDate(2027, 1, 5), books::RepeatUnit::Months, 7, 1));
+    addSchedule(scheduleOf(ScheduleKind::Expense, QStringLiteral("Кафе"), 100.0, QDate(2027, 1, 5), books::RepeatUnit::Months, 7, 2));
+    addSchedule(scheduleOf(ScheduleKind::PursePut, QStringLiteral("Наличные"), 100.0, QDate(2027, 1, 5), books::RepeatUnit::Months, 0, 1));
+    addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Аренда"), 100.0, QDate(2027, 1, 5)));
+    books::ScheduleFields old = scheduleOf(ScheduleKind::Expense, QStringLiteral("Старое"), 100.0, QDate(2027, 1, 5),
+                                           books::RepeatUnit::Months, 7, 1);
+    old.paused = true;
+    addSchedule(old);
+    const auto pausedNames = [] {
+        QStringList names;
+        for (const books::Schedule& one : inAction([](const data::Opening& db) { return books::schedules(db); })) {
+            if (one.fields.paused)
+                names.append(one.fields.name);
+        }
+        return names;
+    };
+    const QStringList using_ = inAction([&](const data::Opening& db) {
+        QStringList names;
+        for (const books::Schedule& one : purse ? books::schedulesUsingPurse(db, 1) : books::schedulesUsingAccount(db, 7))
+            names.append(one.fields.name);
+        return names;
+    });
+    QCOMPARE(using_, paused);
+
+    inAction([&](const data::Opening& db) {
+        if (purse)
+            books::deletePurse(db, 1);
+        else
+            QVERIFY(books::deleteAccount(db, 7).ok());
+    });
+    QCOMPARE(pausedNames(), paused + QStringList{QStringLiteral("Старое")});
+    QVERIFY(inAction([](const data::Opening& db) { return books::dueOccurrences(db, kToday); }).size() == 4 - paused.size());
+    // One undo brings back the deleted one and resumes exactly what it paused.
+    QVERIFY(undo().startsWith(purse ? QStringLiteral("Удаление кошелька 1") : QStringLiteral("Удаление счета 7")));
+    QCOMPARE(pausedNames(), QStringList{QStringLiteral("Старое")});
+    QCOMPARE(data.count(purse ? "Purse_Dict" : "Bills_Dict"), purse ? 2 : 1);
+}
+
 void ScheduleBooksTest::theForecastOfAHandCheckedSet()
 {
     TestData data(kToday);
     ui::ScriptedDialogService dialogs;
-    data.addAccount(7, QStringLiteral("Продукты"));
-    data.addPurse(1, QStringLiteral("Наличные"), 2000.0);
-    data.addPurse(2, QStringLiteral("Копилка"), 500.0);
-    data.setRemainder(20000.0);
-    addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Зарплата"), 40000.0, QDate(2027, 1, 25)));
-    addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Аренда"), 30000.0, QDate(2027, 2, 5)));
-    // Due yesterday and not posted: counted today.
-    addSchedule(scheduleOf(ScheduleKind::PursePut, QStringLiteral("Наличные"), 10000.0, QDate(2027, 1, 9),
-                           books::RepeatUnit::Months, 0, 1));
-    addSchedule(scheduleOf(ScheduleKind::Expense, QStringLiteral("Продукты"), 9000.0, QDate(2027, 2, 1),
-                           books::RepeatUnit::Months, 7, 1));
-    addSchedule(scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Страховка"), 45000.0, QDate(2027, 8, 10), books::RepeatUnit::Years));
-    books::ScheduleFields paused = scheduleOf(ScheduleKind::Withdrawal, QStringLiteral("Кредит"), 99999.0, QDate(2027, 1, 15));
-    paused.paused = true;
-    addSchedule(paused);
-    addSchedule(scheduleOf(ScheduleKind::Deposit, QStringLiteral("Подработка"), std::nullopt, QDate(2027, 1, 20)));
-
+    fillHandCheckedSet(data);
     const books::Forecast f = inAction([](const data::Opening& db) { return books::forecast(db, kToday); });
     QCOMPARE(f.purses.size(), 2);
     QCOMPARE(f.askedAmounts, QStringList{QStringLiteral("Подработка")});
-    // Worked by hand, day by day: month, remainder, Наличные, free money at its end, its lowest.
-    const QList<QList<double>> expected{
-        {1, 60000, 12000, 48000, 8000},    {2, 61000, 13000, 48000, 8000},    {3, 62000, 14000, 48000, 8000},
-        {4, 63000, 15000, 48000, 8000},    {5, 64000, 16000, 48000, 8000},    {6, 65000, 17000, 48000, 8000},
-        {7, 66000, 18000, 48000, 8000},    {8, 22000, 19000, 3000, -37000},   {9, 23000, 20000, 3000, -37000},
-        {10, 24000, 21000, 3000, -37000},  {11, 25000, 22000, 3000, -37000},  {12, 26000, 23000, 3000, -37000},
-    };
     QCOMPARE(f.months.size(), 12);
     for (int i = 0; i < 12; ++i) {
         const books::ForecastMonth& m = f.months[i];
-        const QList<double>& e = expected[i];
+        const QList<double>& e = kHandChecked[i];
         QCOMPARE(m.month, QDate(2027, static_cast<int>(e[0]), 1));
         QCOMPARE(m.remainder, rub(e[1]));
         QCOMPARE(m.purses, (QList<Money>{rub(e[2]), rub(500)}));
         QCOMPARE(m.free, rub(e[3] - 500));
         QCOMPARE(m.lowestFree, rub(e[4] - 500));
+        QCOMPARE(m.budgetRest, Money());
+    }
+}
+
+void ScheduleBooksTest::theForecastCountsTheRestOfTheBudgets()
+{
+    TestData data(kToday);
+    ui::ScriptedDialogService dialogs;
+    fillHandCheckedSet(data);
+    data.addAccount(8, QStringLiteral("Кафе"));
+    data.addExpense(QDate(2027, 1, 3), 7, 4000.0);
+    data.addExpense(QDate(2027, 1, 4), 8, 1000.0);
+    data.addExpense(QDate(2027, 6, 15), 8, 500.0);  // entered ahead of its day
+    inAction([](const data::Opening& db) {
+        books::setBudget(db, {7, std::nullopt}, rub(10000));
+        books::setBudget(db, {7, books::BudgetMonth{2027, 3}}, rub(5000));
+        books::setBudget(db, {8, std::nullopt}, rub(3000));
+        books::setCarryOver(db, 8, true);
+    });
+    // By hand: Продукты 10 000 a month, less the regular 9 000 from February (March's own 5 000
+    // leaves nothing), January less the 4 000 spent; Кафе 3 000 a month, January less 1 000,
+    // June less 500, and nothing carried, since each month's rest counts as spent.
+    const QList<double> rests{8000, 4000, 3000, 4000, 4000, 3500, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000};
+    const books::Forecast f = inAction([](const data::Opening& db) { return books::forecast(db, kToday, 14); });
+    QCOMPARE(f.months.size(), 14);
+    double counted = 0;
+    for (int i = 0; i < 14; ++i) {
+        const books::ForecastMonth& m = f.months[i];
+        const QList<double>& e = kHandChecked[i];
+        counted += rests[i];
+        QCOMPARE(m.month, QDate(2027, 1, 1).addMonths(i));
+        QCOMPARE(m.budgetRest, rub(rests[i]));
+        // The rest is spent at the month's start: every day of the month is that much lower.
+        QCOMPARE(m.remainder, rub(e[1] - counted));
+        QCOMPARE(m.purses, (QList<Money>{rub(e[2]), rub(500)}));
+        QCOMPARE(m.free, rub(e[3] - 500 - counted));
+        QCOMPARE(m.lowestFree, rub(e[4] - 500 - counted));
     }
 }
 
