@@ -23,15 +23,25 @@ QString serverConnectionString();
 // only, never written anywhere.
 void useServerPassword(const QByteArray& password);
 
+// Gives the run's server user the password `password` on the server, and keeps it for the run's
+// reconnections. Answers the user's name; throws FatalError with the server's reason (nothing
+// changed then).
+QString changeServerPassword(const QByteArray& password);
+
 // Connects to the server of this run and makes sure it holds the program's books: on an empty
 // database the schema is made (one transaction), a database holding anything else is refused.
 // Throws FatalError with the reason in the user's words; `needsPassword` tells when libpq wanted
 // a password it did not have.
 std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword = nullptr);
+// The same on the server `conninfo` with `password` (empty: libpq's own sources), before the
+// run is moved there: nothing of the run's setting is used or changed.
+std::unique_ptr<Connection> connectToBooksServer(const QString& conninfo, const QByteArray& password,
+                                                 bool* needsPassword = nullptr);
 
 // The server and database of this run in the user's words ("«books» на db.home"), read from
 // the connection string (never its password).
 QString serverLinkName();
+QString serverLinkName(const QString& conninfo);
 
 // The link of the connection as the frame's title shows it: the server and whether encrypted.
 QString serverLinkText(const Connection& connection);

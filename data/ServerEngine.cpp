@@ -4,6 +4,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstring>
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QCoreApplication>
@@ -454,6 +456,31 @@ std::unique_ptr<ConnectionEngine> connectToServer(const QString& conninfo, const
             throw FatalError{e.code, e.description};
     }
     return connection;
+}
+
+QString changeServerUserPassword(ConnectionEngine& connection, const QByteArray& password)
+{
+    auto* server = dynamic_cast<ServerConnection*>(&connection);
+    if (!server)
+        throw FatalError{kLinkRefused, QStringLiteral("the books are not on a server")};
+    PGconn* conn = server->conn();
+    const char* role = PQuser(conn);
+    const auto failed = [conn] {
+        return FatalError{kConnectionFailure, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    };
+    // By the server's own password_encryption (null: the server is asked).
+    std::unique_ptr<char, decltype(&PQfreemem)> verifier(PQencryptPasswordConn(conn, password.constData(), role, nullptr), &PQfreemem);
+    if (!verifier)
+        throw failed();
+    std::unique_ptr<char, decltype(&PQfreemem)> quotedRole(PQescapeIdentifier(conn, role, std::strlen(role)), &PQfreemem);
+    std::unique_ptr<char, decltype(&PQfreemem)> quotedVerifier(PQescapeLiteral(conn, verifier.get(), std::strlen(verifier.get())), &PQfreemem);
+    if (!quotedRole || !quotedVerifier)
+        throw failed();
+    const std::string sql = std::string("ALTER ROLE ") + quotedRole.get() + " PASSWORD " + quotedVerifier.get();
+    const EngineError error = connection.execute(sql);
+    if (error.code != 0)
+        throw FatalError{error.code, error.description};
+    return QString::fromUtf8(role);
 }
 
 QString describeLink(const ConnectionEngine& connection)

@@ -56,6 +56,12 @@ QString linkRefusal(const LinkSettings& settings, bool encrypted);
 std::unique_ptr<ConnectionEngine> connectToServer(const QString& conninfo, const QByteArray& password = {},
                                                   bool* needsPassword = nullptr);
 
+// Gives the server user of `connection` the password `password` (ALTER ROLE with the role as a
+// quoted identifier and the password encrypted here, by the server's method: the clear password
+// never reaches the SQL text or a server log). Answers the role's name; throws FatalError with
+// the server's reason.
+QString changeServerUserPassword(ConnectionEngine& connection, const QByteArray& password);
+
 // What the open link is: "сервер host:port, база name, шифровано" for the frame's title.
 QString describeLink(const ConnectionEngine& connection);
 

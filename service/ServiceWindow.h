@@ -71,6 +71,8 @@ private:
     void newAccount();     // VC4A
     // Login password (B2).
     void setPassword();
+    // The same on the server: the server user's password (service/SettingsActions.cpp).
+    void setServerPassword();
     void reportRekeyed(const data::RekeyResult& rekeyed, const QString& done);
     // Currency rates (B7).
     void storeRates();

@@ -9,6 +9,7 @@
 #include "data/KeyDerivation.h"
 #include "data/LoginPassword.h"
 #include "data/Opening.h"
+#include "data/ServerBooks.h"
 #include "data/Values.h"
 #include "ui/ChangeFollowing.h"
 #include "ui/DialogService.h"
@@ -28,6 +29,10 @@ QString rateText(const std::optional<double>& rate)
 
 void ServiceWindow::setPassword()
 {
+    if (data::booksOnServer()) {
+        setServerPassword();
+        return;
+    }
     const QString title = QCoreApplication::translate("SettingsActions", "Изменение пароля");
     QString password = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Введите новый пароль (если пусто, то вход без пароля)"),
                                             ui::PromptEcho::Password);
@@ -61,6 +66,41 @@ void ServiceWindow::setPassword()
     std::optional<data::RekeyResult> rekeyed;
     if (data::runAction([&] { rekeyed = data::rekeyBooks(QString(), QString()); }))
         reportRekeyed(*rekeyed, QCoreApplication::translate("SettingsActions", "Пароль снят!"));
+}
+
+void ServiceWindow::setServerPassword()
+{
+    // On the server its user's password guards the books; the file's key plays no part.
+    const QString title = QCoreApplication::translate("SettingsActions", "Изменение пароля");
+    QString password = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Введите новый пароль пользователя сервера книг"),
+                                            ui::PromptEcho::Password);
+    if (password.isEmpty()) {
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "На сервере книг вход только с паролем. Пароль не изменён."));
+        return;
+    }
+    QString repeated = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Повторите пароль"), ui::PromptEcho::Password);
+    const bool same = repeated == password;
+    data::wipeSecret(repeated);
+    if (!same) {
+        data::wipeSecret(password);
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароли не совпадают! Пароль не изменён."));
+        return;
+    }
+    QByteArray secret = password.toUtf8();
+    data::wipeSecret(password);
+    QString user;
+    QString refusal;
+    try {
+        user = data::changeServerPassword(secret);
+    } catch (const data::FatalError& e) {
+        refusal = e.description;
+    }
+    data::wipeSecret(secret);
+    if (!refusal.isEmpty()) {
+        info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароль не изменён!\r\n") + refusal);
+        return;
+    }
+    info(texts::kInformation(), QCoreApplication::translate("SettingsActions", "Новый пароль пользователя %1 на сервере книг задан!").arg(user));
 }
 
 void ServiceWindow::reportRekeyed(const data::RekeyResult& rekeyed, const QString& done)

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "DamagedBooks.h"
+#include "DataFolderLocks.h"
 #include "ui/DialogService.h"
 #include "MainFrame.h"
 #include "ui/QtDialogService.h"
@@ -73,25 +74,40 @@ void keepSecretsOutOfCoreDumps()
 
 QString openServerBooks(QWidget* caller)
 {
+    QByteArray password;
+    const QString link = openServerBooks(caller, data::serverConnectionString(), &password);
+    if (!password.isEmpty())
+        data::useServerPassword(password);
+    return link;
+}
+
+QString openServerBooks(QWidget* caller, const QString& conninfo, QByteArray* password)
+{
+    QByteArray typedPassword;
     // A wrong password is asked again, a few times.
     for (int attempt = 0; attempt < 4; ++attempt) {
         bool needsPassword = false;
         try {
-            const std::unique_ptr<data::Connection> link = data::connectToBooksServer(&needsPassword);
+            const std::unique_ptr<data::Connection> link = data::connectToBooksServer(conninfo, typedPassword, &needsPassword);
+            *password = typedPassword;
             return data::serverLinkText(*link);
         } catch (const data::FatalError& e) {
             if (!needsPassword || attempt == 3) {
+                data::wipeSecret(typedPassword);
                 ui::dialogs().information(caller, QCoreApplication::translate("Startup", "Сальдиро"),
-                                          QCoreApplication::translate("Startup", "Книги на сервере %1 не открыты: %2").arg(data::serverLinkName(), e.description));
+                                          QCoreApplication::translate("Startup", "Книги на сервере %1 не открыты: %2")
+                                              .arg(data::serverLinkName(conninfo), e.description));
                 return {};
             }
         }
         QString typed = ui::dialogs().prompt(caller, QCoreApplication::translate("Startup", "Сальдиро"),
-                                             QCoreApplication::translate("Startup", "Пароль пользователя сервера книг %1:").arg(data::serverLinkName()),
+                                             QCoreApplication::translate("Startup", "Пароль пользователя сервера книг %1:")
+                                                 .arg(data::serverLinkName(conninfo)),
                                              ui::PromptEcho::Password);
+        data::wipeSecret(typedPassword);
         if (typed.isEmpty())
             return {};
-        data::useServerPassword(typed.toUtf8());
+        typedPassword = typed.toUtf8();
         data::wipeSecret(typed);
     }
     return {};
@@ -105,15 +121,8 @@ bool startUp(MainFrame& frame)
         const QString link = openServerBooks(&frame);
         if (link.isEmpty() || !frame.showOperationsWindow())
             return false;
-        frame.setWindowTitle(frame.windowTitle() + QStringLiteral(" — ") + link);
-        // Other programs' changes reach the windows by themselves; without it they show them
-        // with the next own action.
-        try {
-            new data::ServerListener(&frame);
-        } catch (const data::FatalError& e) {
-            std::fprintf(stderr, "saldiro: other programs' changes are not followed: %s\n",
-                         e.description.toLocal8Bit().constData());
-        }
+        frame.showBooksPlace(link);
+        frame.followServer();
         frame.showSplash();
         return true;
     }
@@ -250,48 +259,59 @@ data::FileResult makeDataFileOnFirstStart(const ProgramFolders& folders)
 int runProgram(const QString& dataDirectoryOption, const QString& serverOption)
 {
     data::useServer(serverOption.isEmpty() ? qEnvironmentVariable("SALDIRO_SERVER") : serverOption);
+    const bool onServer = data::booksOnServer();
     const ProgramFolders folders =
         programFoldersFor(dataDirectoryOption, qEnvironmentVariable("SALDIRO_DATA_DIR"), QCoreApplication::applicationDirPath(),
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const data::FileResult made = makeDataFileOnFirstStart(folders);
-    if (!made)  // the start-up then shows that the data file cannot be read
-        std::fprintf(stderr, "saldiro: %s\n", made.text().toLocal8Bit().constData());
+    // On the server no books are local: the shipped file is copied when the run first moves
+    // to the data file ("Файл" → "Общие книги на сервере…").
+    const auto makeDataFile = [folders] {
+        const data::FileResult made = makeDataFileOnFirstStart(folders);
+        if (!made)  // the start-up then shows that the data file cannot be read
+            std::fprintf(stderr, "saldiro: %s\n", made.text().toLocal8Bit().constData());
+    };
+    if (!onServer)
+        makeDataFile();
     data::setProgramDirectory(folders.data);
     // What takes long and needs no window runs on other threads while the lock is taken and the
     // frame is built: the data file's key and the schema the file must have (both only read the
     // file), the font database that every text of the windows needs, and (started by the frame)
     // the splash picture.
-    data::deriveKeyAhead();
-    data::prepareSchemaCheck();
+    if (!onServer) {
+        data::deriveKeyAhead();
+        data::prepareSchemaCheck();
+    }
     const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     // One copy of the program at a time on one data folder: two would each write from what they
-    // read before the other's change. A lock left by a process that died is taken over. Taking
-    // it syncs the lock file to the disk, which may take long: that is done while the frame is
-    // built, which touches no file of the folder, and the frame is shown only to the one copy.
-    QLockFile lock(data::lockFilePath());
-    lock.setStaleLockTime(0);
-    auto onlyCopy = std::async(std::launch::async, [&lock] {
-        if (!lock.tryLock(0))
-            return lock.error() != QLockFile::LockFailedError;
-        // The file is made with the umask's mode: narrowed at once, not after the frame is built.
-        QFile::setPermissions(data::lockFilePath(), QFile::ReadOwner | QFile::WriteOwner);
-        return true;
-    });
+    // read before the other's change. Taking the lock syncs the lock file to the disk, which may
+    // take long: that is done while the frame is built, which touches no file of the folder, and
+    // the frame is shown only to the one copy. On the server the server keeps the copies apart:
+    // no lock until the run moves to the data file.
+    DataFolderLocks locks;
+    auto onlyCopy = std::async(std::launch::async, [&locks, onServer] { return onServer || locks.takeFolder(); });
     ui::installDialogService(nullptr);
     MainFrame frame;
+    frame.setDataFileGuard([&locks, makeDataFile] {
+        if (locks.held())
+            return true;
+        makeDataFile();
+        if (!locks.take())
+            return false;
+        data::removeStaleParts();
+        return true;
+    });
     const auto alreadyRunning = [] {
         ui::dialogs().information(nullptr, QCoreApplication::translate("Startup", "Сальдиро"), QCoreApplication::translate("Startup", "Программа уже запущена"));
         return 1;
     };
     if (!onlyCopy.get())
         return alreadyRunning();
-    // The folder's lock does not see another path to the same books, nor a deleted lock file:
-    // the books themselves are locked too, for the whole run.
-    const data::DataFileLock booksLock(data::dataFilePath());
-    if (!data::booksOnServer() && booksLock.outcome() == data::DataFileLock::Outcome::HeldByAnother)
-        return alreadyRunning();
-    // With both locks held no other copy is making a copy of the books now.
-    data::removeStaleParts();
+    if (!onServer) {
+        if (!locks.take())
+            return alreadyRunning();
+        // With both locks held no other copy is making a copy of the books now.
+        data::removeStaleParts();
+    }
     frame.show();
     if (!startUp(frame))
         return 2;

@@ -13,6 +13,8 @@
 #include "data/DataFileCheck.h"
 #include "data/KeyDerivation.h"
 #include "data/Opening.h"
+#include "data/ServerBooks.h"
+#include "data/Sqlite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -245,6 +247,30 @@ int dryRun(const QString& statementPath, const statements::ReadOptions& read, co
     return 0;
 }
 
+// The import on the books of the run, once `check` (which may throw) has passed.
+int importInto(const QString& statementPath, const ImportCommandOptions& options, QTextStream& out, QTextStream& err,
+               const std::function<void()>& check)
+{
+    try {
+        check();
+        QList<statements::ColumnMap> presets;
+        {
+            data::Opening db;
+            presets = statements::userPresets(db);
+        }
+        statements::ReadOptions read;
+        read.presetName = options.preset;
+        read.userPresets = presets;
+        return options.dryRun ? dryRun(statementPath, read, options, out, err)
+                              : importWhole(statementPath, read, options, out, err);
+    } catch (const data::ActionAborted&) {
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "запись не удалась; ничего не импортировано") << u'\n';
+    } catch (const data::FatalError& e) {
+        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "ошибка номер %1: %2").arg(e.code).arg(e.description) << u'\n';
+    }
+    return 1;
+}
+
 }  // namespace
 
 int importStatement(const QString& dataFile, const QString& statementPath, const ImportCommandOptions& options,
@@ -273,24 +299,29 @@ int importStatement(const QString& dataFile, const QString& statementPath, const
         data::useDataFileKey(data::dataFilePath(), login->key);
         data::wipeSecret(login->key);
     }
+    return importInto(statementPath, options, out, err, [] { data::VerifyDataFile(); });
+}
+
+int importStatementOnServer(const QString& conninfo, const QString& statementPath, const ImportCommandOptions& options,
+                            QTextStream& out, QTextStream& err)
+{
+    data::useServer(conninfo);
+    // Connected and checked once first: an empty database gets the schema, a foreign one is
+    // refused, before anything of the statement is read.
+    bool needsPassword = false;
     try {
-        data::VerifyDataFile();
-        QList<statements::ColumnMap> presets;
-        {
-            data::Opening db;
-            presets = statements::userPresets(db);
-        }
-        statements::ReadOptions read;
-        read.presetName = options.preset;
-        read.userPresets = presets;
-        return options.dryRun ? dryRun(statementPath, read, options, out, err)
-                              : importWhole(statementPath, read, options, out, err);
-    } catch (const data::ActionAborted&) {
-        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "запись не удалась; ничего не импортировано") << u'\n';
+        data::connectToBooksServer(&needsPassword);
     } catch (const data::FatalError& e) {
-        err << QStringLiteral("saldiro-datafile: ") + QCoreApplication::translate("ImportCommand", "ошибка номер %1: %2").arg(e.code).arg(e.description) << u'\n';
+        err << QStringLiteral("saldiro-datafile: ")
+            << (needsPassword ? QCoreApplication::translate("ImportCommand", "сервер книг %1 требует пароль, а его нет ни в строке подключения, "
+                                                                             "ни в PGPASSWORD, ни в ~/.pgpass; ничего не импортировано")
+                                    .arg(data::serverLinkName())
+                              : QCoreApplication::translate("ImportCommand", "книги на сервере %1 не открыты: %2; ничего не импортировано")
+                                    .arg(data::serverLinkName(), e.description))
+            << u'\n';
+        return 1;
     }
-    return 1;
+    return importInto(statementPath, options, out, err, [] {});
 }
 
 namespace {
@@ -317,9 +348,12 @@ ImportCommandLine::ImportCommandLine(QCommandLineParser& parser)
                QStringLiteral("CODE")),
       dryRun_(QStringLiteral("dry-run"), QCoreApplication::translate("ImportCommand", "import: показать, что было бы импортировано, ничего не записывая.")),
       keepProbable_(QStringLiteral("keep-probable"),
-                    QCoreApplication::translate("ImportCommand", "import: импортировать и строки, которые, возможно, повторяют операцию книг."))
+                    QCoreApplication::translate("ImportCommand", "import: импортировать и строки, которые, возможно, повторяют операцию книг.")),
+      server_(QStringLiteral("server"),
+              QCoreApplication::translate("ImportCommand", "import: книги на сервере PostgreSQL CONNINFO (строка подключения libpq) вместо DATAFILE."),
+              QStringLiteral("CONNINFO"))
 {
-    parser.addOptions({preset_, purse_, account_, dryRun_, keepProbable_});
+    parser.addOptions({preset_, purse_, account_, dryRun_, keepProbable_, server_});
 }
 
 int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& positional) const
@@ -334,12 +368,16 @@ int ImportCommandLine::run(const QCommandLineParser& parser, const QStringList& 
     options.dryRun = parser.isSet(dryRun_);
     options.keepProbable = parser.isSet(keepProbable_);
     options.loginPassword = readLoginPassword;
-    if (positional.size() != 3 || !ok) {
+    const bool onServer = parser.isSet(server_);
+    if (positional.size() != (onServer ? 2 : 3) || !ok || (onServer && parser.value(server_).trimmed().isEmpty())) {
         err << QCoreApplication::translate("ImportCommand", "использование: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] "
                                           "[--account CODE] [--dry-run] [--keep-probable]")
-            << u'\n';
+            << u'\n'
+            << QCoreApplication::translate("ImportCommand", "               saldiro-datafile import --server CONNINFO STATEMENT [...]") << u'\n';
         return 2;
     }
+    if (onServer)
+        return importStatementOnServer(parser.value(server_), positional[1], options, out, err);
     return importStatement(positional[1], positional[2], options, out, err);
 }
 

@@ -30,6 +30,13 @@ struct ImportCommandOptions {
 int importStatement(const QString& dataFile, const QString& statementPath, const ImportCommandOptions& options,
                     QTextStream& out, QTextStream& err);
 
+// The same on the books of the PostgreSQL server `conninfo` (libpq's connection string or URI).
+// The password comes from libpq's own sources only (the string, PGPASSWORD, ~/.pgpass, a
+// service file): a command line shows no password window, so a server that wants one that none
+// of them gives is a clear refusal.
+int importStatementOnServer(const QString& conninfo, const QString& statementPath, const ImportCommandOptions& options,
+                            QTextStream& out, QTextStream& err);
+
 // The command's options on the tool's command line, and its run: exit 0, 1 (an error, nothing
 // imported) or 2 (usage).
 class ImportCommandLine {
@@ -38,7 +45,7 @@ public:
     int run(const QCommandLineParser& parser, const QStringList& positional) const;
 
 private:
-    QCommandLineOption preset_, purse_, account_, dryRun_, keepProbable_;
+    QCommandLineOption preset_, purse_, account_, dryRun_, keepProbable_, server_;
 };
 
 }  // namespace saldiro::tools

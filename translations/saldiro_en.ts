@@ -1527,6 +1527,22 @@ Added successfully!</translation>
         <source>использование: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] [--dry-run] [--keep-probable]</source>
         <translation>usage: saldiro-datafile import DATAFILE STATEMENT [--preset NAME] [--purse CODE] [--account CODE] [--dry-run] [--keep-probable]</translation>
     </message>
+    <message>
+        <source>сервер книг %1 требует пароль, а его нет ни в строке подключения, ни в PGPASSWORD, ни в ~/.pgpass; ничего не импортировано</source>
+        <translation>the books server %1 requires a password, and neither the connection string nor PGPASSWORD nor ~/.pgpass gives one; nothing imported</translation>
+    </message>
+    <message>
+        <source>книги на сервере %1 не открыты: %2; ничего не импортировано</source>
+        <translation>the books on the server %1 are not open: %2; nothing imported</translation>
+    </message>
+    <message>
+        <source>import: книги на сервере PostgreSQL CONNINFO (строка подключения libpq) вместо DATAFILE.</source>
+        <translation>import: the books on the PostgreSQL server CONNINFO (a libpq connection string) instead of DATAFILE.</translation>
+    </message>
+    <message>
+        <source>               saldiro-datafile import --server CONNINFO STATEMENT [...]</source>
+        <translation>               saldiro-datafile import --server CONNINFO STATEMENT [...]</translation>
+    </message>
 </context>
 <context>
     <name>ImportPlan</name>
@@ -2083,6 +2099,10 @@ https://saldiro.example</translation>
     <message>
         <source>П&amp;ланы</source>
         <translation>&amp;Plans</translation>
+    </message>
+    <message>
+        <source>&amp;Общие книги на сервере…</source>
+        <translation>&amp;Shared books on a server…</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3207,17 @@ Added!</translation>
     </message>
 </context>
 <context>
+    <name>ServerMenu</name>
+    <message>
+        <source>Сальдиро</source>
+        <translation>Saldiro</translation>
+    </message>
+    <message>
+        <source>С файлом данных уже работает другая копия программы; книги остаются на сервере.</source>
+        <translation>Another copy of the program works on the data file; the books stay on the server.</translation>
+    </message>
+</context>
+<context>
     <name>ServerSchema</name>
     <message>
         <source>и ещё %1</source>
@@ -3422,6 +3453,18 @@ The books are unchanged.</translation>
     <message>
         <source>Курсы валют обновлены</source>
         <translation>Currency rates updated</translation>
+    </message>
+    <message>
+        <source>Введите новый пароль пользователя сервера книг</source>
+        <translation>Enter the new password of the books server&apos;s user</translation>
+    </message>
+    <message>
+        <source>На сервере книг вход только с паролем. Пароль не изменён.</source>
+        <translation>The books server is entered with a password only. The password is not changed.</translation>
+    </message>
+    <message>
+        <source>Новый пароль пользователя %1 на сервере книг задан!</source>
+        <translation>The new password of the user %1 on the books server is set!</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3751,56 @@ the first line of standard input.</translation>
     <message>
         <source>использование: saldiro-datafile due DATAFILE [--post]</source>
         <translation>usage: saldiro-datafile due DATAFILE [--post]</translation>
+    </message>
+</context>
+<context>
+    <name>saldiro::shell::ServerWindow</name>
+    <message>
+        <source>Сальдиро (общие книги на сервере)</source>
+        <translation>Saldiro (shared books on a server)</translation>
+    </message>
+    <message>
+        <source>Подключить</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Вернуться к файлу данных</source>
+        <translation>Back to the data file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сейчас открыты книги на сервере %1.</source>
+        <translation>The books on the server %1 are open now.</translation>
+    </message>
+    <message>
+        <source>Сейчас открыт файл данных.</source>
+        <translation>The data file is open now.</translation>
+    </message>
+</context>
+<context>
+    <name>saldiro::ui::ServerForm</name>
+    <message>
+        <source>этот компьютер</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>База данных</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>User</translation>
     </message>
 </context>
 </TS>
