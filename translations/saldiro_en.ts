@@ -387,6 +387,45 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     </message>
 </context>
 <context>
+    <name>BooksCopy</name>
+    <message>
+        <source>%1: %2 в книгах, %3 в копии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строк в %1</source>
+        <translation>rows in %1</translation>
+    </message>
+    <message>
+        <source>сумма банка</source>
+        <translation>bank sum</translation>
+    </message>
+    <message>
+        <source>сумма расходов</source>
+        <translation>expense sum</translation>
+    </message>
+    <message>
+        <source>остаток</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>кошелёк %1</source>
+        <translation>purse %1</translation>
+    </message>
+    <message>
+        <source>в базе уже есть книги (таблица %1 не пуста)</source>
+        <translation>the database already holds books (table %1 is not empty)</translation>
+    </message>
+    <message>
+        <source>копия не сходится с книгами: %1</source>
+        <translation>the copy does not agree with the books: %1</translation>
+    </message>
+    <message>
+        <source>%1 строк, остаток %2</source>
+        <translation>%1 rows, remainder %2</translation>
+    </message>
+</context>
+<context>
     <name>BooksKey</name>
     <message>
         <source>файл не открывается ни с прежним, ни с новым ключом</source>
