@@ -390,7 +390,7 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     <name>BooksCopy</name>
     <message>
         <source>%1: %2 в книгах, %3 в копии</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in the books, %3 in the copy</translation>
     </message>
     <message>
         <source>строк в %1</source>
