@@ -278,8 +278,9 @@ BooksCopied copyBooks(const Connection& from, const Connection& to)
 
 void emptyBooks(const Connection& connection)
 {
+    // Prepared, so that an action's connection notes every table it empties.
     for (const data::SchemaTable& table : data::kSchemaTables)
-        connection.executeOrThrow("DELETE FROM " + name(table.name));
+        run(connection, "DELETE FROM " + name(table.name), {});
 }
 
 QString copiedText(const BooksTally& tally)

@@ -426,6 +426,25 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     </message>
 </context>
 <context>
+    <name>BooksCopyFile</name>
+    <message>
+        <source>копия %1 не записана: %2</source>
+        <translation>the copy %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>файл не записан на диск</source>
+        <translation>the file was not written to the disk</translation>
+    </message>
+    <message>
+        <source>книги не на сервере</source>
+        <translation>the books are not on a server</translation>
+    </message>
+    <message>
+        <source>копия другой версии книг (%1, программа знает версию %2)</source>
+        <translation>a copy of another version of the books (%1, the program knows version %2)</translation>
+    </message>
+</context>
+<context>
     <name>BooksKey</name>
     <message>
         <source>файл не открывается ни с прежним, ни с новым ключом</source>

@@ -5,12 +5,16 @@
 #include "support/TestMain.h"
 
 #include "books/BooksCopy.h"
+#include "books/BooksCopyFile.h"
+#include "data/BooksChange.h"
+#include "data/ServerListener.h"
 #include "books/Budget.h"
 #include "books/Deletions.h"
 #include "books/Expenses.h"
 #include "books/History.h"
 #include "books/Receipts.h"
 #include "books/Schedules.h"
+#include "data/FileCheck.h"
 #include "data/Money.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
@@ -18,6 +22,7 @@
 #include "data/ServerEngine.h"
 #include "data/Sqlite.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -127,6 +132,11 @@ private slots:
     void targetHoldingBooksIsRefused_data();
     void targetHoldingBooksIsRefused();
     void copyThatDoesNotAddUpIsRefused();
+
+    void snapshotCopyIsRestoredAndEveryProgramShowsIt();
+    void copyReadsOneSnapshotWhileAnotherProgramWrites();
+    void unusableCopyIsNotRestored_data();
+    void unusableCopyIsNotRestored();
 };
 
 void BooksCopyTest::copyCarriesEveryTable_data()
@@ -236,6 +246,105 @@ void BooksCopyTest::copyThatDoesNotAddUpIsRefused()
     QVERIFY2(copied.refusedAs(books::CopyRefusal::Differs), qPrintable(copied.ok() ? QStringLiteral("copied") : copied.text()));
     QVERIFY2(copied.text().contains(u"сумма расходов"), qPrintable(copied.text()));
     target->executeOrThrow("ROLLBACK");
+}
+
+void BooksCopyTest::snapshotCopyIsRestoredAndEveryProgramShowsIt()
+{
+    TestData books;
+    work(Side::Server);
+    fillBooks(books);
+    if (QTest::currentTestFailed())
+        return;
+    const QString copy = books.directory() + QStringLiteral("/sr_backup.mdb");
+    const books::CopyFileResult written = books::writeServerCopy(copy, QDate(2006, 3, 15));
+    QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.text()));
+    // An ordinary data file of the books, the owner's only, that the books' key opens.
+    QCOMPARE(QFile::permissions(copy) & 0x0077, QFileDevice::Permissions());
+    QVERIFY(data::checkDataFile(copy).ok());
+    const books::BooksTally saved = *written;
+    {
+        data::Connection file(copy);
+        file.setKey(data::keyOfFile(copy));
+        QCOMPARE(books::tallyBooks(file), saved);
+        data::Statement date = file.prepare("SELECT F3 FROM Tech WHERE F0 = 'BACKUP'");
+        QVERIFY(date.next());
+        QCOMPARE(date.value(0).toString(), QStringLiteral("2006-03-15"));
+    }
+    // Later work on the server, then the copy put back.
+    books.addExpense(QDate(2006, 3, 20), 3, 77.0);
+    books.exec("DELETE FROM Budget");
+    data::ChangeNotice notice;
+    QList<data::BooksChange> told;
+    connect(&notice, &data::ChangeNotice::changed, this, [&told](const data::BooksChange& change) { told.append(change); });
+    data::ServerListener otherProgram(nullptr, QStringLiteral("other"));
+    books::CopyFileResult restored = books::restoreServerFrom(copy);
+    QVERIFY2(restored.ok(), qPrintable(restored.ok() ? QString() : restored.text()));
+    const auto server = connectionTo(Side::Server, books);
+    QCOMPARE(books::tallyBooks(*server), saved);
+    QCOMPARE(books.count("Budget"), qint64(1));
+    // This program's windows and the other program's are told.
+    QTRY_COMPARE(told.size(), 2);
+    for (const data::BooksChange& change : told)
+        QVERIFY(change.tables.contains(QStringLiteral("Bills")));
+}
+
+void BooksCopyTest::copyReadsOneSnapshotWhileAnotherProgramWrites()
+{
+    TestData books;
+    work(Side::Server);
+    books.setRemainder(100.0);
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    const auto snapshot = books::serverSnapshot();
+    const books::BooksTally before = books::tallyBooks(*snapshot);
+    // Another program enters an expense and lowers the remainder meanwhile.
+    {
+        data::Connection other(data::connectToServer(TestData::testServer()));
+        other.executeOrThrow("BEGIN; INSERT INTO Bills (F1, F2, F3, F6) VALUES ('2006-03-02', 3, 40, 1); "
+                             "UPDATE Tech SET F2 = 60 WHERE F0 = 'OSTATOK'; COMMIT");
+    }
+    const QString copy = books.directory() + QStringLiteral("/backups-copy.mdb");
+    const books::CopyFileResult written = books::writeBooksCopy(*snapshot, copy);
+    QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.text()));
+    QCOMPARE(*written, before);
+    data::Connection file(copy);
+    file.setKey(data::keyOfFile(copy));
+    QCOMPARE(books::tallyBooks(file), before);
+    QCOMPARE(books.count("Bills"), qint64(1));
+}
+
+void BooksCopyTest::unusableCopyIsNotRestored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a data file") << QStringLiteral("garbage") << QStringLiteral("");
+    QTest::newRow("another version") << QStringLiteral("older") << QStringLiteral("версии");
+}
+
+void BooksCopyTest::unusableCopyIsNotRestored()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TestData books;
+    work(Side::Server);
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    const QString copy = books.directory() + QStringLiteral("/copy.mdb");
+    if (kind == u"garbage") {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    } else {
+        QVERIFY(books::writeServerCopy(copy).ok());
+        data::Connection file(copy);
+        file.setKey(data::keyOfFile(copy));
+        // As a program of the version before made it: without the receipts.
+        file.executeOrThrow("DROP TABLE ReceiptPart; PRAGMA user_version = 6");
+    }
+    const auto server = connectionTo(Side::Server, books);
+    const books::BooksTally kept = books::tallyBooks(*server);
+    const books::CopyFileResult restored = books::restoreServerFrom(copy);
+    QVERIFY(restored.refusedAs(books::CopyFileRefusal::Unusable));
+    QVERIFY2(restored.text().contains(reason), qPrintable(restored.text()));
+    QCOMPARE(books::tallyBooks(*server), kept);
 }
 
 SALDIRO_TEST_MAIN(BooksCopyTest)
