@@ -103,7 +103,8 @@ bool startUp(MainFrame& frame)
     // password of the file, no copy of a file.
     if (data::booksOnServer()) {
         const QString link = openServerBooks(&frame);
-        if (link.isEmpty() || !frame.showOperationsWindow())
+        // The day's copy of the server's books lies in the data folder before anything is written.
+        if (link.isEmpty() || !makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
         frame.setWindowTitle(frame.windowTitle() + QStringLiteral(" — ") + link);
         // Other programs' changes reach the windows by themselves; without it they show them

@@ -224,6 +224,18 @@ Back up the books first. The books are unchanged.</translation>
 <byte value="xd"/>
 Please start Saldiro again for it to work correctly!</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+Книги на сервере не изменены.</source>
+        <translation><byte value="xd"/>
+The books on the server are unchanged.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере восстановлены на дату - %1<byte value="xd"/>
+(%2).</source>
+        <translation>The books on the server are restored to the date %1<byte value="xd"/>
+(%2).</translation>
+    </message>
 </context>
 <context>
     <name>BackupsWindow</name>
@@ -292,6 +304,18 @@ The books are unchanged.</translation>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Please start Saldiro again for it to work correctly!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Книги на сервере не изменены.</source>
+        <translation><byte value="xd"/>
+The books on the server are unchanged.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере восстановлены на дату - %1<byte value="xd"/>
+(%2).</source>
+        <translation>The books on the server are restored to the date %1<byte value="xd"/>
+(%2).</translation>
     </message>
 </context>
 <context>
