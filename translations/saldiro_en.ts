@@ -2558,4 +2558,27 @@ the first line of standard input.</translation>
        saldiro-datafile [options] due DATAFILE [--post]</translation>
     </message>
 </context>
+<context>
+    <name>saldiro::ui::ServerForm</name>
+    <message>
+        <source>этот компьютер</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>База данных</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>User</translation>
+    </message>
+</context>
 </TS>
