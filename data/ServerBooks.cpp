@@ -56,7 +56,12 @@ void useServerPassword(const QByteArray& password)
 
 std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword)
 {
-    auto connection = std::make_unique<Connection>(connectToServer(setting().conninfo, setting().password, needsPassword));
+    return connectToBooksServer(setting().conninfo, setting().password, needsPassword);
+}
+
+std::unique_ptr<Connection> connectToBooksServer(const QString& conninfo, const QByteArray& password, bool* needsPassword)
+{
+    auto connection = std::make_unique<Connection>(connectToServer(conninfo, password, needsPassword));
     // Made and checked in one transaction: two programs starting on an empty database at once
     // make one schema (the second one's transaction fails and it is refused, not doubled).
     connection->executeOrThrow("BEGIN ISOLATION LEVEL SERIALIZABLE");
@@ -76,7 +81,12 @@ std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword)
 
 QString serverLinkName()
 {
-    const LinkSettings link = linkSettingsOf(setting().conninfo);
+    return serverLinkName(setting().conninfo);
+}
+
+QString serverLinkName(const QString& conninfo)
+{
+    const LinkSettings link = linkSettingsOf(conninfo);
     const QString host = link.host.isEmpty() ? QStringLiteral("этом компьютере") : link.host;
     return link.database.isEmpty() ? host : QStringLiteral("«%1» на %2").arg(link.database, host);
 }

@@ -28,10 +28,15 @@ void useServerPassword(const QByteArray& password);
 // Throws FatalError with the reason in the user's words; `needsPassword` tells when libpq wanted
 // a password it did not have.
 std::unique_ptr<Connection> connectToBooksServer(bool* needsPassword = nullptr);
+// The same on the server `conninfo` with `password` (empty: libpq's own sources), before the
+// run is moved there: nothing of the run's setting is used or changed.
+std::unique_ptr<Connection> connectToBooksServer(const QString& conninfo, const QByteArray& password,
+                                                 bool* needsPassword = nullptr);
 
 // The server and database of this run in the user's words ("«books» на db.home"), read from
 // the connection string (never its password).
 QString serverLinkName();
+QString serverLinkName(const QString& conninfo);
 
 // The link of the connection as the frame's title shows it: the server and whether encrypted.
 QString serverLinkText(const Connection& connection);

@@ -42,7 +42,8 @@ constexpr QPoint kImportPlace{30, 30};
 MainFrame::MainFrame()
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QCoreApplication::translate("MainFrame", "Сальдиро (Версия 2.0)"));
+    baseTitle_ = QCoreApplication::translate("MainFrame", "Сальдиро (Версия 2.0)");
+    setWindowTitle(baseTitle_);
     setWindowIcon(QIcon(QStringLiteral(":/resources/saldiro.png")));
     changes_ = new data::ChangeNotice(this);
     area_ = new QMdiArea(this);
@@ -67,6 +68,7 @@ MainFrame::MainFrame()
     });
     connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
             [this] { showBackupsWindow(); });
+    buildServerItem();
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
     splashPicture_ = loadSplashPicture(initialClientSize(), devicePixelRatioF());
@@ -90,6 +92,7 @@ void MainFrame::buildMenu()
     QMenu* help = ui::named(bar->addMenu(QCoreApplication::translate("MainFrame", "&Справка")), "HelpMenu");
 
     // Features add their items above "Выход" (see insertFileAction) and to the edit menu.
+    fileSeparator_ = fileMenu_->addSeparator();
     QAction* quit = ui::named(fileMenu_->addAction(QCoreApplication::translate("MainFrame", "&Выход")), "QuitAction");
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
@@ -107,8 +110,7 @@ QAction* MainFrame::insertFileAction(const QString& text, const char* objectName
 {
     auto* action = new QAction(text, fileMenu_);
     action->setObjectName(QLatin1String(objectName));
-    const QList<QAction*> items = fileMenu_->actions();
-    fileMenu_->insertAction(items.isEmpty() ? nullptr : items.last(), action);  // above "Выход"
+    fileMenu_->insertAction(fileSeparator_, action);  // above the separator and "Выход"
     return action;
 }
 

@@ -28,6 +28,7 @@ class QMdiSubWindow;
 #include "service/ServiceWindow.h"
 #include "shell/HelpViewer.h"
 #include "shell/PasswordWindow.h"
+#include "shell/ServerWindow.h"
 #include "shell/SplashWindow.h"
 
 namespace saldiro::shell {
@@ -95,10 +96,24 @@ public:
     static QSize initialClientSize();
 
     // The menu bar MenuBar beyond the windows: "Файл" (FileMenu), "Правка" (EditMenu),
-    // "Справка" (HelpMenu). A new item of "Файл" goes above "Выход".
+    // "Справка" (HelpMenu). A new item of "Файл" goes above the separator over "Выход".
     QMenu* fileMenu() const { return fileMenu_; }
     QMenu* editMenu() const { return editMenu_; }
     QAction* insertFileAction(const QString& text, const char* objectName);
+
+    // "Файл" → "Общие книги на сервере…" (Form14) and the moves of the running program between
+    // the data file and a server's books (shell/ServerMenu.cpp). A move connects and checks
+    // first: a refused one has said why and changed nothing. Every open window then shows the
+    // books of the new place.
+    ServerWindow* showServerWindow();
+    ServerWindow* serverWindow() const { return server_; }
+    bool useServerBooks(const QString& conninfo);
+    bool useDataFile();
+    // The frame's title: the program, and `link` (the server and whether the link is
+    // encrypted) when the books are on a server.
+    void showBooksPlace(const QString& link);
+    // Listens for other programs' changes on the run's server; on the data file, stops.
+    void followServer();
 
 protected:
     // Closing the frame closes every window in it at once (the splash's timer goes with it).
@@ -111,6 +126,9 @@ private:
     void buildMenu();
     void buildEditMenu();
     void buildPlansMenu();
+    void buildServerItem();
+    // Tells every window that all of the books changed: they are other books now.
+    void announceOtherBooks();
     // The texts and states of "Отменить" and "Повторить" as the history holds them.
     void updateEditMenu();
 
@@ -138,6 +156,10 @@ private:
     QPointer<plans::ForecastWindow> forecast_;
     QDate dueCheckedOn_;  // the day what is due was last shown
     QPointer<budget::BudgetWindow> budget_;
+    QPointer<ServerWindow> server_;
+    QPointer<QObject> listener_;  // the server's change listener, while on a server
+    QString baseTitle_;
+    QAction* fileSeparator_ = nullptr;  // the file menu's items go above it, "Выход" below
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

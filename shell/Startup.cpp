@@ -73,25 +73,40 @@ void keepSecretsOutOfCoreDumps()
 
 QString openServerBooks(QWidget* caller)
 {
+    QByteArray password;
+    const QString link = openServerBooks(caller, data::serverConnectionString(), &password);
+    if (!password.isEmpty())
+        data::useServerPassword(password);
+    return link;
+}
+
+QString openServerBooks(QWidget* caller, const QString& conninfo, QByteArray* password)
+{
+    QByteArray typedPassword;
     // A wrong password is asked again, a few times.
     for (int attempt = 0; attempt < 4; ++attempt) {
         bool needsPassword = false;
         try {
-            const std::unique_ptr<data::Connection> link = data::connectToBooksServer(&needsPassword);
+            const std::unique_ptr<data::Connection> link = data::connectToBooksServer(conninfo, typedPassword, &needsPassword);
+            *password = typedPassword;
             return data::serverLinkText(*link);
         } catch (const data::FatalError& e) {
             if (!needsPassword || attempt == 3) {
-                ui::dialogs().information(caller, QStringLiteral("Сальдиро"),
-                                          QStringLiteral("Книги на сервере %1 не открыты: %2").arg(data::serverLinkName(), e.description));
+                data::wipeSecret(typedPassword);
+                ui::dialogs().information(caller, QCoreApplication::translate("Startup", "Сальдиро"),
+                                          QCoreApplication::translate("Startup", "Книги на сервере %1 не открыты: %2")
+                                              .arg(data::serverLinkName(conninfo), e.description));
                 return {};
             }
         }
-        QString typed = ui::dialogs().prompt(caller, QStringLiteral("Сальдиро"),
-                                             QStringLiteral("Пароль пользователя сервера книг %1:").arg(data::serverLinkName()),
+        QString typed = ui::dialogs().prompt(caller, QCoreApplication::translate("Startup", "Сальдиро"),
+                                             QCoreApplication::translate("Startup", "Пароль пользователя сервера книг %1:")
+                                                 .arg(data::serverLinkName(conninfo)),
                                              ui::PromptEcho::Password);
+        data::wipeSecret(typedPassword);
         if (typed.isEmpty())
             return {};
-        data::useServerPassword(typed.toUtf8());
+        typedPassword = typed.toUtf8();
         data::wipeSecret(typed);
     }
     return {};
@@ -106,15 +121,8 @@ bool startUp(MainFrame& frame)
         // The day's copy of the server's books lies in the data folder before anything is written.
         if (link.isEmpty() || !makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
-        frame.setWindowTitle(frame.windowTitle() + QStringLiteral(" — ") + link);
-        // Other programs' changes reach the windows by themselves; without it they show them
-        // with the next own action.
-        try {
-            new data::ServerListener(&frame);
-        } catch (const data::FatalError& e) {
-            std::fprintf(stderr, "saldiro: other programs' changes are not followed: %s\n",
-                         e.description.toLocal8Bit().constData());
-        }
+        frame.showBooksPlace(link);
+        frame.followServer();
         frame.showSplash();
         return true;
     }

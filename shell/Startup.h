@@ -81,5 +81,8 @@ int runProgram(const QString& dataDirectoryOption, const QString& serverOption =
 // password in a password window when libpq needs one and has none (never stored). Returns the
 // link's description for the frame's title; empty when the books could not be opened (shown).
 QString openServerBooks(QWidget* caller);
+// The same for the server `conninfo` before the run moves there: the run's setting is left
+// alone; the password typed (empty when none was asked) is handed back in `password`.
+QString openServerBooks(QWidget* caller, const QString& conninfo, QByteArray* password);
 
 }  // namespace saldiro::shell

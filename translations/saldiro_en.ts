@@ -1557,6 +1557,10 @@ https://saldiro.example</source>
 Household accounts<byte value="xd"/>
 https://saldiro.example</translation>
     </message>
+    <message>
+        <source>&amp;Общие книги на сервере…</source>
+        <translation>&amp;Shared books on a server…</translation>
+    </message>
 </context>
 <context>
     <name>OfxStatement</name>
@@ -2364,6 +2368,14 @@ The books are unchanged.</translation>
         <source>Параметру --server нужна строка подключения.</source>
         <translation>The option --server needs a connection string.</translation>
     </message>
+    <message>
+        <source>Книги на сервере %1 не открыты: %2</source>
+        <translation>The books on the server %1 are not open: %2</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера книг %1:</source>
+        <translation>Password of the user of the books server %1:</translation>
+    </message>
 </context>
 <context>
     <name>StatementReader</name>
@@ -2556,6 +2568,33 @@ the first line of standard input.</translation>
         <translation>Usage: saldiro-datafile [options] create|rekey FILE
        saldiro-datafile [options] import DATAFILE STATEMENT
        saldiro-datafile [options] due DATAFILE [--post]</translation>
+    </message>
+</context>
+<context>
+    <name>saldiro::shell::ServerWindow</name>
+    <message>
+        <source>Сальдиро (общие книги на сервере)</source>
+        <translation>Saldiro (shared books on a server)</translation>
+    </message>
+    <message>
+        <source>Подключить</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Вернуться к файлу данных</source>
+        <translation>Back to the data file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сейчас открыты книги на сервере %1.</source>
+        <translation>The books on the server %1 are open now.</translation>
+    </message>
+    <message>
+        <source>Сейчас открыт файл данных.</source>
+        <translation>The data file is open now.</translation>
     </message>
 </context>
 <context>
