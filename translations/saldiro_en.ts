@@ -469,6 +469,17 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     </message>
 </context>
 <context>
+    <name>BooksCopyMove</name>
+    <message>
+        <source>книги уже на сервере</source>
+        <translation>the books are on a server already</translation>
+    </message>
+    <message>
+        <source>база %1 не пуста: книги переносятся только в пустую базу</source>
+        <translation>the database %1 is not empty: the books are moved into an empty database only</translation>
+    </message>
+</context>
+<context>
     <name>BooksKey</name>
     <message>
         <source>файл не открывается ни с прежним, ни с новым ключом</source>
@@ -1561,6 +1572,10 @@ https://saldiro.example</translation>
         <source>&amp;Общие книги на сервере…</source>
         <translation>&amp;Shared books on a server…</translation>
     </message>
+    <message>
+        <source>&amp;Перенести книги на сервер…</source>
+        <translation>&amp;Move the books to a server…</translation>
+    </message>
 </context>
 <context>
     <name>OfxStatement</name>
@@ -2568,6 +2583,41 @@ the first line of standard input.</translation>
         <translation>Usage: saldiro-datafile [options] create|rekey FILE
        saldiro-datafile [options] import DATAFILE STATEMENT
        saldiro-datafile [options] due DATAFILE [--post]</translation>
+    </message>
+</context>
+<context>
+    <name>saldiro::shell::MoveToServerWindow</name>
+    <message>
+        <source>Сальдиро (перенос книг на сервер)</source>
+        <translation>Saldiro (moving the books to a server)</translation>
+    </message>
+    <message>
+        <source>Книги файла данных будут скопированы в пустую базу данных сервера. Файл данных останется как есть.</source>
+        <translation>The books of the data file will be copied into an empty database of the server. The data file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Перенести</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера книг %1:</source>
+        <translation>Password of the user of the books server %1:</translation>
+    </message>
+    <message>
+        <source>Книги не перенесены на сервер %1: %2.<byte value="xd"/>
+Ничего не изменено.</source>
+        <translation>The books were not moved to the server %1: %2.<byte value="xd"/>
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Книги перенесены на сервер %1 и проверены: %2.<byte value="xd"/>
+Открыть их: «Файл» → «Общие книги на сервере…».</source>
+        <translation>The books were moved to the server %1 and checked: %2.<byte value="xd"/>
+To open them: “File” → “Shared books on a server…”.</translation>
     </message>
 </context>
 <context>
