@@ -246,7 +246,7 @@ QString tallyDifference(const BooksTally& from, const BooksTally& to)
         differs(QCoreApplication::translate("BooksCopy", "сумма банка"), from.bankSum.groupedText(), to.bankSum.groupedText());
     if (from.expenseSum != to.expenseSum)
         differs(QCoreApplication::translate("BooksCopy", "сумма расходов"), from.expenseSum.groupedText(), to.expenseSum.groupedText());
-    if (from.remainder != to.remainder || from.storedRemainder != to.storedRemainder)
+    if (from.storedRemainder != to.storedRemainder)
         differs(QCoreApplication::translate("BooksCopy", "остаток"), from.storedRemainder.groupedText(), to.storedRemainder.groupedText());
     for (auto it = from.purses.cbegin(); it != from.purses.cend(); ++it)
         if (to.purses.value(it.key()) != it.value() || !to.purses.contains(it.key()))

@@ -115,10 +115,10 @@ QString openServerBooks(QWidget* caller, const QString& conninfo, QByteArray* pa
 bool startUp(MainFrame& frame)
 {
     // On the server the server's user and password guard the books: no file key, no login
-    // password of the file, no copy of a file.
+    // password of the file; the day's copy is one of the server's books.
     if (data::booksOnServer()) {
         const QString link = openServerBooks(&frame);
-        // The day's copy of the server's books lies in the data folder before anything is written.
+        // The day's copy lies in the data folder before anything is written.
         if (link.isEmpty() || !makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
         frame.showBooksPlace(link);
