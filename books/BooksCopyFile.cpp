@@ -61,6 +61,8 @@ CopyFileResult writeBooksCopy(const Connection& snapshot, const QString& target,
         data::wipeSecret(saltedKey);
         // Only the staged file is written: a crash leaves a part that the next copy removes.
         copy.executeOrThrow("PRAGMA journal_mode = OFF");
+        // The indexes are filled out of order: pages read back would each be decrypted again.
+        copy.executeOrThrow("PRAGMA cache_size = -262144");
         copy.executeOrThrow("BEGIN");
         copy.executeOrThrow(schema.toStdString());
         emptyBooks(copy);
