@@ -1,7 +1,10 @@
 #include "BackupsWindow.h"
 
+#include "books/BooksCopyFile.h"
+#include "data/Action.h"
 #include "data/DataFile.h"
 #include "data/FileCheck.h"
+#include "data/ServerBooks.h"
 #include "data/Values.h"
 #include "ui/Controls.h"
 #include "ui/CopyPassword.h"
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace saldiro::backups {
 namespace {
@@ -98,6 +103,10 @@ void BackupsWindow::restoreChosen()
                                     .arg(day),
                                 ui::DefaultAnswer::No))
         return;
+    if (data::booksOnServer()) {
+        restoreServerBooks(copy, day);
+        return;
+    }
     if (const data::FileResult restored = data::restoreDataFileFrom(copy, [this] { return ui::askCopyPassword(this); });
         !restored) {
         ui::dialogs().information(this, ui::texts::kError(),
@@ -109,6 +118,23 @@ void BackupsWindow::restoreChosen()
                               QCoreApplication::translate("BackupsWindow", "База данных Сальдиро восстановлена на дату - ") + day
                                   + QCoreApplication::translate("BackupsWindow", "\r\n\r\nДля корректной работы необходимо повторно войти в Сальдиро!"));
     emit programEndRequested();
+}
+
+void BackupsWindow::restoreServerBooks(const QString& copy, const QString& day)
+{
+    std::optional<books::CopyFileResult> restored;
+    if (!data::runAction([&] { restored = books::restoreServerFrom(copy); }) || !restored)
+        return;
+    if (!*restored) {
+        ui::dialogs().information(this, ui::texts::kError(),
+                                  QCoreApplication::translate("BackupsWindow", "Восстановление не выполнено!\r\n") + restored->text()
+                                      + QCoreApplication::translate("BackupsWindow", "\r\nКниги на сервере не изменены."));
+        return;
+    }
+    // Every window of every program on the server follows the change by itself: no new start.
+    ui::dialogs().information(this, ui::texts::kInformation(),
+                              QCoreApplication::translate("BackupsWindow", "Книги на сервере восстановлены на дату - %1\r\n(%2).")
+                                  .arg(day, books::copiedText(restored->value())));
 }
 
 }  // namespace saldiro::backups

@@ -1,7 +1,8 @@
 #pragma once
 // The window "Сальдиро (резервные копии)" (BackupsForm): the dated automatic copies with their
 // day (the books as they were at the start of it) and size; "Восстановить" replaces the books with the chosen one, with the checks and the
-// ending of the service window's "Восстановить".
+// ending of the service window's "Восстановить"; books on a server are replaced in place, and
+// every running program shows them.
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ signals:
 
 private:
     void restoreChosen();
+    void restoreServerBooks(const QString& copy, const QString& day);
 
     QLabel* BackupsNote = nullptr;
     QTreeWidget* BackupsList = nullptr;

@@ -20,7 +20,8 @@ using DailyCopy = data::Result<void, DailyCopyRefusal>;
 // Makes today's copy when there is none yet: staged beside it, checked (the books' key, the
 // schema, every page), renamed into place and synced, as "Спасти" does; then removes the oldest
 // copies beyond the 14 kept. A copy that fails its check is a copy of damaged books: it is not
-// kept, and neither is any older one removed. No action may hold the data file open.
+// kept, and neither is any older one removed. No action may hold the data file open. Books on a
+// server are copied from one snapshot into a new data file (books/BooksCopyFile.h).
 [[nodiscard]] DailyCopy makeDailyCopy();
 
 }  // namespace saldiro::backups

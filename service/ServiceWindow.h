@@ -80,6 +80,7 @@ private:
     // Backup and restore (C1, C2).
     void saveBackup();
     void restoreBackup();
+    void restoreServerBooks(const QString& backup);  // the books on a server put back from it
     // Deleting single operations (С12, C14, C15).
     void chooseDate();
     void ForDel();

@@ -1,4 +1,5 @@
 #include "MainFrame.h"
+#include "MoveToServerWindow.h"
 
 #include "ClientArea.h"
 
@@ -69,6 +70,7 @@ MainFrame::MainFrame()
     connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Резервные копии…"), "BackupsAction"), &QAction::triggered, this,
             [this] { showBackupsWindow(); });
     buildServerItem();
+    connect(insertFileAction(QCoreApplication::translate("MainFrame", "&Перенести книги на сервер…"), "MoveToServerAction"), &QAction::triggered, this, [this] { showMoveToServerWindow(*this); });
     // The client area keeps its size under the menu bar.
     resize(initialClientSize() + QSize(0, menuBar()->sizeHint().height()));
     splashPicture_ = loadSplashPicture(initialClientSize(), devicePixelRatioF());

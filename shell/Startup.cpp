@@ -116,10 +116,11 @@ QString openServerBooks(QWidget* caller, const QString& conninfo, QByteArray* pa
 bool startUp(MainFrame& frame)
 {
     // On the server the server's user and password guard the books: no file key, no login
-    // password of the file, no copy of a file.
+    // password of the file; the day's copy is one of the server's books.
     if (data::booksOnServer()) {
         const QString link = openServerBooks(&frame);
-        if (link.isEmpty() || !frame.showOperationsWindow())
+        // The day's copy lies in the data folder before anything is written.
+        if (link.isEmpty() || !makeTodaysCopy(&frame) || !frame.showOperationsWindow())
             return false;
         frame.showBooksPlace(link);
         frame.followServer();

@@ -239,6 +239,18 @@ Back up the books first. The books are unchanged.</translation>
 <byte value="xd"/>
 Please start Saldiro again for it to work correctly!</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+Книги на сервере не изменены.</source>
+        <translation><byte value="xd"/>
+The books on the server are unchanged.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере восстановлены на дату - %1<byte value="xd"/>
+(%2).</source>
+        <translation>The books on the server are restored to the date %1<byte value="xd"/>
+(%2).</translation>
+    </message>
 </context>
 <context>
     <name>BackupsWindow</name>
@@ -307,6 +319,18 @@ The books are unchanged.</translation>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Please start Saldiro again for it to work correctly!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Книги на сервере не изменены.</source>
+        <translation><byte value="xd"/>
+The books on the server are unchanged.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере восстановлены на дату - %1<byte value="xd"/>
+(%2).</source>
+        <translation>The books on the server are restored to the date %1<byte value="xd"/>
+(%2).</translation>
     </message>
 </context>
 <context>
@@ -399,6 +423,75 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
     <message>
         <source>Очистить корзину? Операции из нее нельзя будет восстановить.</source>
         <translation>Empty the waste bin? Its operations cannot be restored afterwards.</translation>
+    </message>
+</context>
+<context>
+    <name>BooksCopy</name>
+    <message>
+        <source>%1: %2 в книгах, %3 в копии</source>
+        <translation>%1: %2 in the books, %3 in the copy</translation>
+    </message>
+    <message>
+        <source>строк в %1</source>
+        <translation>rows in %1</translation>
+    </message>
+    <message>
+        <source>сумма банка</source>
+        <translation>bank sum</translation>
+    </message>
+    <message>
+        <source>сумма расходов</source>
+        <translation>expense sum</translation>
+    </message>
+    <message>
+        <source>остаток</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>кошелёк %1</source>
+        <translation>purse %1</translation>
+    </message>
+    <message>
+        <source>в базе уже есть книги (таблица %1 не пуста)</source>
+        <translation>the database already holds books (table %1 is not empty)</translation>
+    </message>
+    <message>
+        <source>копия не сходится с книгами: %1</source>
+        <translation>the copy does not agree with the books: %1</translation>
+    </message>
+    <message>
+        <source>%1 строк, остаток %2</source>
+        <translation>%1 rows, remainder %2</translation>
+    </message>
+</context>
+<context>
+    <name>BooksCopyFile</name>
+    <message>
+        <source>копия %1 не записана: %2</source>
+        <translation>the copy %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>файл не записан на диск</source>
+        <translation>the file was not written to the disk</translation>
+    </message>
+    <message>
+        <source>книги не на сервере</source>
+        <translation>the books are not on a server</translation>
+    </message>
+    <message>
+        <source>копия другой версии книг (%1, программа знает версию %2)</source>
+        <translation>a copy of another version of the books (%1, the program knows version %2)</translation>
+    </message>
+</context>
+<context>
+    <name>BooksCopyMove</name>
+    <message>
+        <source>книги уже на сервере</source>
+        <translation>the books are on a server already</translation>
+    </message>
+    <message>
+        <source>база %1 не пуста: книги переносятся только в пустую базу</source>
+        <translation>the database %1 is not empty: the books are moved into an empty database only</translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2197,10 @@ https://saldiro.example</translation>
         <source>&amp;Общие книги на сервере…</source>
         <translation>&amp;Shared books on a server…</translation>
     </message>
+    <message>
+        <source>&amp;Перенести книги на сервер…</source>
+        <translation>&amp;Move the books to a server…</translation>
+    </message>
 </context>
 <context>
     <name>OfxStatement</name>
@@ -3751,6 +3848,41 @@ the first line of standard input.</translation>
     <message>
         <source>использование: saldiro-datafile due DATAFILE [--post]</source>
         <translation>usage: saldiro-datafile due DATAFILE [--post]</translation>
+    </message>
+</context>
+<context>
+    <name>saldiro::shell::MoveToServerWindow</name>
+    <message>
+        <source>Сальдиро (перенос книг на сервер)</source>
+        <translation>Saldiro (moving the books to a server)</translation>
+    </message>
+    <message>
+        <source>Книги файла данных будут скопированы в пустую базу данных сервера. Файл данных останется как есть.</source>
+        <translation>The books of the data file will be copied into an empty database of the server. The data file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Перенести</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера книг %1:</source>
+        <translation>Password of the user of the books server %1:</translation>
+    </message>
+    <message>
+        <source>Книги не перенесены на сервер %1: %2.<byte value="xd"/>
+Ничего не изменено.</source>
+        <translation>The books were not moved to the server %1: %2.<byte value="xd"/>
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Книги перенесены на сервер %1 и проверены: %2.<byte value="xd"/>
+Открыть их: «Файл» → «Общие книги на сервере…».</source>
+        <translation>The books were moved to the server %1 and checked: %2.<byte value="xd"/>
+To open them: “File” → “Shared books on a server…”.</translation>
     </message>
 </context>
 <context>

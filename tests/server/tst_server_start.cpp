@@ -1,13 +1,20 @@
 // The start on the server: --server on the command line, and the server user's password asked
-// in a password window when libpq has none, used for the run and never kept in the string.
+// in a password window when libpq has none, used for the run and never kept in the string; the
+// day's copy of the server's books in the data folder.
 #include "support/ScriptedDialogService.h"
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "data/DataFile.h"
+#include "data/FileCheck.h"
+#include "data/Opening.h"
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
 #include "data/Sqlite.h"
+#include "shell/MainFrame.h"
 #include "shell/Startup.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -22,6 +29,7 @@ private slots:
     void commandLineNamesTheServer();
     void passwordIsAskedWhenTheServerWantsOne_data();
     void passwordIsAskedWhenTheServerWantsOne();
+    void startLeavesTheDaysCopyOfTheServersBooks();
 };
 
 void ServerStartTest::commandLineNamesTheServer_data()
@@ -90,6 +98,26 @@ void ServerStartTest::passwordIsAskedWhenTheServerWantsOne()
     QCOMPARE(data::serverConnectionString(), conninfo);
     if (opens)
         QVERIFY2(link.contains(QStringLiteral("местное гнездо")), qPrintable(link));
+}
+
+void ServerStartTest::startLeavesTheDaysCopyOfTheServersBooks()
+{
+    TestData books;
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    QVERIFY(QFile::remove(books.dataFile()));  // the folder's data file plays no part
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    QVERIFY(shell::startUp(frame));
+    const QString copy = data::datedBackupPath(QDate(2006, 3, 15));
+    QVERIFY(data::checkDataFile(copy).ok());
+    data::Connection file(copy);
+    file.setKey(data::keyOfFile(copy));
+    data::Statement bank = file.prepare("SELECT F1, F2 FROM Bank");
+    QVERIFY(bank.next());
+    QCOMPARE(bank.value(0).toString(), QStringLiteral("2006-03-01"));
+    QCOMPARE(bank.value(1).toDouble(), 100.0);
+    QVERIFY(!bank.next());
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 SALDIRO_TEST_MAIN(ServerStartTest)
