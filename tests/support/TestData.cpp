@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
+#include "data/ServerSchema.h"
 #include "data/Sqlite.h"
 
 #include <QFile>
@@ -94,8 +95,51 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     db.commit();
 }
 
+namespace {
+
+// The table as the program before `column` had it: the column's definition is the last of its
+// CREATE TABLE (the engine appends an added column there). The table has no indexes.
+void dropAddedColumn(TestData& data, const data::AddedColumn& column)
+{
+    const QString table = QString::fromLatin1(column.table.data(), qsizetype(column.table.size()));
+    const QString create =
+        data.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).toString();
+    const qsizetype cut = create.lastIndexOf(QStringLiteral(", F%1 ").arg(column.column));
+    if (cut < 0)
+        qFatal("no added column in %s", qPrintable(table));
+    QStringList kept;
+    for (int i = 0; i < column.column; ++i)
+        kept << QStringLiteral("F%1").arg(i);
+    const QString columns = kept.join(QStringLiteral(", "));
+    data::Opening db;
+    for (const QString& sql : {QStringLiteral("ALTER TABLE %1 RENAME TO Newer_%1").arg(table), create.left(cut) + u')',
+                               QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Newer_%1").arg(table, columns),
+                               QStringLiteral("DROP TABLE Newer_%1").arg(table)}) {
+        const data::EngineError e = db.connection().execute(sql.toStdString());
+        if (e.code != 0)
+            qFatal("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(e.description));
+    }
+    db.commit();
+}
+
+}  // namespace
+
 void TestData::asVersion(int version)
 {
+    if (!testServer().isEmpty()) {
+        // The server's books as that version made them (the rows of the fixtures so far go).
+        data::Connection admin(data::connectToServer(testServer()));
+        admin.executeOrThrow("BEGIN; DROP SCHEMA public CASCADE; CREATE SCHEMA public");
+        data::makeServerSchemaOfVersion(admin, version);
+        admin.executeOrThrow("COMMIT");
+        data::useServer(testServer());
+        return;
+    }
+    for (const data::AddedColumn& column : data::kAddedColumns) {
+        const data::SchemaTable* table = data::schemaTable(column.table);
+        if (column.since > version && table && table->since <= version)
+            dropAddedColumn(*this, column);
+    }
     for (const data::SchemaTable& table : data::kSchemaTables) {
         if (table.since > version)
             exec(QByteArray("DROP TABLE ").append(table.name.data(), static_cast<qsizetype>(table.name.size())).constData());

@@ -37,8 +37,9 @@ public:
 
     // One committed action each (a part of the action of inOneAction() when inside it).
     void exec(const char* sql, std::initializer_list<QVariant> params = {});
-    // Makes the file one that the program of schema `version` made: the tables added after it
-    // are dropped and user_version set.
+    // Makes the file one that the program of schema `version` made: the tables and columns
+    // added after it are dropped and user_version set. On the server the books are made anew
+    // as that version made them (version 4 or later).
     void asVersion(int version);
     // Makes every later insert into `table` and update of it fail in the engine (a CHECK
     // constraint that no row passes), as a full disk would; the rows stay as they are.
