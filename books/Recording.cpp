@@ -117,6 +117,11 @@ qint64 Recording::entry() const
     return open.number;
 }
 
+QString Recording::who() const
+{
+    return db_.connection().userName();
+}
+
 bool Recording::isOpen() const
 {
     return db_.actionEntry().number != 0;

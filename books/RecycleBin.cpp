@@ -1,5 +1,6 @@
 #include "RecycleBin.h"
 
+#include "HistoryTables.h"
 #include "Purses.h"
 #include "Receipts.h"
 #include "Recording.h"
@@ -13,6 +14,16 @@
 
 namespace saldiro::books {
 namespace {
+
+// A deleted expense's image read back as its columns (the server keeps images as text), its
+// purse (F6, the last) only when `?` says the purse lives.
+std::string billsImage(const data::Connection& connection)
+{
+    std::string values;
+    for (int column = 1; column <= 5; ++column)
+        values += connection.valueFor("F" + std::to_string(3 + column), "Bills", "F" + std::to_string(column)) + ", ";
+    return values + "CASE WHEN ? THEN " + connection.valueFor("F9", "Bills", "F6") + " END";
+}
 
 constexpr int kBinDays = 90;
 
@@ -124,14 +135,15 @@ Restoring restoreFromBin(const data::Opening& db, const QList<BinRow>& rows)
         if (!row.expense) {
             // The stored row as it was: the amount and comment as kept, null included.
             recording.insertFrom("Bank", "F0, F1, F2, F3",
-                                 "SELECT F2, F4, F5, F6 FROM History_Rows WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
+                                 "SELECT F2, " + imageValues(db.connection(), recordedTable("Bank"))
+                                     + " FROM History_Rows WHERE F0 = ? AND F1 = 'Bank' AND F2 = ? AND F3 = 3",
                                  {row.entry, row.number});
             moveRemainder(db, row.amount);
         } else {
             const bool purseLives = row.purse && purseBalance(db, *row.purse).has_value();
             recording.insertFrom("Bills", "F0, F1, F2, F3, F4, F5, F6",
-                                 "SELECT F2, F4, F5, F6, F7, F8, CASE WHEN ? THEN F9 END FROM History_Rows "
-                                 "WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
+                                 "SELECT F2, " + billsImage(db.connection())
+                                     + " FROM History_Rows WHERE F0 = ? AND F1 = 'Bills' AND F2 = ? AND F3 = 3",
                                  {purseLives, row.entry, row.number});
             moveRemainder(db, -row.amount);
             if (purseLives)

@@ -33,7 +33,7 @@ inline constexpr std::array<SchemaTable, 19> kSchemaTables{{
     {"ImportRule", 4, {0, 255, 4, 0}, 3},
     {"ImportSeen", 4, {}, 3},
     {"ImportPreset", 2, {50, 4000}, 3},
-    {"EntryOrder", 3, {}, 4},
+    {"EntryOrder", 4, {0, 0, 0, 63}, 4},
     // The regular operations.
     {"Schedule", 7, {0, 0, 255}, 5},
     {"ScheduleRule", 7, {}, 5},
@@ -52,9 +52,10 @@ struct AddedColumn {
     int since;   // the schema version that added it
 };
 
-inline constexpr std::array<AddedColumn, 1> kAddedColumns{{
-    // Who made the action: the server's user name; empty on the file.
+inline constexpr std::array<AddedColumn, 2> kAddedColumns{{
+    // Who made the action, who entered the operation: the server's user name; empty on the file.
     {"History", 4, 8},
+    {"EntryOrder", 3, 8},
 }};
 
 // The table of that name; null when the schema has none.

@@ -228,3 +228,5 @@ CREATE FUNCTION HasTag(value text, tag text) RETURNS integer
 
 -- Version 8: who made each action, History F4: the server's user name as the program connected.
 ALTER TABLE History ADD COLUMN F4 text NOT NULL DEFAULT '' CHECK (length(F4) <= 63);
+-- And who entered each bank operation and expense (the journal's "Кто").
+ALTER TABLE EntryOrder ADD COLUMN F3 text NOT NULL DEFAULT '' CHECK (length(F3) <= 63);

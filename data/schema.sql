@@ -194,6 +194,9 @@ CREATE INDEX ReceiptPart_Receipt ON ReceiptPart (F1);
 -- which one person keeps. Added as an older file gets it, so that both have one definition.
 -- Each column added to an older table is one line "ALTER TABLE ... ADD COLUMN ...".
 ALTER TABLE History ADD COLUMN F4 TEXT NOT NULL DEFAULT '' CHECK (length(F4) <= 63);
+-- And who entered each bank operation and expense, EntryOrder F3, kept as long as its place:
+-- the journal's "Кто" (the history keeps only its newest actions).
+ALTER TABLE EntryOrder ADD COLUMN F3 TEXT NOT NULL DEFAULT '' CHECK (length(F3) <= 63);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

@@ -15,7 +15,8 @@ namespace {
 // Translated when shown: the table is made before the catalogue is installed.
 constexpr const char* kHeaders[]{QT_TRANSLATE_NOOP("JournalModel", "Дата"),    QT_TRANSLATE_NOOP("JournalModel", "Вид"),          QT_TRANSLATE_NOOP("JournalModel", "Сумма"),
                            QT_TRANSLATE_NOOP("JournalModel", "Счет"),    QT_TRANSLATE_NOOP("JournalModel", "Кошелек"),      QT_TRANSLATE_NOOP("JournalModel", "Наименование"),
-                           QT_TRANSLATE_NOOP("JournalModel", "Примечание"), "N"};
+                           QT_TRANSLATE_NOOP("JournalModel", "Примечание"), "N",
+                           QT_TRANSLATE_NOOP("JournalModel", "Кто")};
 
 QHash<qint64, QString> byCode(const QList<data::ListItem>& items)
 {
@@ -110,6 +111,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Name: return row.name;
     case books::JournalColumn::Note: return row.note;
     case books::JournalColumn::Number: return QString::number(row.number);
+    case books::JournalColumn::Who: return row.who;
     }
     return {};
 }

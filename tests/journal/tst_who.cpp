@@ -25,8 +25,6 @@ using namespace saldiro::testing;
 
 namespace {
 
-constexpr const char* kPassword = "общий ключ";
-
 template <typename Body>
 auto inAction(Body&& body)
 {
@@ -45,19 +43,9 @@ data::Connection owner()
     return data::Connection(data::connectToServer(TestData::testServer()));
 }
 
-// From now on the books are worked on as the server user `name`, who may read and write the
-// books' rows but change none of their tables.
-void asPerson(const QString& name, const char* rights = "SELECT, INSERT, UPDATE, DELETE")
+void asPerson(const QString& name)
 {
-    data::Connection admin = owner();
-    admin.executeOrThrow(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$; "
-                                        "ALTER ROLE %1 PASSWORD '%2'; GRANT USAGE ON SCHEMA public TO %1; "
-                                        "GRANT %3 ON ALL TABLES IN SCHEMA public TO %1; "
-                                        "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")
-                             .arg(name, QString::fromUtf8(kPassword), QString::fromLatin1(rights))
-                             .toStdString());
-    data::useServer(TestData::testServer().replace(QStringLiteral("user=saldiro"), QStringLiteral("user=") + name));
-    data::useServerPassword(QByteArray(kPassword));
+    TestData::asServerUser(name);
 }
 
 int booksVersion(TestData& data)
@@ -162,7 +150,6 @@ void WhoTest::onlyTheOwnerUpgradesTheServersBooks()
     } catch (const data::FatalError& e) {
         QVERIFY2(e.description.contains(QStringLiteral("может только владелец базы книг")), qPrintable(e.description));
     }
-    data::useServerPassword({});
     // Nothing of the upgrade is there.
     data::Connection admin = owner();
     data::Statement version = admin.prepare("SELECT F1 FROM Saldiro");
@@ -223,7 +210,6 @@ void WhoTest::undoIsRefusedAfterAnotherPersonsChange()
         asPerson(QStringLiteral("gleb"));
         QVERIFY(inAction([](const data::Opening& db) { return books::undoLast(db); }).ok());
     }
-    data::useServerPassword({});
 }
 
 void WhoTest::redoIsRefusedAfterAnotherPersonsChange_data()
@@ -261,7 +247,6 @@ void WhoTest::redoIsRefusedAfterAnotherPersonsChange()
     } else {
         QCOMPARE(redone.value(), herAction);
     }
-    data::useServerPassword({});
 }
 
 SALDIRO_TEST_MAIN(WhoTest)

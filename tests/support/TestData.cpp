@@ -54,6 +54,7 @@ CREATE SCHEMA public)");
 
 TestData::~TestData()
 {
+    data::useServerPassword({});
     data::setToday(QDate());
     data::useServer(QString());
 }
@@ -61,6 +62,24 @@ TestData::~TestData()
 QString TestData::testServer()
 {
     return qEnvironmentVariable("SALDIRO_TEST_SERVER");
+}
+
+void TestData::asServerUser(const QString& name, const QByteArray& password, const char* rights)
+{
+    data::Connection owner(data::connectToServer(testServer()));
+    data::Statement quoted = owner.prepare("SELECT quote_ident(?), quote_literal(?)");
+    quoted.bindAll({name, QString::fromUtf8(password)});
+    if (!quoted.next())
+        qFatal("cannot quote a user's name");
+    const QString role = quoted.value(0).toString();
+    owner.executeOrThrow(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$; "
+                                        "ALTER ROLE %1 PASSWORD %2; GRANT USAGE ON SCHEMA public TO %1; "
+                                        "GRANT %3 ON ALL TABLES IN SCHEMA public TO %1; "
+                                        "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")
+                             .arg(role, quoted.value(1).toString(), QString::fromLatin1(rights))
+                             .toStdString());
+    data::useServer(testServer().replace(QStringLiteral("user=saldiro"), QStringLiteral("user=") + name));
+    data::useServerPassword(password);
 }
 
 QString TestData::directory() const
@@ -98,7 +117,7 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
 namespace {
 
 // The table as the program before `column` had it: the column's definition is the last of its
-// CREATE TABLE (the engine appends an added column there). The table has no indexes.
+// CREATE TABLE (the engine appends an added column there); its indexes are made again.
 void dropAddedColumn(TestData& data, const data::AddedColumn& column)
 {
     const QString table = QString::fromLatin1(column.table.data(), qsizetype(column.table.size()));
@@ -111,10 +130,14 @@ void dropAddedColumn(TestData& data, const data::AddedColumn& column)
     for (int i = 0; i < column.column; ++i)
         kept << QStringLiteral("F%1").arg(i);
     const QString columns = kept.join(QStringLiteral(", "));
+    QStringList statements{QStringLiteral("ALTER TABLE %1 RENAME TO Newer_%1").arg(table), create.left(cut) + u')',
+                           QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Newer_%1").arg(table, columns),
+                           QStringLiteral("DROP TABLE Newer_%1").arg(table)};
+    for (const QVariantList& index :
+         data.rows("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL", {table}))
+        statements << index[0].toString();
     data::Opening db;
-    for (const QString& sql : {QStringLiteral("ALTER TABLE %1 RENAME TO Newer_%1").arg(table), create.left(cut) + u')',
-                               QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Newer_%1").arg(table, columns),
-                               QStringLiteral("DROP TABLE Newer_%1").arg(table)}) {
+    for (const QString& sql : statements) {
         const data::EngineError e = db.connection().execute(sql.toStdString());
         if (e.code != 0)
             qFatal("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(e.description));

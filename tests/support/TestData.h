@@ -31,6 +31,12 @@ public:
     // The test server's connection string; empty when the books are the file.
     static QString testServer();
 
+    // On the server: from now on the books are worked on as the server user `name` (made when
+    // missing, with `password`), who may read and write every row of the books but change none
+    // of their tables. The books' schema must be made already (any fixture call makes it).
+    static void asServerUser(const QString& name, const QByteArray& password = "общий ключ",
+                             const char* rights = "SELECT, INSERT, UPDATE, DELETE");
+
     // Runs `fill` (calls of the fixtures below) as one committed action: books of many rows
     // cost one write of the file, not one write and sync for every row.
     void inOneAction(const std::function<void()>& fill);
