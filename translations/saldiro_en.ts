@@ -928,6 +928,25 @@ Added successfully!</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>%1: после этого %2 изменил(а) те же записи в %3 («%4»). Ничего не изменено.</source>
+        <translation>%1: afterwards %2 changed the same records at %3 (“%4”). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>«%1» не отменено</source>
+        <translation>“%1” was not undone</translation>
+    </message>
+    <message>
+        <source>«%1» не повторено</source>
+        <translation>“%1” was not redone</translation>
+    </message>
+    <message>
+        <source>%1: его записи изменены после отмены. Ничего не изменено.</source>
+        <translation>%1: its records were changed after the undo. Nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>ImportActions</name>
     <message>
         <source>Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)</source>
@@ -1322,6 +1341,10 @@ Added successfully!</translation>
         <source>Банк</source>
         <translation>Bank</translation>
     </message>
+    <message>
+        <source>Кто</source>
+        <translation>Who</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -1415,6 +1438,10 @@ Added successfully!</translation>
     <message>
         <source>Удалить выбранные операции (%1) на сумму %2?</source>
         <translation>Delete the chosen operations (%1) amounting to %2?</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Who</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2058,17 @@ The data file does not open with this password: the password is wrong, or the fi
     <message>
         <source>в файле данных нет %1 из файлов Сальдиро</source>
         <translation>the data file lacks %1 of the files of Saldiro</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>Книги на сервере версии %1, программе нужна версия %2: обновить их может только владелец базы книг на сервере. Пусть он один раз откроет книги этой программой; до тех пор в книгах ничего не изменено.</source>
+        <translation>The books on the server are of version %1, the program needs version %2: only the owner of the books' database on the server may upgrade them. Let the owner open the books with this program once; until then nothing in the books is changed.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере версии %1 не обновлены до версии %2: %3</source>
+        <translation>The books on the server of version %1 were not upgraded to version %2: %3</translation>
     </message>
 </context>
 <context>
