@@ -124,11 +124,11 @@ void JournalWindow::buildControls()
     add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
     add(QCoreApplication::translate("JournalWindow", "Кто"), JournalWho);
     whoCaption_ = layout->itemAtPosition(0, column - 1)->widget();
-    // On the file every operation is its one person's: no column and no choice of people.
+    // On the file every operation is its one person's: no column (the model has none) and no
+    // choice of people.
     const bool severalPeople = data::booksOnServer();
     whoCaption_->setVisible(severalPeople);
     JournalWho->setVisible(severalPeople);
-    JournalGrid->setColumnHidden(static_cast<int>(books::JournalColumn::Who), !severalPeople);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
     JournalReceiptParts->setHorizontalHeaderLabels({QStringLiteral("Счет"), QStringLiteral("Сумма"),

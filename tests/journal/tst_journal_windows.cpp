@@ -334,16 +334,14 @@ void JournalWindowsTest::theJournalShowsWhoEnteredEachOperation()
     QWidget* journal = frame.showJournalWindow();
     auto* grid = control<QTableView>(journal, "JournalGrid");
     const int who = static_cast<int>(books::JournalColumn::Who);
-    QCOMPARE(grid->model()->headerData(who, Qt::Horizontal).toString(), QStringLiteral("Кто"));
-    // On the file there is one person: neither the column nor the choice of people is shown.
-    QCOMPARE(grid->isColumnHidden(who), !onServer);
+    // On the file there is one person: neither the column nor the choice of people is there.
+    QCOMPARE(grid->model()->columnCount(), onServer ? who + 1 : who);
     auto* people = control<QComboBox>(journal, "JournalWho");
     QCOMPARE(people->isVisible(), onServer);
     QCOMPARE(grid->model()->rowCount(), 6);
-    if (!onServer) {
-        QCOMPARE(cell(grid, 0, who), QString());
+    if (!onServer)
         return;
-    }
+    QCOMPARE(grid->model()->headerData(who, Qt::Horizontal).toString(), QStringLiteral("Кто"));
     // Newest first; the operations of the fixture were entered before the books knew who.
     QCOMPARE(cell(grid, 0, who), QStringLiteral("gleb"));
     QCOMPARE(cell(grid, 1, who), QStringLiteral("vera"));
