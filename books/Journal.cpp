@@ -75,6 +75,22 @@ std::string expenseConditions(const JournalFilter& filter, const std::string& pr
     return where;
 }
 
+// Who entered the operation `row` ("Bank.F0") of `table` (1 Bank, 2 Bills): one look-up in
+// EntryOrder's index; empty for one without a place.
+std::string whoOf(int table, const std::string& row)
+{
+    return "coalesce((SELECT o.F3 FROM EntryOrder AS o WHERE o.F1 = " + std::to_string(table) + " AND o.F2 = " + row
+           + "), '')";
+}
+
+void addWho(const JournalFilter& filter, int table, const std::string& row, std::string& where, std::vector<QVariant>& params)
+{
+    if (!filter.who)
+        return;
+    where += (where.empty() ? " WHERE " : " AND ") + whoOf(table, row) + " = ?";
+    params.emplace_back(*filter.who);
+}
+
 // What the journal shows of the expenses: `plainColumns` of each expense, or, with
 // `receiptColumns`, the plain expenses and one row per receipt of the parts the filter keeps
 // (over the derived table G: R the receipt, D, A the sum, AC and P the account and purse when
@@ -85,11 +101,15 @@ JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns
     JournalQuery query;
     const bool bank = filter.kind != JournalKind::Expense && !filter.account && !filter.purse && filter.tag.isEmpty();
     const bool expenses = filter.kind != JournalKind::Bank;
-    if (bank)
-        query.sql = "SELECT " + bankColumns + " FROM Bank" + conditions(filter, {}, "F2", {"F3"}, query.params);
+    if (bank) {
+        std::string where = conditions(filter, {}, "F2", {"F3"}, query.params);
+        addWho(filter, 1, "Bank.F0", where, query.params);
+        query.sql = "SELECT " + bankColumns + " FROM Bank" + where;
+    }
     if (!expenses)
         return query;
     std::string where = expenseConditions(filter, {}, query.params);
+    addWho(filter, 2, "Bills.F0", where, query.params);
     if (!receiptColumns.empty())
         where += (where.empty() ? " WHERE " : " AND ") + std::string("NOT EXISTS (SELECT 1 FROM ReceiptPart AS r WHERE r.F0 = Bills.F0)");
     query.sql += std::string(query.sql.empty() ? "" : " UNION ALL ") + "SELECT " + plainColumns + " FROM Bills" + where;
@@ -97,6 +117,7 @@ JournalQuery partsOf(const JournalFilter& filter, const std::string& bankColumns
         // The parts are read from ReceiptPart outwards (CROSS JOIN keeps the engine from
         // walking every expense instead): a file with few receipts pays nothing for them.
         std::string parts = expenseConditions(filter, "b.", query.params);
+        addWho(filter, 2, "b.F0", parts, query.params);
         parts += (parts.empty() ? " WHERE " : " AND ") + std::string("b.F0 = r.F0");
         query.sql += " UNION ALL SELECT " + receiptColumns +
                      " FROM (SELECT r.F1 AS R, min(b.F1) AS D, coalesce(sum(b.F3), 0) AS A, "
@@ -118,6 +139,7 @@ const char* orderColumn(JournalColumn column)
     case JournalColumn::Name: return "NM";
     case JournalColumn::Note: return "NT";
     case JournalColumn::Number: return "N";
+    case JournalColumn::Who: return "W";
     }
     return "D";
 }
@@ -154,11 +176,14 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     // A receipt is one row: its number, the first part's name and place of entry.
     JournalQuery query = partsOf(filter,
                                  "0 AS K, F0 AS N, F1 AS D, F2 AS A, NULL AS AC, NULL AS P, F3 AS NM, NULL AS NT, "
-                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E, 0 AS C",
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 1 AND o.F2 = Bank.F0), 0) AS E, 0 AS C, "
+                                     + whoOf(1, "Bank.F0") + " AS W",
                                  "1 AS K, F0 AS N, F1 AS D, F3 AS A, F2 AS AC, F6 AS P, F4 AS NM, F5 AS NT, "
-                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E, 0 AS C",
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = Bills.F0), 0) AS E, 0 AS C, "
+                                     + whoOf(2, "Bills.F0") + " AS W",
                                  "2 AS K, R AS N, D, A, AC, P, (SELECT x.F4 FROM Bills AS x WHERE x.F0 = G.R) AS NM, NULL AS NT, "
-                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = G.R), 0) AS E, C");
+                                 "coalesce((SELECT o.F0 FROM EntryOrder AS o WHERE o.F1 = 2 AND o.F2 = G.R), 0) AS E, C, "
+                                     + whoOf(2, "G.R") + " AS W");
     if (query.sql.empty())
         return rows;
     // Ordered by date, the engine walks the date indexes and sorts only the rows of one day:
@@ -177,7 +202,8 @@ QList<JournalRow> journalRows(const data::Opening& db, const JournalFilter& filt
     while (st.next()) {
         rows.append({st.value(0).toLongLong() != 0, st.value(1).toLongLong(), data::storedDate(st.value(2)),
                      st.money(3), codeOf(st.value(4)),
-                     codeOf(st.value(5)), textOf(st.value(6)), textOf(st.value(7)), static_cast<int>(st.value(9).toLongLong())});
+                     codeOf(st.value(5)), textOf(st.value(6)), textOf(st.value(7)), static_cast<int>(st.value(9).toLongLong()),
+                     textOf(st.value(10))});
     }
     return rows;
 }
@@ -199,6 +225,15 @@ JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter
         }
     }
     return totals;
+}
+
+QStringList journalPeople(const data::Opening& db)
+{
+    QStringList people;
+    data::Statement st = db.select("SELECT DISTINCT F3 FROM EntryOrder ORDER BY F3");
+    while (st.next())
+        people << textOf(st.value(0));
+    return people;
 }
 
 }  // namespace saldiro::books

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,10 +29,11 @@ struct JournalFilter {
     std::optional<qint64> purse;
     QString tag;  // case-folded with its '#' (data::typedTag): expenses with the tag only; empty: any
     JournalKind kind = JournalKind::All;
+    std::optional<QString> who;  // operations that person entered (the server's user name); none: anybody's
 };
 
 // The grid's columns, in order.
-enum class JournalColumn { Date, Kind, Amount, Account, Purse, Name, Note, Number };
+enum class JournalColumn { Date, Kind, Amount, Account, Purse, Name, Note, Number, Who };
 
 struct JournalSort {
     JournalColumn column = JournalColumn::Date;
@@ -51,6 +53,7 @@ struct JournalRow {
     // keeps, `amount` their sum; `account` and `purse` only when its parts share them. 0 for
     // an operation.
     int parts = 0;
+    QString who;  // who entered it (a receipt: its first part); empty on the file
 };
 
 // `limit` rows from `offset` on; the parts of a receipt are one row.
@@ -65,5 +68,8 @@ struct JournalTotals {
 };
 // Each part of a receipt counts as the expense it is.
 JournalTotals journalTotals(const data::Opening& db, const JournalFilter& filter);
+
+// Everybody who entered an operation, in order (on the file only the empty name).
+QStringList journalPeople(const data::Opening& db);
 
 }  // namespace saldiro::books

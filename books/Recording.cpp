@@ -40,11 +40,18 @@ void prepareOpenEntry(const data::Opening& db, const QString& description)
     }
 }
 
-// A new action after an undo: what was undone can no longer be redone.
+// A new action after an undo: what was undone can no longer be redone. With several people
+// (the server) only one's own undone actions: the others keep theirs.
 void dropRedoList(const data::Opening& db)
 {
-    db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 1)");
-    db.run("DELETE FROM History WHERE F3 = 1");
+    const QString who = db.connection().userName();
+    if (who.isEmpty()) {
+        db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 1)");
+        db.run("DELETE FROM History WHERE F3 = 1");
+        return;
+    }
+    db.run("DELETE FROM History_Rows WHERE F0 IN (SELECT F0 FROM History WHERE F3 = 1 AND F4 = ?)", {who});
+    db.run("DELETE FROM History WHERE F3 = 1 AND F4 = ?", {who});
 }
 
 void trimHistory(const data::Opening& db)
@@ -103,10 +110,16 @@ qint64 Recording::entry() const
         return open.number;
     // The first row this action changes opens its entry.
     dropRedoList(db_);
-    db_.run("INSERT INTO History (F1, F2, F3) VALUES (?, ?, 0)", {open.description, stampOf(data::today())});
+    db_.run("INSERT INTO History (F1, F2, F3, F4) VALUES (?, ?, 0, ?)",
+            {open.description, stampOf(data::today()), db_.connection().userName()});
     open.number = lastInsertedRow(db_);
     trimHistory(db_);
     return open.number;
+}
+
+QString Recording::who() const
+{
+    return db_.connection().userName();
 }
 
 bool Recording::isOpen() const

@@ -25,6 +25,9 @@ public:
     // (an action that changes nothing leaves none).
     Recording(const data::Opening& db, const QString& description);
 
+    // Who makes the action: the server's user name; empty on the file.
+    QString who() const;
+
     // Adds one row of `columns` ("F1, F2, F3") with `values`; returns its rowid.
     qint64 insert(std::string_view table, std::string_view columns, std::initializer_list<QVariant> values) const;
     // Adds the one row that `select` gives (an operation put back from its image).

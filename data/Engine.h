@@ -62,6 +62,9 @@ public:
     virtual int socket() const { return -1; }
     // The payloads of the notifications that arrived since the last call.
     virtual QStringList takeNotifications() { return {}; }
+    // The user the server knows this connection by (session_user); empty on the file, which
+    // one person keeps.
+    virtual QString userName() const { return {}; }
     // Whether the link is gone, so that the next action connects again.
     virtual bool isBroken() const { return false; }
 };

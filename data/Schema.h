@@ -17,7 +17,7 @@ struct SchemaTable {
 };
 
 // The schema version of the files this program makes; older files are upgraded on opening.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 inline constexpr std::array<SchemaTable, 19> kSchemaTables{{
     {"Bank", 4, {0, 0, 0, 255}},
@@ -28,12 +28,12 @@ inline constexpr std::array<SchemaTable, 19> kSchemaTables{{
     {"Tech", 4, {50, 255, 0, 0}},
     {"Cur", 2, {}},
     {"Mon", 2, {0, 50}},
-    {"History", 4, {0, 255, 0, 0}, 2},
+    {"History", 5, {0, 255, 0, 0, 63}, 2},
     {"History_Rows", 10, {}, 2},
     {"ImportRule", 4, {0, 255, 4, 0}, 3},
     {"ImportSeen", 4, {}, 3},
     {"ImportPreset", 2, {50, 4000}, 3},
-    {"EntryOrder", 3, {}, 4},
+    {"EntryOrder", 4, {0, 0, 0, 63}, 4},
     // The regular operations.
     {"Schedule", 7, {0, 0, 255}, 5},
     {"ScheduleRule", 7, {}, 5},
@@ -42,6 +42,20 @@ inline constexpr std::array<SchemaTable, 19> kSchemaTables{{
     {"Budget", 4, {}, 6},
     // Receipts: the expenses that are parts of one receipt.
     {"ReceiptPart", 2, {}, 7},
+}};
+
+// A column a later version added to a table of an earlier one: data/schema.sql adds it with a
+// line of its own ("ALTER TABLE History ADD COLUMN F4 ..."), as an upgrade of an older file does.
+struct AddedColumn {
+    std::string_view table;
+    int column;  // F<column>
+    int since;   // the schema version that added it
+};
+
+inline constexpr std::array<AddedColumn, 2> kAddedColumns{{
+    // Who made the action, who entered the operation: the server's user name; empty on the file.
+    {"History", 4, 8},
+    {"EntryOrder", 3, 8},
 }};
 
 // The table of that name; null when the schema has none.

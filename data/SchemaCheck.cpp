@@ -33,14 +33,42 @@ QList<SchemaObject> objectsOf(const Connection& connection)
     return objects;
 }
 
-// The objects data/schema.sql makes, read off a database made from it in memory.
-QList<SchemaObject> programObjects()
+QString programSchemaText()
 {
     QFile file(QStringLiteral(":/data/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the program's schema is not built in");
+    return QString::fromUtf8(file.readAll());
+}
+
+// The line of the schema file that adds `column` to its older table.
+bool addsColumn(const QString& line, const AddedColumn& column)
+{
+    const QString start = QStringLiteral("ALTER TABLE %1 ADD COLUMN F%2 ")
+                              .arg(QString::fromLatin1(column.table.data(), qsizetype(column.table.size())))
+                              .arg(column.column);
+    return line.startsWith(start);
+}
+
+// The schema file as the program of `version` had it: without the columns added later.
+QString schemaTextOf(const QString& text, int version)
+{
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        bool later = false;
+        for (const AddedColumn& column : kAddedColumns)
+            later = later || (column.since > version && addsColumn(line, column));
+        if (!later)
+            kept.append(line);
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+// The objects the schema file makes, read off a database made from it in memory.
+QList<SchemaObject> objectsMadeBy(const QString& text)
+{
     Connection memory(QStringLiteral(":memory:"), true);
-    memory.executeOrThrow(file.readAll().toStdString());
+    memory.executeOrThrow(text.toStdString());
     return objectsOf(memory);
 }
 
@@ -48,7 +76,8 @@ QList<SchemaObject> programObjects()
 // while the key is derived; a failure is thrown to every reader.
 const std::shared_future<QList<SchemaObject>>& programObjectsOnce()
 {
-    static const std::shared_future<QList<SchemaObject>> objects = std::async(std::launch::async, programObjects).share();
+    static const std::shared_future<QList<SchemaObject>> objects =
+        std::async(std::launch::async, [] { return objectsMadeBy(programSchemaText()); }).share();
     return objects;
 }
 
@@ -59,10 +88,12 @@ int sinceOf(const SchemaObject& object)
     return table ? table->since : 1;
 }
 
-// The program's objects of a file of `version`: those of the tables that version has.
+// The program's objects of a file of `version`: those of the tables that version has, as it
+// had them. Only an older file asks for an older version's.
 QList<SchemaObject> objectsOfVersion(int version)
 {
-    const QList<SchemaObject>& all = programObjectsOnce().get();
+    const QList<SchemaObject> all =
+        version >= kSchemaVersion ? programObjectsOnce().get() : objectsMadeBy(schemaTextOf(programSchemaText(), version));
     QList<SchemaObject> objects;
     for (const SchemaObject& object : all) {
         if (sinceOf(object) <= version)
@@ -130,6 +161,15 @@ bool upgradeSchema(const Connection& connection)
         for (const SchemaObject& object : all) {
             if (object.type == type && sinceOf(object) > version)
                 connection.executeOrThrow(object.sql.toStdString());
+        }
+    }
+    // A table the file had gets the columns added since, by the schema file's own lines (a
+    // table made just now has them already).
+    for (const QString& line : programSchemaText().split(QLatin1Char('\n'))) {
+        for (const AddedColumn& column : kAddedColumns) {
+            const SchemaTable* table = schemaTable(column.table);
+            if (column.since > version && table && table->since <= version && addsColumn(line, column))
+                connection.executeOrThrow(line.toStdString());
         }
     }
     connection.executeOrThrow("PRAGMA user_version = " + std::to_string(kSchemaVersion));

@@ -68,6 +68,12 @@ std::unique_ptr<Connection> connectToBooksServer(const QString& conninfo, const 
     connection->executeOrThrow("BEGIN ISOLATION LEVEL SERIALIZABLE");
     if (isEmptyServerDatabase(*connection))
         makeServerSchema(*connection);
+    // An older version's books get what the later ones added, in this same transaction: the
+    // check below then sees the whole result, and a refused one leaves nothing changed.
+    const bool carriesVersion = serverCatalog(*connection).contains(QStringLiteral("relation public.saldiro r"));
+    const int found = carriesVersion ? serverSchemaVersion(*connection) : 0;
+    if (found >= kOldestServerVersion && found < kSchemaVersion)
+        upgradeServerSchema(*connection, found);
     const QString difference = serverSchemaDifference(*connection);
     if (!difference.isEmpty())
         throw FatalError{kLinkRefused, difference};

@@ -302,6 +302,7 @@ public:
     bool isBroken() const override { return PQstatus(state_.conn) != CONNECTION_OK; }
 
     int socket() const override { return PQsocket(state_.conn); }
+    QString userName() const override { return QString::fromUtf8(PQuser(state_.conn)); }
 
     QStringList takeNotifications() override
     {

@@ -1,10 +1,14 @@
 #include "ServerSchema.h"
 
 #include "DataFile.h"
+#include "Schema.h"
+#include "ServerEngine.h"
 #include "Sqlite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace saldiro::data {
 namespace {
@@ -82,6 +86,39 @@ QString resourceText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+QString serverSchemaText()
+{
+    return resourceText(QStringLiteral(":/data/schema-server.sql"));
+}
+
+// The schema file's parts: what stands before the first "-- Version N:" line is version 4's.
+struct SchemaPart {
+    int version = kOldestServerVersion;
+    QString text;
+};
+
+QList<SchemaPart> schemaParts()
+{
+    static const QRegularExpression start(QStringLiteral("^-- Version (\\d+):"));
+    QList<SchemaPart> parts{{}};
+    for (const QString& line : serverSchemaText().split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = start.match(line);
+        if (match.hasMatch())
+            parts.append(SchemaPart{match.captured(1).toInt(), QString()});
+        parts.last().text += line + QLatin1Char('\n');
+    }
+    return parts;
+}
+
+void setVersion(const Connection& connection, int version)
+{
+    Statement st = connection.prepare("UPDATE Saldiro SET F1 = ? WHERE F0 = ?");
+    st.bindAll({version, qint64(kApplicationId)});
+    const EngineError e = st.execute();
+    if (e.code != 0)
+        throw FatalError{e.code, e.description};
+}
+
 }  // namespace
 
 QStringList serverCatalog(const Connection& connection)
@@ -107,7 +144,41 @@ bool isEmptyServerDatabase(const Connection& connection)
 
 void makeServerSchema(const Connection& connection)
 {
-    connection.executeOrThrow(resourceText(QStringLiteral(":/data/schema-server.sql")).toStdString());
+    connection.executeOrThrow(serverSchemaText().toStdString());
+}
+
+void makeServerSchemaOfVersion(const Connection& connection, int version)
+{
+    for (const SchemaPart& part : schemaParts()) {
+        if (part.version <= version)
+            connection.executeOrThrow(part.text.toStdString());
+    }
+    setVersion(connection, version);
+}
+
+void upgradeServerSchema(const Connection& connection, int version)
+{
+    try {
+        for (const SchemaPart& part : schemaParts()) {
+            if (part.version > version)
+                connection.executeOrThrow(part.text.toStdString());
+        }
+        setVersion(connection, kSchemaVersion);
+    } catch (const FatalError& e) {
+        // Only the owner of a table may change it.
+        if (e.code == kInsufficientPrivilege)
+            throw FatalError{kLinkRefused, QCoreApplication::translate("ServerSchema",
+                                                                       "Книги на сервере версии %1, программе нужна версия %2: "
+                                                                       "обновить их может только владелец базы книг на сервере. "
+                                                                       "Пусть он один раз откроет книги этой программой; "
+                                                                       "до тех пор в книгах ничего не изменено.")
+                                               .arg(version)
+                                               .arg(kSchemaVersion)};
+        throw FatalError{e.code, QCoreApplication::translate("ServerSchema", "Книги на сервере версии %1 не обновлены до версии %2: %3")
+                                     .arg(version)
+                                     .arg(kSchemaVersion)
+                                     .arg(e.description)};
+    }
 }
 
 QString serverSchemaDifference(const Connection& connection)

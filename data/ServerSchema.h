@@ -24,6 +24,17 @@ bool isEmptyServerDatabase(const Connection& connection);
 
 // Makes the schema in the connection's open transaction. Throws FatalError when it fails.
 void makeServerSchema(const Connection& connection);
+// The schema as the program of `version` (4 or later) made it, for tests of the upgrade.
+void makeServerSchemaOfVersion(const Connection& connection, int version);
+
+// The oldest version a database may be upgraded from: the first the server had.
+inline constexpr int kOldestServerVersion = 4;
+
+// Brings a database of an older version (kOldestServerVersion or later) up to the program's, in
+// the connection's open transaction: the parts of the schema file after its version, then the
+// version row. Only the owner of the books may; for anybody else, and on any other failure,
+// throws FatalError with the reason in the user's words (the caller rolls back).
+void upgradeServerSchema(const Connection& connection, int version);
 
 // Empty when the database's objects are exactly the program's; else what differs, in the
 // user's words.

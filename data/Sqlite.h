@@ -41,6 +41,8 @@ public:
     bool isBroken() const { return engine_->isBroken(); }
     int engineSocket() const { return engine_->socket(); }
     QStringList takeNotifications() { return engine_->takeNotifications(); }
+    // Who works on this connection: the server's user name; empty on the file.
+    QString userName() const { return engine_->userName(); }
 
     // Sets the key: a passphrase, or a raw key written as x'<64 hex digits>'. The file only.
     void setKey(const QByteArray& key);

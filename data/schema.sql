@@ -1,13 +1,13 @@
 -- The data file of Сальдиро: eight tables of the books, since version 2 two of their
 -- history, since version 3 three of statement import, since version 4 the order of entry,
 -- since version 5 the regular operations, since version 6 the budgets, since version 7 the parts
--- of receipts;
+-- of receipts, since version 8 who made each action;
 -- columns are named by position.
 -- Dates are ISO texts (YYYY-MM-DD), amounts REAL, codes INTEGER.
 -- The program never runs this file; tools/make-data-file builds the shipped sr.mdb from it.
 
 PRAGMA application_id = 1396788292;   -- 'SALD'
-PRAGMA user_version = 7;
+PRAGMA user_version = 8;
 
 CREATE TABLE Bank (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -97,7 +97,7 @@ CREATE TABLE ImportPreset (
 
 -- Version 2: the history of the actions, for undo, redo and the recycle bin (docs/journal.md).
 -- One entry per action: F1 what it did, F2 when (ISO date and time), F3 0 done, 1 undone,
--- 2 beyond the undo list (kept only for the recycle bin).
+-- 2 beyond the undo list (kept only for the recycle bin); since version 8 F4 who (below).
 CREATE TABLE History (
   F0 INTEGER PRIMARY KEY AUTOINCREMENT,
   F1 TEXT CHECK (length(F1) <= 255),
@@ -189,6 +189,14 @@ CREATE TABLE ReceiptPart (
   F1 INTEGER
 );
 CREATE INDEX ReceiptPart_Receipt ON ReceiptPart (F1);
+
+-- Version 8: who made each action, History F4: the server's user name; empty on the file,
+-- which one person keeps. Added as an older file gets it, so that both have one definition.
+-- Each column added to an older table is one line "ALTER TABLE ... ADD COLUMN ...".
+ALTER TABLE History ADD COLUMN F4 TEXT NOT NULL DEFAULT '' CHECK (length(F4) <= 63);
+-- And who entered each bank operation and expense, EntryOrder F3, kept as long as its place:
+-- the journal's "Кто" (the history keeps only its newest actions).
+ALTER TABLE EntryOrder ADD COLUMN F3 TEXT NOT NULL DEFAULT '' CHECK (length(F3) <= 63);
 
 -- Reserved rows.
 INSERT INTO Tech (F0, F2) VALUES ('OSTATOK', 0);

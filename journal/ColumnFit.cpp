@@ -66,7 +66,9 @@ void ColumnFit::apply()
     int used = 0;
     for (int c = 0; c < widths_.size(); ++c) {
         view_->setColumnWidth(c, widths_[c]);
-        used += widths_[c];
+        // A hidden column takes no room.
+        if (!view_->isColumnHidden(c))
+            used += widths_[c];
     }
     const int room = view_->viewport()->width() - used;
     if (spare_ >= 0 && spare_ < widths_.size() && room > 0)
@@ -78,8 +80,10 @@ int ColumnFit::neededWidth() const
     int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
     if (!view_->verticalHeader()->isHidden())
         width += view_->verticalHeader()->sizeHint().width();
-    for (int w : widths_)
-        width += w;
+    for (int c = 0; c < widths_.size(); ++c) {
+        if (!view_->isColumnHidden(c))
+            width += widths_[c];
+    }
     return width;
 }
 

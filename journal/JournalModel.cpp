@@ -3,6 +3,7 @@
 #include "data/Currency.h"
 #include "data/Action.h"
 #include "data/Opening.h"
+#include "data/ServerBooks.h"
 #include "data/Values.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ namespace {
 // Translated when shown: the table is made before the catalogue is installed.
 constexpr const char* kHeaders[]{QT_TRANSLATE_NOOP("JournalModel", "Дата"),    QT_TRANSLATE_NOOP("JournalModel", "Вид"),          QT_TRANSLATE_NOOP("JournalModel", "Сумма"),
                            QT_TRANSLATE_NOOP("JournalModel", "Счет"),    QT_TRANSLATE_NOOP("JournalModel", "Кошелек"),      QT_TRANSLATE_NOOP("JournalModel", "Наименование"),
-                           QT_TRANSLATE_NOOP("JournalModel", "Примечание"), "N"};
+                           QT_TRANSLATE_NOOP("JournalModel", "Примечание"), "N",
+                           QT_TRANSLATE_NOOP("JournalModel", "Кто")};
 
 QHash<qint64, QString> byCode(const QList<data::ListItem>& items)
 {
@@ -29,7 +31,12 @@ QHash<qint64, QString> byCode(const QList<data::ListItem>& items)
 
 }  // namespace
 
-JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
+// On the file there is one person: the model has no column "Кто" (the last), so that neither
+// the grid nor a copy or an export of it shows one.
+JournalModel::JournalModel(QObject* parent)
+    : QAbstractTableModel(parent), columns_(static_cast<int>(std::size(kHeaders)) - (data::booksOnServer() ? 0 : 1))
+{
+}
 
 QList<books::JournalRow> JournalModel::page(qint64 offset) const
 {
@@ -69,7 +76,7 @@ int JournalModel::rowCount(const QModelIndex& parent) const
 
 int JournalModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(std::size(kHeaders));
+    return parent.isValid() ? 0 : columns_;
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const
@@ -110,6 +117,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const
     case books::JournalColumn::Name: return row.name;
     case books::JournalColumn::Note: return row.note;
     case books::JournalColumn::Number: return QString::number(row.number);
+    case books::JournalColumn::Who: return row.who;
     }
     return {};
 }
@@ -121,7 +129,7 @@ QString JournalModel::accountText(const std::optional<qint64>& code) const
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= static_cast<int>(std::size(kHeaders)))
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QCoreApplication::translate("JournalModel", kHeaders[section]);
 }
@@ -146,7 +154,7 @@ void JournalModel::fetchMore(const QModelIndex& parent)
 
 void JournalModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= static_cast<int>(std::size(kHeaders)))
+    if (column < 0 || column >= columns_)
         return;
     const books::JournalSort wanted{static_cast<books::JournalColumn>(column), order == Qt::DescendingOrder};
     if (wanted.column == sort_.column && wanted.descending == sort_.descending && !rows_.isEmpty())

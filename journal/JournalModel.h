@@ -47,6 +47,7 @@ private:
 
     books::JournalFilter filter_;
     books::JournalSort sort_;
+    int columns_ = 0;
     QList<books::JournalRow> rows_;
     bool exhausted_ = false;
     QHash<qint64, QString> accountItems_;  // code -> "12 - Продукты"

@@ -12,6 +12,7 @@
 #include "data/Money.h"
 #include "data/Opening.h"
 #include "data/Schema.h"
+#include "data/ServerBooks.h"
 #include "data/Tags.h"
 #include "data/Values.h"
 #include "ui/ChangeFollowing.h"
@@ -83,6 +84,7 @@ void JournalWindow::buildControls()
     JournalPurse = ui::dropDown("JournalPurse", this, 12);
     JournalKind = ui::dropDown("JournalKind", this, 6);
     JournalKind->addItems({QCoreApplication::translate("JournalWindow", "Все"), QCoreApplication::translate("JournalWindow", "Банк"), QCoreApplication::translate("JournalWindow", "Расход")});
+    JournalWho = ui::dropDown("JournalWho", this, 10);
     JournalTag = ui::named<QLineEdit>("JournalTag", this);
     // A tag is a word of a name: it is never longer than a name.
     JournalTag->setMaxLength(data::textLimit("Bills", 4));
@@ -120,6 +122,13 @@ void JournalWindow::buildControls()
     add(QCoreApplication::translate("JournalWindow", "Счет"), JournalAccount);
     add(QCoreApplication::translate("JournalWindow", "Кошелек"), JournalPurse);
     add(QCoreApplication::translate("JournalWindow", "Вид"), JournalKind);
+    add(QCoreApplication::translate("JournalWindow", "Кто"), JournalWho);
+    whoCaption_ = layout->itemAtPosition(0, column - 1)->widget();
+    // On the file every operation is its one person's: no column (the model has none) and no
+    // choice of people.
+    const bool severalPeople = data::booksOnServer();
+    whoCaption_->setVisible(severalPeople);
+    JournalWho->setVisible(severalPeople);
     layout->addWidget(JournalGrid, 2, 0, 1, column);
     JournalReceiptParts = ui::named<QTableWidget>("JournalReceiptParts", 0, 5, this);
     JournalReceiptParts->setHorizontalHeaderLabels({QCoreApplication::translate("JournalWindow", "Счет"), QCoreApplication::translate("JournalWindow", "Сумма"),
@@ -154,7 +163,7 @@ void JournalWindow::buildControls()
 
     for (QLineEdit* box : {JournalFrom, JournalTo, JournalText, JournalAmountFrom, JournalAmountTo, JournalTag})
         connect(box, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
-    for (QComboBox* list : {JournalAccount, JournalPurse, JournalKind})
+    for (QComboBox* list : {JournalAccount, JournalPurse, JournalKind, JournalWho})
         connect(list, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
     connect(JournalGrid, &QTableView::activated, this, &JournalWindow::editCurrent);
     connect(JournalGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &JournalWindow::showReceiptParts);
@@ -178,10 +187,27 @@ void JournalWindow::refresh()
         fillFilterChooser(JournalPurse, purses);
         for (QComboBox* list : {JournalAccount, JournalPurse})
             list->blockSignals(false);
+        fillPeople(books::journalPeople(db));
         model_->setRegisters(accounts, purses);
         applyFilter();
     });
     JournalGrid->setSortingEnabled(true);
+}
+
+void JournalWindow::fillPeople(const QStringList& people)
+{
+    // The chosen person stays chosen; one no longer among them falls back to everybody.
+    const QVariant chosen = JournalWho->currentData();
+    JournalWho->blockSignals(true);
+    JournalWho->clear();
+    JournalWho->addItem(QString());
+    for (const QString& name : people) {
+        // Operations entered before the books knew who have no name to choose.
+        if (!name.isEmpty())
+            JournalWho->addItem(name, name);
+    }
+    JournalWho->setCurrentIndex(chosen.isValid() ? std::max(0, JournalWho->findData(chosen)) : 0);
+    JournalWho->blockSignals(false);
 }
 
 void JournalWindow::applyFilter()
@@ -196,6 +222,8 @@ void JournalWindow::applyFilter()
     filter.account = ui::chosenCode(JournalAccount);
     filter.purse = ui::chosenCode(JournalPurse);
     filter.kind = static_cast<books::JournalKind>(std::max(0, JournalKind->currentIndex()));
+    if (const QVariant who = JournalWho->currentData(); who.isValid())
+        filter.who = who.toString();
     // Not one tag (two words, a sign) names no tag of any expense: the grid shows none.
     if (!JournalTag->text().trimmed().isEmpty())
         filter.tag = data::typedTag(JournalTag->text()).value_or(QLatin1Char('#') + JournalTag->text().toCaseFolded());
@@ -357,7 +385,7 @@ void JournalWindow::showReceiptParts()
             for (qsizetype i = 0; i < numbers.size() && i < stored->parts.size(); ++i) {
                 const books::ReceiptPart& part = stored->parts[i];
                 parts_.append({true, numbers[i], stored->date, part.amount, part.account, stored->purse,
-                               part.name, part.note});
+                               part.name, part.note, 0, QString()});
             }
         });
     }

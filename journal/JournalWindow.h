@@ -46,6 +46,7 @@ private:
 
     void buildControls();
     void applyFilter();
+    void fillPeople(const QStringList& people);
     void showTotals();
     void editCurrent();
     void deleteSelected();
@@ -68,6 +69,9 @@ private:
     QComboBox* JournalAccount = nullptr;
     QComboBox* JournalPurse = nullptr;
     QComboBox* JournalKind = nullptr;
+    // Who entered the operations: on the server only (the file has one person).
+    QComboBox* JournalWho = nullptr;
+    QWidget* whoCaption_ = nullptr;
     QLineEdit* JournalTag = nullptr;
     QTableWidget* JournalReceiptParts = nullptr;
     QList<books::JournalRow> parts_;  // what JournalReceiptParts shows

@@ -8,7 +8,9 @@
 #include "data/BooksChange.h"
 #include "data/Opening.h"
 #include "ui/Controls.h"
+#include "ui/DialogService.h"
 #include "ui/Mnemonics.h"
+#include "ui/Texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,11 +132,19 @@ void MainFrame::undo()
 {
     if (!operations_)
         return;
-    data::runAction([] {
+    // Another person's change since refuses it: nothing is stored, and the user learns who.
+    QString refusal;
+    data::runAction([&] {
         data::Opening db;
-        books::undoLast(db);
+        const auto result = books::undoLast(db);
+        if (result.refusedAs(books::HistoryRefusal::ChangedByOthers)) {
+            refusal = result.text();
+            return;
+        }
         db.commit();
     });
+    if (!refusal.isEmpty())
+        ui::dialogs().information(this, ui::texts::kInformation(), refusal);
     // The frame acts for every window: each one the change concerns shows the books now.
     data::settleChanges();
 }
@@ -143,11 +153,19 @@ void MainFrame::redo()
 {
     if (!operations_)
         return;
-    data::runAction([] {
+    // Another person's change since refuses it: nothing is stored, and the user learns who.
+    QString refusal;
+    data::runAction([&] {
         data::Opening db;
-        books::redoNext(db);
+        const auto result = books::redoNext(db);
+        if (result.refusedAs(books::HistoryRefusal::ChangedByOthers)) {
+            refusal = result.text();
+            return;
+        }
         db.commit();
     });
+    if (!refusal.isEmpty())
+        ui::dialogs().information(this, ui::texts::kInformation(), refusal);
     // The frame acts for every window: each one the change concerns shows the books now.
     data::settleChanges();
 }

@@ -1528,6 +1528,25 @@ Added successfully!</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>%1: после этого %2 изменил(а) те же записи в %3 («%4»). Ничего не изменено.</source>
+        <translation>%1: afterwards %2 changed the same records at %3 (“%4”). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>«%1» не отменено</source>
+        <translation>“%1” was not undone</translation>
+    </message>
+    <message>
+        <source>«%1» не повторено</source>
+        <translation>“%1” was not redone</translation>
+    </message>
+    <message>
+        <source>%1: его записи изменены после отмены. Ничего не изменено.</source>
+        <translation>%1: its records were changed after the undo. Nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>ImportActions</name>
     <message>
         <source>Выписки (*.csv *.txt *.ofx *.qfx *.qif *.xml);;Все файлы (*)</source>
@@ -1992,6 +2011,10 @@ Of them posted as regular operations: %1</translation>
         <source>Чек (%1)</source>
         <translation>Receipt (%1)</translation>
     </message>
+    <message>
+        <source>Кто</source>
+        <translation>Who</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -2129,6 +2152,10 @@ Of them posted as regular operations: %1</translation>
     <message>
         <source>Тег</source>
         <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Who</translation>
     </message>
 </context>
 <context>
@@ -3331,6 +3358,14 @@ Added!</translation>
     <message>
         <source>нет — </source>
         <translation>missing — </translation>
+    </message>
+    <message>
+        <source>Книги на сервере версии %1, программе нужна версия %2: обновить их может только владелец базы книг на сервере. Пусть он один раз откроет книги этой программой; до тех пор в книгах ничего не изменено.</source>
+        <translation>The books on the server are of version %1, the program needs version %2: only the owner of the books&apos; database on the server may upgrade them. Let the owner open the books with this program once; until then nothing in the books is changed.</translation>
+    </message>
+    <message>
+        <source>Книги на сервере версии %1 не обновлены до версии %2: %3</source>
+        <translation>The books on the server of version %1 were not upgraded to version %2: %3</translation>
     </message>
 </context>
 <context>

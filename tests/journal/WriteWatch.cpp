@@ -25,6 +25,35 @@ QSet<qint64> unrecordedTechRows(const data::Opening& db)
     return rowids(db, "SELECT rowid FROM Tech WHERE F0 IN ('PW', 'BACKUP')");
 }
 
+// Every row of `table` by its rowid, as it is now.
+QHash<qint64, QVariantList> contents(const data::Opening& db, std::string_view table)
+{
+    QHash<qint64, QVariantList> rows;
+    data::Statement st = db.select("SELECT rowid, * FROM " + std::string(table));
+    while (st.next()) {
+        QVariantList row;
+        for (int column = 1; column < st.columnCount(); ++column)
+            row << st.value(column);
+        rows.insert(st.value(0).toLongLong(), row);
+    }
+    return rows;
+}
+
+// The rowids whose rows came, went or changed between the two.
+QSet<qint64> changedRows(const QHash<qint64, QVariantList>& before, const QHash<qint64, QVariantList>& after)
+{
+    QSet<qint64> changed;
+    for (auto row = before.cbegin(); row != before.cend(); ++row) {
+        if (after.value(row.key()) != row.value() || !after.contains(row.key()))
+            changed.insert(row.key());
+    }
+    for (auto row = after.cbegin(); row != after.cend(); ++row) {
+        if (!before.contains(row.key()))
+            changed.insert(row.key());
+    }
+    return changed;
+}
+
 }  // namespace
 
 WriteWatch::WriteWatch()
@@ -39,30 +68,22 @@ WriteWatch::~WriteWatch()
 
 void WriteWatch::begun(const data::Opening& db)
 {
-    changes_ = std::make_unique<data::ChangeWatch>(db.connection());
     rowsBefore_.clear();
     for (std::string_view table : books::kRecordedTables)
-        rowsBefore_[QString::fromLatin1(table.data(), qsizetype(table.size()))] =
-            rowids(db, "SELECT rowid FROM " + std::string(table));
+        rowsBefore_[QString::fromLatin1(table.data(), qsizetype(table.size()))] = contents(db, table);
+    historyBefore_ = contents(db, "History");
     unrecordedTech_ = unrecordedTechRows(db);
 }
 
 void WriteWatch::committing(const data::Opening& db)
 {
     ++checked_;
+    // The tables as the action found them and as it leaves them, on either engine: the entries
+    // it wrote (opened, or undid or did again) and the rows it changed.
     QMap<QString, QSet<qint64>> changed;
-    QSet<qint64> entries;
-    for (const data::RowChange& change : changes_->changes()) {
-        if (change.table == QLatin1String("History"))
-            entries.insert(change.rowid);
-        else if (rowsBefore_.contains(change.table))
-            changed[change.table].insert(change.rowid);
-    }
-    // A table emptied at once tells the hook nothing: the rows it gained or lost count too.
-    for (auto table = rowsBefore_.cbegin(); table != rowsBefore_.cend(); ++table) {
-        const QSet<qint64> now = rowids(db, "SELECT rowid FROM " + table.key().toStdString());
-        changed[table.key()] += (now - table.value()) + (table.value() - now);
-    }
+    const QSet<qint64> entries = changedRows(historyBefore_, contents(db, "History"));
+    for (auto table = rowsBefore_.cbegin(); table != rowsBefore_.cend(); ++table)
+        changed[table.key()] = changedRows(table.value(), contents(db, table.key().toStdString()));
     changed[QStringLiteral("Tech")] -= unrecordedTech_ + unrecordedTechRows(db);
 
     QStringList missing;
@@ -91,7 +112,8 @@ void WriteWatch::committing(const data::Opening& db)
 
 void WriteWatch::ended()
 {
-    changes_.reset();
+    rowsBefore_.clear();
+    historyBefore_.clear();
 }
 
 }  // namespace saldiro::testing

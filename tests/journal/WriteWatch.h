@@ -1,17 +1,18 @@
 #pragma once
 // Every action of a test watched for writes without their history: a row of a table that undo
-// covers which the action changed (the engine's update hook, and the rows a table gained or
-// lost) must be noted in an entry the action wrote (the one it opened, or the one it undid or
+// covers which the action changed (its tables' rows compared before and after, on either
+// engine) must be noted in an entry the action wrote (the one it opened, or the one it undid or
 // did again). The login password's row and the backup date are written without a record on
 // purpose. A write without its record fails the action's commit with UnrecordedWrite.
 
 #include "data/Opening.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
-#include <memory>
 
 namespace saldiro::testing {
 
@@ -33,8 +34,8 @@ public:
     int actionsChecked() const { return checked_; }
 
 private:
-    std::unique_ptr<data::ChangeWatch> changes_;
-    QMap<QString, QSet<qint64>> rowsBefore_;
+    QMap<QString, QHash<qint64, QVariantList>> rowsBefore_;
+    QHash<qint64, QVariantList> historyBefore_;
     QSet<qint64> unrecordedTech_;
     int checked_ = 0;
 };

@@ -71,12 +71,12 @@ State snapshot(TestData& data, const QMap<qint64, qint64>& purseOperations)
 QString invariantProblem(TestData& data, const QMap<qint64, qint64>& purseOperations)
 {
     const qint64 remainder = cents(data.scalar("SELECT F2 FROM Tech WHERE F0 = 'OSTATOK'"));
-    const qint64 expected = cents(data.scalar("SELECT total(F2) FROM Bank")) - cents(data.scalar("SELECT total(F3) FROM Bills"));
+    const qint64 expected = cents(data.scalar("SELECT coalesce(sum(F2), 0) FROM Bank")) - cents(data.scalar("SELECT coalesce(sum(F3), 0) FROM Bills"));
     if (remainder != expected)
         return QStringLiteral("remainder %1, bank minus expenses %2").arg(remainder).arg(expected);
     for (const QVariantList& row : data.rows("SELECT F0, F1 FROM Purse")) {
         const qint64 purse = row[0].toLongLong();
-        const qint64 paid = cents(data.scalar("SELECT total(F3) FROM Bills WHERE F6 = ?", {purse}));
+        const qint64 paid = cents(data.scalar("SELECT coalesce(sum(F3), 0) FROM Bills WHERE F6 = ?", {purse}));
         if (cents(row[1]) != purseOperations.value(purse) - paid)
             return QStringLiteral("purse %1 holds %2, its operations %3").arg(purse).arg(cents(row[1])).arg(purseOperations.value(purse) - paid);
     }
@@ -507,6 +507,8 @@ void HistoryTest::aConversionKeepsTheMoneyAndIsOneUndo()
 
 void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("a file of version 1: the server's books began at version 4");
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The shipped file of version 1, as the previous version of the program made it.
@@ -530,6 +532,8 @@ void HistoryTest::aVersionOneFileIsUpgradedOnOpening()
 
 void HistoryTest::aVersionThreeFileGetsTheOrderOfEntry()
 {
+    if (!TestData::testServer().isEmpty())
+        QSKIP("a file of version 3: the server's books began at version 4");
     TestData data;
     ui::ScriptedDialogService dialogs;
     // The file as version 3 made it, with an operation entered then: it has no place of entry.

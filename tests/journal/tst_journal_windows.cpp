@@ -10,6 +10,7 @@
 #include "books/BankOperations.h"
 #include "books/Conversions.h"
 #include "books/Expenses.h"
+#include "books/Journal.h"
 #include "data/Action.h"
 #include "data/BooksChange.h"
 #include "data/Opening.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +102,7 @@ private slots:
     void anExpenseInFormOneShowsInTheJournalAndTheAnalysis();
     void aRefusedExpenseTellsNoWindow();
     void journalFiltersAndSums();
+    void theJournalShowsWhoEnteredEachOperation();
     void textFilterFoldsRussianCapitals_data();
     void textFilterFoldsRussianCapitals();
     void amountBoundsKeepAnOperationOfThatAmount_data();
@@ -305,6 +308,61 @@ void JournalWindowsTest::journalFiltersAndSums()
     QVERIFY(dialogs.shown().isEmpty());
 }
 
+void JournalWindowsTest::theJournalShowsWhoEnteredEachOperation()
+{
+    TestData data;
+    fillBooks(data);
+    ui::ScriptedDialogService dialogs;
+    const bool onServer = !TestData::testServer().isEmpty();
+    // Two people enter an operation each (on the file the one person enters both).
+    const auto enter = [](const QString& name) {
+        QVERIFY(data::runAction([&] {
+            data::Opening db;
+            QVERIFY(books::enterExpense(db, {QDate(2006, 3, 5), 1, 10_rub, name, {}, 1}).ok());
+            db.commit();
+        }));
+    };
+    if (onServer)
+        TestData::asServerUser(QStringLiteral("vera"));
+    enter(QStringLiteral("Сыр"));
+    if (onServer)
+        TestData::asServerUser(QStringLiteral("gleb"));
+    enter(QStringLiteral("Чай"));
+    shell::MainFrame frame;
+    frame.show();
+    frame.showOperationsWindow();
+    QWidget* journal = frame.showJournalWindow();
+    auto* grid = control<QTableView>(journal, "JournalGrid");
+    const int who = static_cast<int>(books::JournalColumn::Who);
+    // On the file there is one person: neither the column nor the choice of people is there.
+    QCOMPARE(grid->model()->columnCount(), onServer ? who + 1 : who);
+    auto* people = control<QComboBox>(journal, "JournalWho");
+    QCOMPARE(people->isVisible(), onServer);
+    QCOMPARE(grid->model()->rowCount(), 6);
+    if (!onServer)
+        return;
+    QCOMPARE(grid->model()->headerData(who, Qt::Horizontal).toString(), QStringLiteral("Кто"));
+    // Newest first; the operations of the fixture were entered before the books knew who.
+    QCOMPARE(cell(grid, 0, who), QStringLiteral("gleb"));
+    QCOMPARE(cell(grid, 1, who), QStringLiteral("vera"));
+    QCOMPARE(cell(grid, 2, who), QString());
+    QCOMPARE(people->count(), 3);
+    chooseIn(journal, "JournalWho", QStringLiteral("vera"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(cell(grid, 0, 5), QStringLiteral("Сыр"));
+    QTRY_COMPARE(control<QLabel>(journal, "JournalCount")->text(), QStringLiteral("Операций: 1 (банк: 0, расходы: 1)"));
+    // A third person's operation shows by itself; the chosen one stays chosen.
+    TestData::asServerUser(QStringLiteral("lena"));
+    enter(QStringLiteral("Кофе"));
+    data::settleChanges();
+    QTRY_COMPARE(people->count(), 4);
+    QCOMPARE(people->currentText(), QStringLiteral("vera"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    chooseIn(journal, "JournalWho", QString());
+    QCOMPARE(grid->model()->rowCount(), 7);
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
 void JournalWindowsTest::textFilterFoldsRussianCapitals_data()
 {
     QTest::addColumn<QString>("typed");
@@ -396,9 +454,12 @@ void JournalWindowsTest::columnsShowTheirWholeTexts()
     QCOMPARE(cell(grid, 1, 3), QStringLiteral("7 - Коммунальные платежи и связь"));
     QCOMPARE(cell(grid, 1, 2), money(QStringLiteral("85_000,00")));
     QCOMPARE(cutCell(grid), QString());
-    // Wider than the window here: the grid scrolls, no column gives up its room.
+    // Wider than the window (held to the file's width: the server's books show one column more,
+    // and the frame gives the window the room): the grid scrolls, no column gives up its room.
+    journal->parentWidget()->resize(949, journal->parentWidget()->height());
     QTRY_VERIFY(grid->horizontalHeader()->length() > grid->viewport()->width());
-    QVERIFY(grid->horizontalScrollBar()->isVisible());
+    QCOMPARE(cutCell(grid), QString());
+    QTRY_VERIFY(grid->horizontalScrollBar()->isVisible());
     // The totals in the grid's form.
     QTRY_COMPARE(control<QLabel>(journal, "JournalSums")->text(),
                  money(QStringLiteral("Сумма банка: 71_412,37; сумма расходов: 85_419,99")));

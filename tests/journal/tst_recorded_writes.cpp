@@ -17,6 +17,7 @@
 #include "books/DueOperations.h"
 #include "books/Expenses.h"
 #include "books/History.h"
+#include "books/HistoryTables.h"
 #include "books/OperationEdits.h"
 #include "books/Purses.h"
 #include "books/Receipts.h"
@@ -54,6 +55,17 @@ std::optional<QString> refusedRows(const Action& action)
     return std::nullopt;
 }
 
+// Every row of the tables undo covers and of the history.
+QList<QVariantList> storedRows(TestData& data)
+{
+    QList<QVariantList> rows;
+    for (std::string_view table : books::kRecordedTables)
+        rows += data.rows(("SELECT rowid, * FROM " + std::string(table) + " ORDER BY rowid").c_str());
+    rows += data.rows("SELECT * FROM History ORDER BY F0");
+    rows += data.rows("SELECT F0, F1, F2, F3 FROM History_Rows ORDER BY F0, F1, F2, F3");
+    return rows;
+}
+
 // A few rows of every kind, so that each action has something to change.
 void fillBooks(TestData& data)
 {
@@ -67,7 +79,9 @@ void fillBooks(TestData& data)
     data.addExpense(QDate(2006, 3, 4), 8, 40.0, QStringLiteral("Лампа"), {}, 2);
     data.setRemainder(1000.0 - 50.0 - 25.0 - 40.0);
     // A regular expense of bread on the first of every month.
-    data.exec("INSERT INTO Schedule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, 3, 'Хлеб', 25, 7, 1, 0)");
+    // Numbered by the engine (1 in fresh books), as the program adds it: a number given here
+    // would leave the server's counter behind.
+    data.exec("INSERT INTO Schedule (F1, F2, F3, F4, F5, F6) VALUES (3, 'Хлеб', 25, 7, 1, 0)");
     data.exec("INSERT INTO ScheduleRule (F0, F1, F2, F3, F4, F5, F6) VALUES (1, '2006-03-01', 3, 1, 0, NULL, NULL)");
     data.exec("INSERT INTO Budget (F0, F1, F2, F3) VALUES (7, 0, 300.0, 0)");
 }
@@ -142,13 +156,13 @@ void RecordedWritesTest::aWriteWithoutItsRecordFailsTheAction()
         books::purseOperation(db, 1, books::PurseDirection::Put, 10_rub);
         db.commit();
     }
-    const QByteArray before = data.fileBytes();
+    const QList<QVariantList> before = storedRows(data);
     WriteWatch watch;
     const std::optional<QString> refused = refusedRows(action);
     QVERIFY2(refused.has_value(), "the write without its record was stored");
     QCOMPARE(*refused, rows);
-    // Refused means rolled back: the file is as it was.
-    QCOMPARE(data.fileBytes(), before);
+    // Refused means rolled back: the books are as they were.
+    QCOMPARE(storedRows(data), before);
     QCOMPARE(watch.actionsChecked(), 1);
 }
 

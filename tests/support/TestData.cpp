@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/ServerBooks.h"
 #include "data/ServerEngine.h"
+#include "data/ServerSchema.h"
 #include "data/Sqlite.h"
 
 #include <QFile>
@@ -53,6 +54,7 @@ CREATE SCHEMA public)");
 
 TestData::~TestData()
 {
+    data::useServerPassword({});
     data::setToday(QDate());
     data::useServer(QString());
 }
@@ -60,6 +62,24 @@ TestData::~TestData()
 QString TestData::testServer()
 {
     return qEnvironmentVariable("SALDIRO_TEST_SERVER");
+}
+
+void TestData::asServerUser(const QString& name, const QByteArray& password, const char* rights)
+{
+    data::Connection owner(data::connectToServer(testServer()));
+    data::Statement quoted = owner.prepare("SELECT quote_ident(?), quote_literal(?)");
+    quoted.bindAll({name, QString::fromUtf8(password)});
+    if (!quoted.next())
+        qFatal("cannot quote a user's name");
+    const QString role = quoted.value(0).toString();
+    owner.executeOrThrow(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$; "
+                                        "ALTER ROLE %1 PASSWORD %2; GRANT USAGE ON SCHEMA public TO %1; "
+                                        "GRANT %3 ON ALL TABLES IN SCHEMA public TO %1; "
+                                        "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1")
+                             .arg(role, quoted.value(1).toString(), QString::fromLatin1(rights))
+                             .toStdString());
+    data::useServer(testServer().replace(QStringLiteral("user=saldiro"), QStringLiteral("user=") + name));
+    data::useServerPassword(password);
 }
 
 QString TestData::directory() const
@@ -94,8 +114,55 @@ void TestData::exec(const char* sql, std::initializer_list<QVariant> params)
     db.commit();
 }
 
+namespace {
+
+// The table as the program before `column` had it: the column's definition is the last of its
+// CREATE TABLE (the engine appends an added column there); its indexes are made again.
+void dropAddedColumn(TestData& data, const data::AddedColumn& column)
+{
+    const QString table = QString::fromLatin1(column.table.data(), qsizetype(column.table.size()));
+    const QString create =
+        data.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).toString();
+    const qsizetype cut = create.lastIndexOf(QStringLiteral(", F%1 ").arg(column.column));
+    if (cut < 0)
+        qFatal("no added column in %s", qPrintable(table));
+    QStringList kept;
+    for (int i = 0; i < column.column; ++i)
+        kept << QStringLiteral("F%1").arg(i);
+    const QString columns = kept.join(QStringLiteral(", "));
+    QStringList statements{QStringLiteral("ALTER TABLE %1 RENAME TO Newer_%1").arg(table), create.left(cut) + u')',
+                           QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Newer_%1").arg(table, columns),
+                           QStringLiteral("DROP TABLE Newer_%1").arg(table)};
+    for (const QVariantList& index :
+         data.rows("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL", {table}))
+        statements << index[0].toString();
+    data::Opening db;
+    for (const QString& sql : statements) {
+        const data::EngineError e = db.connection().execute(sql.toStdString());
+        if (e.code != 0)
+            qFatal("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(e.description));
+    }
+    db.commit();
+}
+
+}  // namespace
+
 void TestData::asVersion(int version)
 {
+    if (!testServer().isEmpty()) {
+        // The server's books as that version made them (the rows of the fixtures so far go).
+        data::Connection admin(data::connectToServer(testServer()));
+        admin.executeOrThrow("BEGIN; DROP SCHEMA public CASCADE; CREATE SCHEMA public");
+        data::makeServerSchemaOfVersion(admin, version);
+        admin.executeOrThrow("COMMIT");
+        data::useServer(testServer());
+        return;
+    }
+    for (const data::AddedColumn& column : data::kAddedColumns) {
+        const data::SchemaTable* table = data::schemaTable(column.table);
+        if (column.since > version && table && table->since <= version)
+            dropAddedColumn(*this, column);
+    }
     for (const data::SchemaTable& table : data::kSchemaTables) {
         if (table.since > version)
             exec(QByteArray("DROP TABLE ").append(table.name.data(), static_cast<qsizetype>(table.name.size())).constData());

@@ -31,14 +31,21 @@ public:
     // The test server's connection string; empty when the books are the file.
     static QString testServer();
 
+    // On the server: from now on the books are worked on as the server user `name` (made when
+    // missing, with `password`), who may read and write every row of the books but change none
+    // of their tables. The books' schema must be made already (any fixture call makes it).
+    static void asServerUser(const QString& name, const QByteArray& password = "общий ключ",
+                             const char* rights = "SELECT, INSERT, UPDATE, DELETE");
+
     // Runs `fill` (calls of the fixtures below) as one committed action: books of many rows
     // cost one write of the file, not one write and sync for every row.
     void inOneAction(const std::function<void()>& fill);
 
     // One committed action each (a part of the action of inOneAction() when inside it).
     void exec(const char* sql, std::initializer_list<QVariant> params = {});
-    // Makes the file one that the program of schema `version` made: the tables added after it
-    // are dropped and user_version set.
+    // Makes the file one that the program of schema `version` made: the tables and columns
+    // added after it are dropped and user_version set. On the server the books are made anew
+    // as that version made them (version 4 or later).
     void asVersion(int version);
     // Makes every later insert into `table` and update of it fail in the engine (a CHECK
     // constraint that no row passes), as a full disk would; the rows stay as they are.
