@@ -269,6 +269,12 @@ BooksCopied copyBooks(const Connection& from, const Connection& to)
         copyTable(from, to, table);
         carryNumbering(from, to, table.name);
     }
+    // Actions and operations nobody is named for (kept on a file, which one person keeps) become
+    // the work of the server user who brings them in: on the server undo takes back one's own.
+    if (const QString user = to.userName(); !user.isEmpty()) {
+        run(to, "UPDATE History SET F4 = ? WHERE F4 = ''", {user});
+        run(to, "UPDATE EntryOrder SET F3 = ? WHERE F3 = ''", {user});
+    }
     const BooksTally copied = tallyBooks(to);
     if (copied != source)
         return data::refused(CopyRefusal::Differs,

@@ -173,7 +173,14 @@ void BooksCopyTest::copyCarriesEveryTable()
         for (const data::SchemaTable& table : data::kSchemaTables) {
             if (table.name == "History_Rows" || table.name == "Tech")
                 continue;
-            QCOMPARE(rowsOf(*target, table), rowsOf(*source, table));
+            auto expected = rowsOf(*source, table);
+            // Brought into the server, an action or operation nobody is named for becomes the
+            // connected user's.
+            if (table.name == "History" || table.name == "EntryOrder")
+                for (auto& row : expected)
+                    if (row.last().toString().isEmpty())
+                        row.last() = target->userName();
+            QCOMPARE(rowsOf(*target, table), expected);
         }
         source->executeOrThrow("ROLLBACK");
     }
@@ -317,7 +324,7 @@ void BooksCopyTest::unusableCopyIsNotRestored_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("not a data file") << QStringLiteral("garbage") << QStringLiteral("");
-    QTest::newRow("another version") << QStringLiteral("older") << QStringLiteral("версии");
+    QTest::newRow("another version") << QStringLiteral("later") << QStringLiteral("версия схемы");
 }
 
 void BooksCopyTest::unusableCopyIsNotRestored()
@@ -336,8 +343,8 @@ void BooksCopyTest::unusableCopyIsNotRestored()
         QVERIFY(books::writeServerCopy(copy).ok());
         data::Connection file(copy);
         file.setKey(data::keyOfFile(copy));
-        // As a program of the version before made it: without the receipts.
-        file.executeOrThrow("DROP TABLE ReceiptPart; PRAGMA user_version = 6");
+        // As a later program would mark it.
+        file.executeOrThrow("PRAGMA user_version = " + std::to_string(data::kSchemaVersion + 1));
     }
     const auto server = connectionTo(Side::Server, books);
     const books::BooksTally kept = books::tallyBooks(*server);
