@@ -1,6 +1,7 @@
 // Opens the operations, service, analytics and charts windows and the help in the main frame, in the
 // program's language (LANGUAGE=en for English), on a small set, and saves a picture of each:
-// screenshot_windows [directory]. Writes operations.png, service.png, analytics.png, charts.png and
+// screenshot_windows [directory]. Writes operations.png, service.png, analytics.png, charts.png,
+// Form7.png (the journal), Form14.png, Form15.png (the server's windows) and
 // help-<section>.png for a few sections of the help, each with the language's suffix ("-en").
 // Run under a real X server, e.g. xvfb-run -a -s "-screen 0 1400x1000x24".
 
@@ -13,6 +14,7 @@
 #include "service/ServiceWindow.h"
 #include "shell/MainFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -89,6 +91,16 @@ int main(int argc, char** argv)
                  QStringLiteral("analytics%1.png").arg(suffix))
             && saved;
     saved = save(frame.showChartsWindow(), out, QStringLiteral("charts%1.png").arg(suffix)) && saved;
+
+    // The menu's windows: the journal (with "Кто" on the server), the server's and the move's.
+    for (const auto& [action, window] : {std::pair{"JournalAction", "Form7"}, std::pair{"ServerAction", "Form14"},
+                                         std::pair{"MoveToServerAction", "Form15"}}) {
+        if (auto* item = frame.findChild<QAction*>(QString::fromLatin1(action)))
+            item->trigger();
+        saved = save(frame.findChild<QWidget*>(QString::fromLatin1(window)), out,
+                     QStringLiteral("%1%2.png").arg(QString::fromLatin1(window), suffix))
+                && saved;
+    }
 
     frame.showHelp();
     auto* help = frame.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
