@@ -47,6 +47,7 @@ BudgetWindow::BudgetWindow(QWidget* parent) : QWidget(parent)
     model_ = new BudgetModel(this);
     BudgetGrid = ui::named<QTableView>("BudgetGrid", this);
     BudgetGrid->setModel(model_);
+    BudgetGrid->setAccessibleName(QCoreApplication::translate("BudgetWindow", "Бюджет по счетам"));
     bar_ = new BudgetBar(BudgetGrid);
     BudgetGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::AnyKeyPressed);

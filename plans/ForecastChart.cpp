@@ -23,6 +23,7 @@ ForecastChart::ForecastChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("ForecastChart"));
     setAccessibleName(QCoreApplication::translate("ForecastChart", "График прогноза"));
+    viewport()->setAccessibleName(accessibleName());
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
 }

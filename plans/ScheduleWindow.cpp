@@ -122,6 +122,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent)
     end->addWidget(ScheduleEndCount);
     end->addWidget(ScheduleEndDate);
     form->addRow(ui::caption(QCoreApplication::translate("ScheduleWindow", "Окончание"), ScheduleEnd, this), end);
+    // The controls beside another's caption say what they hold themselves.
+    ScheduleUnit->setAccessibleName(QCoreApplication::translate("ScheduleWindow", "Единица повторения"));
+    ScheduleEndCount->setAccessibleName(QCoreApplication::translate("ScheduleWindow", "Число раз"));
+    ScheduleEndDate->setAccessibleName(QCoreApplication::translate("ScheduleWindow", "Дата окончания"));
     form->addRow(QString(), ScheduleAuto);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -655,6 +655,10 @@ The purse is gone: the expenses were restored without a purse (%1)</translation>
         <source>Итого: бюджет %1, потрачено %2, осталось %3</source>
         <translation>Total: budget %1, spent %2, left %3</translation>
     </message>
+    <message>
+        <source>Бюджет по счетам</source>
+        <translation>Budget by account</translation>
+    </message>
 </context>
 <context>
     <name>ChartsTexts</name>
@@ -3271,6 +3275,18 @@ Added!</translation>
     <message>
         <source>Возобновить</source>
         <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Единица повторения</source>
+        <translation>Repeat unit</translation>
+    </message>
+    <message>
+        <source>Число раз</source>
+        <translation>Number of times</translation>
+    </message>
+    <message>
+        <source>Дата окончания</source>
+        <translation>End date</translation>
     </message>
 </context>
 <context>

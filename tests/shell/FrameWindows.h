@@ -36,6 +36,14 @@ inline QWidget* openImport(shell::MainFrame& frame)
     return frame.importWindow();
 }
 
+// A window the frame's menu opens: its item triggered, the window found by its object name.
+inline QWidget* openByMenu(shell::MainFrame& frame, const char* action, const char* window)
+{
+    frame.showOperationsWindow();
+    frame.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    return frame.findChild<QWidget*>(QString::fromLatin1(window));
+}
+
 // Each window of the frame by the name of its row ("operations Form1" …), with its opening.
 inline QList<std::pair<QByteArray, Opening>> frameWindows()
 {
@@ -50,6 +58,12 @@ inline QList<std::pair<QByteArray, Opening>> frameWindows()
         {"password Form5", [](shell::MainFrame& f) -> QWidget* { return f.showPasswordWindow(); }},
         {"backups", [](shell::MainFrame& f) -> QWidget* { f.showOperationsWindow(); return f.showBackupsWindow(); }},
         {"splash Form6", [](shell::MainFrame& f) -> QWidget* { return f.showSplash(); }},
+        {"schedules Form10", [](shell::MainFrame& f) { return openByMenu(f, "ScheduleAction", "Form10"); }},
+        {"due Form11", [](shell::MainFrame& f) { return openByMenu(f, "DueAction", "Form11"); }},
+        {"budget Form12", [](shell::MainFrame& f) { return openByMenu(f, "BudgetAction", "Form12"); }},
+        {"forecast Form13", [](shell::MainFrame& f) { return openByMenu(f, "ForecastAction", "Form13"); }},
+        {"server Form14", [](shell::MainFrame& f) { return openByMenu(f, "ServerAction", "Form14"); }},
+        {"move to server Form15", [](shell::MainFrame& f) { return openByMenu(f, "MoveToServerAction", "Form15"); }},
     };
 }
 
