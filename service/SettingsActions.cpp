@@ -25,6 +25,18 @@ QString rateText(const std::optional<double>& rate)
     return rate ? data::numberText(*rate) : QString();
 }
 
+// Asks for the new password a second time; when the two differ the typed one is wiped too.
+bool typedAgain(QWidget* parent, const QString& title, QString& password)
+{
+    QString repeated = ui::dialogs().prompt(parent, title, QCoreApplication::translate("SettingsActions", "Повторите пароль"),
+                                            ui::PromptEcho::Password);
+    const bool same = repeated == password;
+    data::wipeSecret(repeated);
+    if (!same)
+        data::wipeSecret(password);
+    return same;
+}
+
 }  // namespace
 
 void ServiceWindow::setPassword()
@@ -37,11 +49,7 @@ void ServiceWindow::setPassword()
     QString password = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Введите новый пароль (если пусто, то вход без пароля)"),
                                             ui::PromptEcho::Password);
     if (!password.isEmpty()) {
-        QString repeated = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Повторите пароль"), ui::PromptEcho::Password);
-        const bool same = repeated == password;
-        data::wipeSecret(repeated);
-        if (!same) {
-            data::wipeSecret(password);
+        if (!typedAgain(this, title, password)) {
             info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароли не совпадают! Пароль не изменён."));
             return;
         }
@@ -78,11 +86,7 @@ void ServiceWindow::setServerPassword()
         info(texts::kError(), QCoreApplication::translate("SettingsActions", "На сервере книг вход только с паролем. Пароль не изменён."));
         return;
     }
-    QString repeated = ui::dialogs().prompt(this, title, QCoreApplication::translate("SettingsActions", "Повторите пароль"), ui::PromptEcho::Password);
-    const bool same = repeated == password;
-    data::wipeSecret(repeated);
-    if (!same) {
-        data::wipeSecret(password);
+    if (!typedAgain(this, title, password)) {
         info(texts::kError(), QCoreApplication::translate("SettingsActions", "Пароли не совпадают! Пароль не изменён."));
         return;
     }
