@@ -5,6 +5,7 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "backups/DailyCopies.h"
 #include "data/DataFile.h"
 #include "data/FileCheck.h"
 #include "data/Opening.h"
@@ -108,6 +109,8 @@ void ServerStartTest::startLeavesTheDaysCopyOfTheServersBooks()
     ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     QVERIFY(shell::startUp(frame));
+    // The copy is written beside the windows; it lands whole once its thread is done.
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<backups::ServerDailyCopy*>(), 60000);
     const QString copy = data::datedBackupPath(QDate(2006, 3, 15));
     QVERIFY(data::checkDataFile(copy).ok());
     data::Connection file(copy);
