@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace saldiro::books {
 namespace {
@@ -29,33 +30,25 @@ data::Refusal<CopyFileRefusal> notMade(const QString& target, const QString& why
                          QCoreApplication::translate("BooksCopyFile", "копия %1 не записана: %2").arg(target, why));
 }
 
-}  // namespace
-
-std::unique_ptr<Connection> serverSnapshot()
-{
-    std::unique_ptr<Connection> snapshot = data::connectToBooksServer();
-    snapshot->executeOrThrow("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-    // The snapshot is taken by the first statement, not by BEGIN.
-    snapshot->executeOrThrow("SELECT 1");
-    return snapshot;
-}
-
-CopyFileResult writeBooksCopy(const Connection& snapshot, const QString& target, const QDate& backupDate)
+// The file's key is derived and checked with here: the key caches of the books' opening belong
+// to the main thread, and the copy's fresh salt is of no use to them anyway.
+CopyFileResult writeInto(data::StagedCopy& staged, const Connection& snapshot, const QString& target,
+                         const QDate& backupDate, const QByteArray& databasePassword)
 {
     const QByteArray schema = programSchema();
     if (schema.isEmpty())
         return notMade(target, QStringLiteral("the program's schema is not built in"));
-    data::StagedCopy staged(target);
     if (!staged.ok())
         return notMade(target, staged.result().text());
     BooksTally tally;
+    QByteArray key;
+    const auto wipeKey = qScopeGuard([&key] { data::wipeSecret(key); });
     try {
         const QByteArray salt = data::freshFileSalt();
-        QByteArray bytes = data::deriveFileKey(data::databasePasswordSetting(), salt);
-        QByteArray key = data::rawKeyText(bytes);
+        QByteArray bytes = data::deriveFileKey(databasePassword, salt);
+        key = data::rawKeyText(bytes);
         data::wipeSecret(bytes);
         QByteArray saltedKey = data::rawKeyWithSalt(key, salt);
-        data::wipeSecret(key);
         Connection copy(staged.stagedPath(), true);
         copy.setKey(saltedKey);
         data::wipeSecret(saltedKey);
@@ -83,11 +76,34 @@ CopyFileResult writeBooksCopy(const Connection& snapshot, const QString& target,
     }
     if (!data::syncFile(staged.stagedPath()))
         return notMade(target, QCoreApplication::translate("BooksCopyFile", "файл не записан на диск"));
-    if (const data::FileResult check = data::checkDataFile(staged.stagedPath()); !check)
+    if (const data::FileResult check = data::checkDataFile(staged.stagedPath(), key); !check)
         return notMade(target, check.text());
     if (const data::FileResult committed = staged.commit(); !committed)
         return notMade(target, committed.text());
     return tally;
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> serverSnapshot()
+{
+    std::unique_ptr<Connection> snapshot = data::connectToBooksServer();
+    snapshot->executeOrThrow("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    // The snapshot is taken by the first statement, not by BEGIN.
+    snapshot->executeOrThrow("SELECT 1");
+    return snapshot;
+}
+
+CopyFileResult writeBooksCopy(const Connection& snapshot, const QString& target, const QDate& backupDate)
+{
+    data::StagedCopy staged(target);
+    return writeInto(staged, snapshot, target, backupDate, data::databasePasswordSetting());
+}
+
+CopyFileResult writeBooksCopyApart(const Connection& snapshot, const QString& target, const QByteArray& databasePassword)
+{
+    data::StagedCopy staged(target, data::StagedCopy::ApartFromTheBooks{});
+    return writeInto(staged, snapshot, target, {}, databasePassword);
 }
 
 CopyFileResult writeServerCopy(const QString& target, const QDate& backupDate)

@@ -30,6 +30,11 @@ std::unique_ptr<data::Connection> serverSnapshot();
 // valid, is written as the copy's date of the last backup. No action may hold the data file open.
 [[nodiscard]] CopyFileResult writeBooksCopy(const data::Connection& snapshot, const QString& target,
                                             const QDate& backupDate = {});
+// The same on a thread of its own, into a new file that is none of the books (today's copy while
+// the windows are in use): touches none of the process's shared state; `snapshot` is used by
+// this thread alone meanwhile, the file's key derived here from `databasePassword`.
+[[nodiscard]] CopyFileResult writeBooksCopyApart(const data::Connection& snapshot, const QString& target,
+                                                 const QByteArray& databasePassword);
 // The same from a snapshot of its own.
 [[nodiscard]] CopyFileResult writeServerCopy(const QString& target, const QDate& backupDate = {});
 

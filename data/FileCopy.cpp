@@ -105,6 +105,11 @@ StagedCopy::StagedCopy(const QString& target) : target_(target)
     stage();
 }
 
+StagedCopy::StagedCopy(const QString& target, ApartFromTheBooks) : target_(target), apart_(true)
+{
+    stage();
+}
+
 bool StagedCopy::stage()
 {
     const QDir folder = QFileInfo(target_).absoluteDir();
@@ -150,7 +155,7 @@ FileResult StagedCopy::commit()
 {
     if (!ok())
         return result();
-    if (Opening::isOpen()) {
+    if (!apart_ && Opening::isOpen()) {
         fail(FileRefusal::Busy, QCoreApplication::translate("FileCopy", "файл данных открыт другим действием программы"));
         return result();
     }
@@ -159,12 +164,15 @@ FileResult StagedCopy::commit()
         return result();
     }
     // The run's lock of the books goes with them to the new file.
-    LockCarriedOver lock(staged_, target_);
+    std::optional<LockCarriedOver> lock;
+    if (!apart_)
+        lock.emplace(staged_, target_);
     if (std::rename(QFile::encodeName(staged_).constData(), QFile::encodeName(target_).constData()) != 0) {
         fail(FileRefusal::Unwritable, QCoreApplication::translate("FileCopy", "не удалось заменить файл %1: %2").arg(target_, systemError()));
         return result();
     }
-    lock.renamed();
+    if (lock)
+        lock->renamed();
     committed_ = true;
     // The new file is in place either way; the folder's flush only makes the rename durable.
     syncFolder(QFileInfo(target_).absolutePath());

@@ -24,6 +24,11 @@ public:
     StagedCopy(const QString& source, const QString& target);
     // An empty staged file beside `target`, for the caller to write the new file into.
     explicit StagedCopy(const QString& target);
+    // The same for a new file that is none of the books (a dated copy of the server's books):
+    // neither the books' opening nor the run's lock concern it, so it may be written on a thread
+    // of its own.
+    struct ApartFromTheBooks {};
+    StagedCopy(const QString& target, ApartFromTheBooks);
     ~StagedCopy();  // removes the staged file unless it was committed
     StagedCopy(const StagedCopy&) = delete;
     StagedCopy& operator=(const StagedCopy&) = delete;
@@ -44,6 +49,7 @@ private:
     QString staged_;
     std::optional<Refusal<FileRefusal>> refusal_;
     bool committed_ = false;
+    bool apart_ = false;
 };
 
 // Copies `source` over `target` as above in one step.

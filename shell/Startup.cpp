@@ -54,6 +54,24 @@ bool makeTodaysCopy(QWidget* caller)
     return true;
 }
 
+void startTodaysServerCopy(QObject* owner)
+{
+    auto* copy = new backups::ServerDailyCopy(owner);
+    // Reported on this thread once it lands; the books are open all the same.
+    const auto report = [copy] {
+        if (const backups::DailyCopy made = copy->result(); !made)
+            std::fprintf(stderr, "saldiro: today's copy of the books was not made: %s\n", made.text().toLocal8Bit().constData());
+    };
+    QObject::connect(copy, &backups::ServerDailyCopy::finished, copy, [copy, report] {
+        report();
+        copy->deleteLater();
+    });
+    if (!copy->start()) {
+        report();
+        delete copy;
+    }
+}
+
 void lockCopiesLeftOpen(const QString& typed)
 {
     // The books open all the same; the next start tries again.
@@ -119,8 +137,12 @@ bool startUp(MainFrame& frame)
     // password of the file; the day's copy is one of the server's books.
     if (data::booksOnServer()) {
         const QString link = openServerBooks(&frame);
-        // The day's copy lies in the data folder before anything is written.
-        if (link.isEmpty() || !makeTodaysCopy(&frame) || !frame.showOperationsWindow())
+        if (link.isEmpty())
+            return false;
+        // The day's copy holds the books as they are before anything is written; it is written
+        // while the windows are in use.
+        startTodaysServerCopy(&frame);
+        if (!frame.showOperationsWindow())
             return false;
         frame.showBooksPlace(link);
         frame.followServer();

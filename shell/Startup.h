@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace saldiro::shell {
@@ -23,6 +24,11 @@ bool startUp(MainFrame& frame);
 // the copy's whole-file check are damaged: refuseDamagedBooks (shell/DamagedBooks.h) and false,
 // the program ends.
 bool makeTodaysCopy(QWidget* caller);
+
+// Today's dated copy of the server's books (backups::ServerDailyCopy, owned by `owner`): its
+// snapshot is taken now, the file written on a thread of its own; a copy that cannot be made is
+// reported on standard error once it is known, and the books stay open.
+void startTodaysServerCopy(QObject* owner);
 
 // Books locked by the login password `typed`: copies that a re-key cut off by a crash left under
 // the database password's key, or under `typed` with a salt of their own, get the books' salt and

@@ -5,6 +5,7 @@
 #include "support/TestData.h"
 #include "support/TestMain.h"
 
+#include "backups/DailyCopies.h"
 #include "data/DataFile.h"
 #include "data/FileCheck.h"
 #include "data/Opening.h"
@@ -15,6 +16,7 @@
 #include "shell/Startup.h"
 
 #include <QFile>
+#include <QWidget>
 
 #include <QTest>
 
@@ -30,6 +32,7 @@ private slots:
     void passwordIsAskedWhenTheServerWantsOne_data();
     void passwordIsAskedWhenTheServerWantsOne();
     void startLeavesTheDaysCopyOfTheServersBooks();
+    void booksAreInUseWhileTheDaysCopyIsWritten();
 };
 
 void ServerStartTest::commandLineNamesTheServer_data()
@@ -108,6 +111,8 @@ void ServerStartTest::startLeavesTheDaysCopyOfTheServersBooks()
     ui::ScriptedDialogService dialogs;
     shell::MainFrame frame;
     QVERIFY(shell::startUp(frame));
+    // The copy is written beside the windows; it lands whole once its thread is done.
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<backups::ServerDailyCopy*>(), 60000);
     const QString copy = data::datedBackupPath(QDate(2006, 3, 15));
     QVERIFY(data::checkDataFile(copy).ok());
     data::Connection file(copy);
@@ -117,6 +122,30 @@ void ServerStartTest::startLeavesTheDaysCopyOfTheServersBooks()
     QCOMPARE(bank.value(0).toString(), QStringLiteral("2006-03-01"));
     QCOMPARE(bank.value(1).toDouble(), 100.0);
     QVERIFY(!bank.next());
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+void ServerStartTest::booksAreInUseWhileTheDaysCopyIsWritten()
+{
+    TestData books;
+    books.addBank(QDate(2006, 3, 1), 100.0);
+    QVERIFY(QFile::remove(books.dataFile()));
+    ui::ScriptedDialogService dialogs;
+    shell::MainFrame frame;
+    QVERIFY(shell::startUp(frame));
+    QVERIFY(frame.findChild<QWidget*>(QStringLiteral("Form1")));
+    // The books take an action at once, whether or not the copy is still being written.
+    books.addBank(QDate(2006, 3, 15), 50.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.findChild<backups::ServerDailyCopy*>(), 60000);
+    // The copy holds the books as they were at the start.
+    const QString copy = data::datedBackupPath(QDate(2006, 3, 15));
+    QVERIFY(data::checkDataFile(copy).ok());
+    data::Connection file(copy);
+    file.setKey(data::keyOfFile(copy));
+    data::Statement bank = file.prepare("SELECT count(*), sum(F2) FROM Bank");
+    QVERIFY(bank.next());
+    QCOMPARE(bank.value(0).toInt(), 1);
+    QCOMPARE(bank.value(1).toDouble(), 100.0);
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 
